@@ -1,0 +1,2 @@
+set(BAKEWORKS_APP_SOURCES
+)

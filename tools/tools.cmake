@@ -1,0 +1,1 @@
+# Project tools (generators). Each adds its own target.
