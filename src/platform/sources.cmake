@@ -1,2 +1,4 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/platform/Files.cpp
+  src/platform/KeyValueStore.cpp
 )

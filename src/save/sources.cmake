@@ -1,2 +1,6 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/save/DataEncryptDecrypt.cpp
+  src/save/TextForms.cpp
+  src/save/SaveFiles.cpp
+  src/save/SaveRecovery.cpp
 )

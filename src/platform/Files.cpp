@@ -1,0 +1,258 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- fault injection -------------------------------------------------------------------
+
+struct FaultRule {
+    FileOp op;
+    int nth;
+    FaultMode mode;
+    int error;
+};
+
+struct FaultState {
+    std::vector<FaultRule> rules;
+    int seen[3] = {0, 0, 0};
+    std::optional<std::uintmax_t> diskLeft;
+};
+
+FaultState& Faults() {
+    static FaultState state;
+    return state;
+}
+
+// Counts one call of `op`; returns the errno to fail it with, or 0.
+int InjectedError(FileOp op) {
+    FaultState& f = Faults();
+    int n = ++f.seen[static_cast<int>(op)];
+    for (const FaultRule& r : f.rules) {
+        if (r.op != op) continue;
+        if (n == r.nth || (r.mode == FaultMode::FromThenOn && n > r.nth)) return r.error;
+    }
+    return 0;
+}
+
+ssize_t WriteSome(int fd, const char* data, std::size_t size) {
+    if (int e = InjectedError(FileOp::Write)) {
+        errno = e;
+        return -1;
+    }
+    FaultState& f = Faults();
+    if (f.diskLeft) {
+        if (*f.diskLeft == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        if (size > *f.diskLeft) size = static_cast<std::size_t>(*f.diskLeft);
+    }
+    ssize_t n = ::write(fd, data, size);
+    if (n > 0 && f.diskLeft) *f.diskLeft -= static_cast<std::uintmax_t>(n);
+    return n;
+}
+
+int Flush(int fd) {
+    if (int e = InjectedError(FileOp::Flush)) {
+        errno = e;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+int Rename(const fs::path& from, const fs::path& to, bool noReplace = false) {
+    if (int e = InjectedError(FileOp::Rename)) {
+        errno = e;
+        return -1;
+    }
+    if (!noReplace) return ::rename(from.c_str(), to.c_str());
+    int r = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (r == 0 || (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)) return r;
+    // The file system cannot refuse to replace: look first (one process owns the folder).
+    std::error_code ec;
+    if (fs::exists(to, ec)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+}
+
+// ---- helpers ---------------------------------------------------------------------------
+
+std::string Name(const fs::path& p) { return p.filename().string(); }
+
+std::string Why(const std::string& what, const fs::path& p, int err) {
+    return "cannot " + what + " " + Name(p) + ": " + std::strerror(err);
+}
+
+fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
+    fs::path out = p;
+    out += suffix;
+    return out;
+}
+
+void RemoveQuietly(const fs::path& p) { ::unlink(p.c_str()); }
+
+void SyncFolder(const fs::path& file) {
+    fs::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Best effort: the rename has happened; some file systems cannot sync a folder.
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes `bytes` to a new file at `path` and syncs it. Leaves nothing behind on failure.
+FileStatus WriteSynced(const fs::path& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return FileStatus::Fail(Why("create", path, errno));
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = WriteSome(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int err = n < 0 ? errno : EIO;
+            ::close(fd);
+            RemoveQuietly(path);
+            return FileStatus::Fail(Why("write", path, err));
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (Flush(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        RemoveQuietly(path);
+        return FileStatus::Fail(Why("flush", path, err));
+    }
+    if (::close(fd) != 0) {
+        int err = errno;
+        RemoveQuietly(path);
+        return FileStatus::Fail(Why("close", path, err));
+    }
+    return FileStatus::Ok();
+}
+
+// Makes the current `path` the backup, replacing the old backup in one rename.
+FileStatus RefreshBackup(const fs::path& path) {
+    fs::path backup = BackupPath(path);
+    fs::path staging = WithSuffix(backup, ".tmp");
+    RemoveQuietly(staging);
+    if (::link(path.c_str(), staging.c_str()) != 0) {
+        int err = errno;
+        if (err != EPERM && err != EXDEV && err != ENOTSUP && err != EMLINK && err != ENOSYS)
+            return FileStatus::Fail(Why("link", staging, err));
+        FileRead current = ReadWholeFile(path);
+        if (!current.ok()) return FileStatus::Fail(current.message);
+        if (FileStatus s = WriteSynced(staging, current.bytes); !s) return s;
+    }
+    if (Rename(staging, backup) != 0) {
+        int err = errno;
+        RemoveQuietly(staging);
+        return FileStatus::Fail(Why("rename", staging, err));
+    }
+    // rename() does nothing when both names are already links to one file.
+    RemoveQuietly(staging);
+    return FileStatus::Ok();
+}
+
+}  // namespace
+
+// ---- public ----------------------------------------------------------------------------
+
+bool FileExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+FileRead ReadWholeFile(const fs::path& path) {
+    FileRead r;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return r;
+        r.status = FileRead::Status::Failed;
+        r.message = Why("open", path, errno);
+        return r;
+    }
+    char buf[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            r.status = FileRead::Status::Failed;
+            r.message = Why("read", path, errno);
+            r.bytes.clear();
+            ::close(fd);
+            return r;
+        }
+        if (n == 0) break;
+        r.bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    r.status = FileRead::Status::Ok;
+    return r;
+}
+
+fs::path BackupPath(const fs::path& path) { return WithSuffix(path, ".bak"); }
+fs::path TemporaryPath(const fs::path& path) { return WithSuffix(path, ".tmp"); }
+
+FileStatus AtomicWrite(const fs::path& path, std::string_view bytes, KeepBackup keep) {
+    fs::path temp = TemporaryPath(path);
+    if (FileStatus s = WriteSynced(temp, bytes); !s) return s;
+    if (keep == KeepBackup::Yes && FileExists(path)) {
+        if (FileStatus s = RefreshBackup(path); !s) {
+            RemoveQuietly(temp);
+            return s;
+        }
+    }
+    if (Rename(temp, path) != 0) {
+        int err = errno;
+        RemoveQuietly(temp);
+        return FileStatus::Fail(Why("replace", path, err));
+    }
+    SyncFolder(path);
+    return FileStatus::Ok();
+}
+
+MovedAside MoveAside(const fs::path& path) {
+    MovedAside r;
+    for (int n = 1; n < 10000; ++n) {
+        fs::path target = WithSuffix(path, ".damaged-" + std::to_string(n));
+        if (FileExists(target)) continue;
+        if (Rename(path, target, true) == 0) {
+            SyncFolder(path);
+            r.ok = true;
+            r.movedTo = target;
+            return r;
+        }
+        if (errno == EEXIST) continue;
+        r.message = Why("move aside", path, errno);
+        return r;
+    }
+    r.message = "cannot move aside " + Name(path) + ": too many damaged copies";
+    return r;
+}
+
+void FileFaults::FailNth(FileOp op, int nth, FaultMode mode, int error) {
+    Faults().rules.push_back({op, nth, mode, error});
+}
+
+void FileFaults::FillDisk(std::uintmax_t bytesLeft) { Faults().diskLeft = bytesLeft; }
+
+void FileFaults::Clear() { Faults() = FaultState{}; }
+
+int FileFaults::Seen(FileOp op) { return Faults().seen[static_cast<int>(op)]; }

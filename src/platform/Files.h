@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// The file layer under the save files: whole-file reads, crash-safe replacement,
+// and setting unreadable files aside. Paths are used as given.
+
+// Outcome of a file operation; `message` says what went wrong (empty when ok).
+struct FileStatus {
+    bool ok = true;
+    std::string message;
+    explicit operator bool() const { return ok; }
+    static FileStatus Ok() { return {}; }
+    static FileStatus Fail(std::string why) { return {false, std::move(why)}; }
+};
+
+bool FileExists(const std::filesystem::path& path);
+
+struct FileRead {
+    enum class Status { Ok, Missing, Failed };
+    Status status = Status::Missing;
+    std::string bytes;
+    std::string message;  // set when Failed
+    bool ok() const { return status == Status::Ok; }
+};
+FileRead ReadWholeFile(const std::filesystem::path& path);
+
+// The backup kept beside a file: "Player.xml" -> "Player.xml.bak".
+std::filesystem::path BackupPath(const std::filesystem::path& path);
+// The temporary written before it replaces the file: "Player.xml" -> "Player.xml.tmp".
+std::filesystem::path TemporaryPath(const std::filesystem::path& path);
+
+enum class KeepBackup { Yes, No };
+
+// Replaces `path` with `bytes` so that a crash or a failure at any point leaves either the
+// old or the new file, never a torn one:
+//   write "<name>.tmp", fsync it; if `path` exists and `keep` is Yes, make the current file
+//   the backup "<name>.bak" (a hard link, or a copy where links are not supported);
+//   rename the temporary over `path`; fsync the folder.
+// On failure the old file and the old backup are untouched and the temporary is removed.
+FileStatus AtomicWrite(const std::filesystem::path& path, std::string_view bytes,
+                       KeepBackup keep = KeepBackup::Yes);
+
+// Renames an unreadable file to "<name>.damaged-<n>", n = 1, 2, ... never replacing an
+// earlier one. Returns the new path, or a failure message.
+struct MovedAside {
+    bool ok = false;
+    std::filesystem::path movedTo;
+    std::string message;
+};
+MovedAside MoveAside(const std::filesystem::path& path);
+
+// Test hook: makes the file layer fail on purpose, to prove that no failure loses a saved
+// file. Process-wide and meant for tests only; always Clear() afterwards (or use
+// ScopedFileFaults). Counting starts at the last Clear().
+enum class FileOp { Write, Flush, Rename };
+enum class FaultMode { Once, FromThenOn };
+
+struct FileFaults {
+    // Fails the nth (1-based) call of `op`, once or from then on, with errno `error`.
+    static void FailNth(FileOp op, int nth, FaultMode mode = FaultMode::Once, int error = 5 /* EIO */);
+    // Only `bytesLeft` more bytes fit; a write past them is cut short and fails with ENOSPC.
+    static void FillDisk(std::uintmax_t bytesLeft = 0);
+    static void Clear();
+    // Calls of `op` since the last Clear().
+    static int Seen(FileOp op);
+};
+
+struct ScopedFileFaults {
+    ScopedFileFaults() { FileFaults::Clear(); }
+    ~ScopedFileFaults() { FileFaults::Clear(); }
+    ScopedFileFaults(const ScopedFileFaults&) = delete;
+    ScopedFileFaults& operator=(const ScopedFileFaults&) = delete;
+};

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/Files.h"
+
+struct sqlite3;
+
+// The persistent key-value store of integers and texts: one SQLite database
+// "bakeworks.db" in the save folder (WAL journal, synchronous=NORMAL).
+//
+// Values live in memory; Set and Delete take effect at once for every Get, and reach the
+// disk at the next Save() (one transaction), which the game calls after writing what must
+// last. Close() and the destructor save too. A failed Save keeps the changes pending, so
+// the next Save tries again.
+//
+// A key holds one kind at a time; setting the other kind replaces it. Asking for the other
+// kind gives the default: GetInt on a text key returns `defaultValue`, and so does
+// GetString on an integer key.
+class KeyValueStore {
+public:
+    static constexpr std::string_view kFileName = "bakeworks.db";
+
+    KeyValueStore() = default;
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Opens (or creates) "<folder>/bakeworks.db". A database that cannot be read is moved
+    // aside ("bakeworks.db.damaged-<n>") and a new, empty one is made; the message says so.
+    // If no database can be made at all, the store still works for this run, in memory
+    // only, and the result is a failure. Opening again first saves and closes.
+    FileStatus Open(const std::filesystem::path& folder);
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    // Set when Open had to move a damaged database aside or fell back to memory.
+    const std::string& OpenMessage() const { return openMessage_; }
+
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    void SetInt(std::string_view key, std::int32_t value);
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes every pending change in one transaction.
+    FileStatus Save();
+
+private:
+    using Value = std::variant<std::int32_t, std::string>;
+
+    bool OpenFile(const std::filesystem::path& file, std::string& error);
+    void CloseDb();
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
+    std::string openMessage_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, bool, std::less<>> dirty_;  // changed since the last Save: key -> still present
+};
