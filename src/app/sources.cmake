@@ -1,2 +1,3 @@
 set(BAKEWORKS_APP_SOURCES
+  src/app/main.cpp
 )

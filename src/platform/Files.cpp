@@ -147,27 +147,18 @@ FileStatus WriteSynced(const fs::path& path, std::string_view bytes) {
     return FileStatus::Ok();
 }
 
-// Makes the current `path` the backup, replacing the old backup in one rename.
-FileStatus RefreshBackup(const fs::path& path) {
-    fs::path backup = BackupPath(path);
-    fs::path staging = WithSuffix(backup, ".tmp");
+// Stages the current `path` as "<name>.bak.tmp": a second link to the same file, or a
+// copy where the file system has no links. The stage becomes the backup after the new
+// file is in place.
+FileStatus StageBackup(const fs::path& path, const fs::path& staging) {
     RemoveQuietly(staging);
-    if (::link(path.c_str(), staging.c_str()) != 0) {
-        int err = errno;
-        if (err != EPERM && err != EXDEV && err != ENOTSUP && err != EMLINK && err != ENOSYS)
-            return FileStatus::Fail(Why("link", staging, err));
-        FileRead current = ReadWholeFile(path);
-        if (!current.ok()) return FileStatus::Fail(current.message);
-        if (FileStatus s = WriteSynced(staging, current.bytes); !s) return s;
-    }
-    if (Rename(staging, backup) != 0) {
-        int err = errno;
-        RemoveQuietly(staging);
-        return FileStatus::Fail(Why("rename", staging, err));
-    }
-    // rename() does nothing when both names are already links to one file.
-    RemoveQuietly(staging);
-    return FileStatus::Ok();
+    if (::link(path.c_str(), staging.c_str()) == 0) return FileStatus::Ok();
+    int err = errno;
+    if (err != EPERM && err != EXDEV && err != ENOTSUP && err != EMLINK && err != ENOSYS)
+        return FileStatus::Fail(Why("link", staging, err));
+    FileRead current = ReadWholeFile(path);
+    if (!current.ok()) return FileStatus::Fail(current.message);
+    return WriteSynced(staging, current.bytes);
 }
 
 }  // namespace
@@ -212,17 +203,29 @@ fs::path TemporaryPath(const fs::path& path) { return WithSuffix(path, ".tmp"); 
 
 FileStatus AtomicWrite(const fs::path& path, std::string_view bytes, KeepBackup keep) {
     fs::path temp = TemporaryPath(path);
+    fs::path backup = BackupPath(path);
+    fs::path staging = WithSuffix(backup, ".tmp");
     if (FileStatus s = WriteSynced(temp, bytes); !s) return s;
+    bool staged = false;
     if (keep == KeepBackup::Yes && FileExists(path)) {
-        if (FileStatus s = RefreshBackup(path); !s) {
+        if (FileStatus s = StageBackup(path, staging); !s) {
             RemoveQuietly(temp);
             return s;
         }
+        staged = true;
     }
     if (Rename(temp, path) != 0) {
         int err = errno;
         RemoveQuietly(temp);
+        if (staged) RemoveQuietly(staging);
         return FileStatus::Fail(Why("replace", path, err));
+    }
+    if (staged) {
+        // The new file is in place. Should the backup not move up, it stays one save
+        // older, which is still a good file: the write has succeeded either way.
+        Rename(staging, backup);
+        // Gone after a rename, unless both names were already links to one file.
+        RemoveQuietly(staging);
     }
     SyncFolder(path);
     return FileStatus::Ok();

@@ -37,10 +37,12 @@ enum class KeepBackup { Yes, No };
 
 // Replaces `path` with `bytes` so that a crash or a failure at any point leaves either the
 // old or the new file, never a torn one:
-//   write "<name>.tmp", fsync it; if `path` exists and `keep` is Yes, make the current file
-//   the backup "<name>.bak" (a hard link, or a copy where links are not supported);
-//   rename the temporary over `path`; fsync the folder.
-// On failure the old file and the old backup are untouched and the temporary is removed.
+//   write "<name>.tmp" and fsync it; if `path` exists and `keep` is Yes, stage the current
+//   file as "<name>.bak.tmp" (a hard link, or a copy where links are not supported);
+//   rename the temporary over `path`; move the stage over "<name>.bak"; fsync the folder.
+// On failure the old file and its backup are untouched and the temporaries are removed.
+// Once the new file is in place the write counts as done; should the backup fail to move
+// up then, it stays one save older.
 FileStatus AtomicWrite(const std::filesystem::path& path, std::string_view bytes,
                        KeepBackup keep = KeepBackup::Yes);
 

@@ -1,0 +1,74 @@
+#include "platform/Clock.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+// Days from 0001-01-01 to y-m-d in the proleptic Gregorian calendar.
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+    y -= m <= 2;
+    int64_t era = (y >= 0 ? y : y - 399) / 400;
+    int64_t yoe = y - era * 400;
+    int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 306 - 365;  // shift so that 0001-01-01 is day 0
+}
+
+void CivilFromDays(int64_t z, int64_t& y, int& m, int& d) {
+    z += 306 + 365;
+    int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    int64_t doe = z - era * 146097;
+    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    y = yoe + era * 400;
+    int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    int64_t mp = (5 * doy + 2) / 153;
+    d = int(doy - (153 * mp + 2) / 5 + 1);
+    m = int(mp < 10 ? mp + 3 : mp - 9);
+    y += m <= 2;
+}
+
+bool ValidDate(int y, int mo, int d) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1) return false;
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return d <= kDays[mo - 1] + (mo == 2 && leap ? 1 : 0);
+}
+}  // namespace
+
+int64_t ClockText::FromCivil(int y, int mo, int d, int h, int mi, int s) {
+    return DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
+}
+
+std::string ClockText::Format(int64_t t) {
+    if (t < kMin) t = kMin;
+    if (t > kMax) t = kMax;
+    int64_t days = t / 86400, rem = t % 86400;
+    int64_t y;
+    int m, d;
+    CivilFromDays(days, y, m, d);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04lld-%02d-%02d %02d:%02d:%02d", (long long)y, m, d, int(rem / 3600),
+                  int(rem / 60 % 60), int(rem % 60));
+    return buf;
+}
+
+std::optional<int64_t> ClockText::Parse(const std::string& text) {
+    int y, mo, d, h = 0, mi = 0, s = 0, n = 0;
+    char sep = ' ';
+    if (std::sscanf(text.c_str(), "%d-%d-%d%c%d:%d:%d%n", &y, &mo, &d, &sep, &h, &mi, &s, &n) == 7) {
+        if (sep != ' ' && sep != 'T') return std::nullopt;
+    } else if (std::sscanf(text.c_str(), "%d-%d-%d%n", &y, &mo, &d, &n) != 3) {
+        return std::nullopt;
+    }
+    if (size_t(n) != text.size()) return std::nullopt;
+    if (!ValidDate(y, mo, d) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
+    return FromCivil(y, mo, d, h, mi, s);
+}
+
+int64_t SystemClock::Now() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return ClockText::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                                local.tm_sec > 59 ? 59 : local.tm_sec);
+}

@@ -1,0 +1,59 @@
+#include "platform/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string& DataRootRef() {
+    static std::string root = [] {
+        if (const char* env = std::getenv("BAKEWORKS_DATA_DIR"); env && *env) return std::string(env);
+        return std::string(BAKEWORKS_SOURCE_DIR);
+    }();
+    return root;
+}
+
+std::string& SaveFolderRef() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+std::string Paths::DataRoot() { return DataRootRef(); }
+void Paths::SetDataRoot(const std::string& root) { DataRootRef() = root; }
+std::string Paths::DataFile(const std::string& relative) { return DataRootRef() + "/" + relative; }
+
+bool Paths::EnsureFolder(const std::string& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return fs::is_directory(folder, ec);
+}
+
+std::string Paths::SaveFolder() {
+    std::string& f = SaveFolderRef();
+    if (f.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg) f = std::string(xdg) + "/bakeworks";
+        else if (home && *home) f = std::string(home) + "/.local/share/bakeworks";
+        else f = "./bakeworks-save";
+    }
+    EnsureFolder(f);
+    return f;
+}
+
+void Paths::SetSaveFolder(const std::string& folder) {
+    SaveFolderRef() = folder;
+    EnsureFolder(folder);
+}
+
+std::optional<std::string> Paths::ReadDataFile(const std::string& relative) {
+    std::ifstream in(DataFile(relative), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}

@@ -1,0 +1,275 @@
+#include "platform/Physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace {
+constexpr float kPPM = PhysicsWorld::kPixelsPerMetre;
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+b2Vec2 ToB2(Vec2 v) { return {v.x / kPPM, v.y / kPPM}; }
+Vec2 FromB2(b2Vec2 v) { return {v.x * kPPM, v.y * kPPM}; }
+Collider* Of(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+}  // namespace
+
+struct PhysicsWorld::Listener : b2ContactListener {
+    PhysicsWorld* owner;
+    explicit Listener(PhysicsWorld* o) : owner(o) {}
+    void BeginContact(b2Contact* c) override { Record(c, true); }
+    void EndContact(b2Contact* c) override { Record(c, false); }
+    void Record(b2Contact* c, bool begin) {
+        Collider* a = Of(c->GetFixtureA());
+        Collider* b = Of(c->GetFixtureB());
+        if (!a || !b) return;
+        owner->events_.push_back({a, b, begin, c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()});
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, -9.8f))), listener_(std::make_unique<Listener>(this)) {
+    world_->SetContactListener(listener_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* c : colliders_) c->body_ = nullptr;
+    world_->SetContactListener(nullptr);
+}
+
+void PhysicsWorld::SetGravity(Vec2 g) { world_->SetGravity(ToB2(g)); }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    if (ignore) {
+        ignore_[a] |= 1u << b;
+        ignore_[b] |= 1u << a;
+    } else {
+        ignore_[a] &= ~(1u << b);
+        ignore_[b] &= ~(1u << a);
+    }
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const { return !(ignore_[a & 31] & (1u << (b & 31))); }
+
+size_t PhysicsWorld::BodyCount() const { return size_t(world_->GetBodyCount()); }
+
+size_t PhysicsWorld::AwakeBodyCount() const {
+    size_t n = 0;
+    for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
+        if (b->IsAwake() && b->GetType() != b2_staticBody) ++n;
+    return n;
+}
+
+void PhysicsWorld::CreateBody(Collider* c) {
+    GameObject* o = c->gameObject;
+    b2BodyDef def;
+    def.type = c->bodyType == BodyType::Static ? b2_staticBody
+               : c->bodyType == BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
+    Vec2 pos = o->WorldPosition();
+    float rot = o->WorldRotation();
+    def.position = ToB2(pos);
+    def.angle = rot * kDegToRad;
+    def.gravityScale = c->gravityScale;
+    def.fixedRotation = c->fixedRotation;
+    b2Body* body = world_->CreateBody(&def);
+    Vec2 scale = o->WorldScale();
+    b2FixtureDef fd;
+    b2PolygonShape box;
+    b2CircleShape circle;
+    if (c->shape == ShapeType::Box) {
+        float hw = std::max(0.001f, std::abs(c->size.x * scale.x) / 2 / kPPM);
+        float hh = std::max(0.001f, std::abs(c->size.y * scale.y) / 2 / kPPM);
+        box.SetAsBox(hw, hh, ToB2(c->offset * scale), 0);
+        fd.shape = &box;
+    } else {
+        circle.m_radius = std::max(0.001f, c->radius * std::max(std::abs(scale.x), std::abs(scale.y)) / kPPM);
+        circle.m_p = ToB2(c->offset * scale);
+        fd.shape = &circle;
+    }
+    fd.isSensor = c->isTrigger;
+    fd.friction = c->friction;
+    fd.density = c->density;
+    int layer = o->layer & 31;
+    fd.filter.categoryBits = uint16_t(1u << (layer % 16));
+    // Box2D filters with 16 bits; layers above 15 share bits with layer - 16.
+    uint16_t mask = 0;
+    for (int l = 0; l < 32; ++l)
+        if (LayersCollide(layer, l)) mask |= uint16_t(1u << (l % 16));
+    fd.filter.maskBits = mask;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+    body->CreateFixture(&fd);
+    c->body_ = body;
+    c->syncedPos_ = pos;
+    c->syncedRot_ = rot;
+    c->syncedScale_ = scale;
+    if (alive_.insert(c).second) colliders_.push_back(c);
+}
+
+void PhysicsWorld::DestroyBody(Collider* c) {
+    if (!c->body_) return;
+    world_->DestroyBody(c->body_);  // reports EndContact for every touching contact
+    c->body_ = nullptr;
+}
+
+void PhysicsWorld::ForgetCollider(Collider* c) {
+    DestroyBody(c);
+    if (alive_.erase(c)) colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    for (auto& e : events_)
+        if (e.a == c || e.b == c) e.a = e.b = nullptr;
+    for (auto& t : touching_)
+        if (t.first == c || t.second == c) t.first = t.second = nullptr;
+}
+
+void PhysicsWorld::Dirty(GameObject*) {}
+
+void PhysicsWorld::SyncBodies() {
+    // Code that moved an object (a rail pushing an item, a rotating rail) is picked up here; a moved
+    // body is woken so it never floats asleep.
+    for (Collider* c : colliders_) {
+        b2Body* b = c->body_;
+        if (!b || !b->IsEnabled()) continue;
+        GameObject* o = c->gameObject;
+        Vec2 pos = o->WorldPosition();
+        float rot = o->WorldRotation();
+        Vec2 scale = o->WorldScale();
+        if (!(scale == c->syncedScale_)) {
+            c->Rebuild();
+            continue;
+        }
+        if (pos == c->syncedPos_ && rot == c->syncedRot_) continue;
+        b->SetTransform(ToB2(pos), rot * kDegToRad);
+        b->SetAwake(true);
+        c->syncedPos_ = pos;
+        c->syncedRot_ = rot;
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (Collider* c : colliders_) {
+        b2Body* b = c->body_;
+        if (!b || b->GetType() != b2_dynamicBody || !b->IsAwake() || !b->IsEnabled()) continue;
+        GameObject* o = c->gameObject;
+        Vec2 pos = FromB2(b->GetPosition());
+        o->SetWorldPosition(pos);
+        c->syncedPos_ = pos;
+        if (!c->fixedRotation) {
+            float rot = b->GetAngle() / kDegToRad;
+            float parentRot = o->parent() ? o->parent()->WorldRotation() : 0;
+            o->transform.localRotation = rot - parentRot;
+            c->syncedRot_ = rot;
+        }
+    }
+}
+
+void PhysicsWorld::Send(Collider* self, Collider* other, bool sensor, int phase) {
+    GameObject* o = self->gameObject;
+    if (o->destroyed() || other->gameObject->destroyed() || !o->activeInHierarchy()) return;
+    Collision col{other, other->gameObject};
+    // Copy the component list size: handlers may add components.
+    auto& comps = o->Components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (!c->enabled || !c->awakened()) continue;
+        if (sensor) {
+            if (phase == 0) c->OnTriggerEnter(other);
+            else if (phase == 1) c->OnTriggerStay(other);
+            else c->OnTriggerExit(other);
+        } else {
+            if (phase == 0) c->OnCollisionEnter(col);
+            else if (phase == 1) c->OnCollisionStay(col);
+            else c->OnCollisionExit(col);
+        }
+    }
+}
+
+void PhysicsWorld::Dispatch() {
+    // Begin and end events recorded during the step, in order.
+    std::vector<Event> events;
+    events.swap(events_);
+    for (size_t i = 0; i < events.size(); ++i) {
+        Event e = events[i];
+        if (!e.a || !e.b || !alive_.count(e.a) || !alive_.count(e.b)) continue;
+        int phase = e.begin ? 0 : 2;
+        Send(e.a, e.b, e.sensor, phase);
+        if (alive_.count(e.a) && alive_.count(e.b)) Send(e.b, e.a, e.sensor, phase);
+    }
+    // Events caused by handlers (hiding an item ends its contacts) are delivered as they come.
+    for (int round = 0; round < 4 && !events_.empty(); ++round) {
+        events.clear();
+        events.swap(events_);
+        for (auto& e : events) {
+            if (!e.a || !e.b || !alive_.count(e.a) || !alive_.count(e.b)) continue;
+            Send(e.a, e.b, e.sensor, e.begin ? 0 : 2);
+            if (alive_.count(e.a) && alive_.count(e.b)) Send(e.b, e.a, e.sensor, e.begin ? 0 : 2);
+        }
+    }
+    // Continuing contacts: once per step for every pair still touching.
+    touching_.clear();
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        touching_.push_back({Of(c->GetFixtureA()), Of(c->GetFixtureB())});
+    }
+    for (size_t i = 0; i < touching_.size(); ++i) {
+        auto [a, b] = touching_[i];
+        if (!a || !b || !a->body_ || !b->body_ || !a->body_->IsEnabled() || !b->body_->IsEnabled()) continue;
+        bool sensor = a->isTrigger || b->isTrigger;
+        Send(a, b, sensor, 1);
+        if (touching_[i].first && touching_[i].second && a->body_ && b->body_ && a->body_->IsEnabled() &&
+            b->body_->IsEnabled())
+            Send(b, a, sensor, 1);
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    SyncBodies();
+    world_->Step(dt, 6, 2);
+    WriteBack();
+    Dispatch();
+}
+
+// ---- Collider --------------------------------------------------------------------------------
+
+void Collider::OnEnable() {
+    auto& w = Engine::Get().physics();
+    if (!body_) {
+        w.CreateBody(this);
+        return;
+    }
+    body_->SetTransform(ToB2(gameObject->WorldPosition()), gameObject->WorldRotation() * kDegToRad);
+    syncedPos_ = gameObject->WorldPosition();
+    syncedRot_ = gameObject->WorldRotation();
+    body_->SetEnabled(true);
+    body_->SetAwake(true);
+}
+
+void Collider::OnDisable() {
+    if (body_) body_->SetEnabled(false);  // ends its contacts, which are reported as leaves
+}
+
+void Collider::OnDestroy() {
+    if (Engine::Exists()) Engine::Get().physics().ForgetCollider(this);
+}
+
+void Collider::Rebuild() {
+    if (!body_) return;
+    auto& w = Engine::Get().physics();
+    Vec2 vel = velocity();
+    w.DestroyBody(this);
+    w.CreateBody(this);
+    SetVelocity(vel);
+}
+
+Vec2 Collider::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : Vec2{}; }
+
+void Collider::SetVelocity(Vec2 v) {
+    if (!body_) return;
+    body_->SetLinearVelocity(ToB2(v));
+    body_->SetAwake(true);
+}
+
+void Collider::AddForce(Vec2 f) {
+    if (!body_) return;
+    body_->ApplyForceToCenter(ToB2(f * body_->GetMass()), true);
+}
+
+bool Collider::awake() const { return body_ && body_->IsAwake(); }

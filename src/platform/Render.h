@@ -1,0 +1,147 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+class Engine;
+
+// A picture from the game's SVG (or PNG) art, drawn centred on its object.
+class SpriteRenderer : public Component {
+public:
+    std::string sprite;  // path under the data root, e.g. "assets/art/items/Egg1.svg"
+    Vec2 size{1, 1};     // local units before the object's scale
+    Color color = Color::White();
+    bool flipX = false, flipY = false;
+    int sortingOrder = 0;
+};
+
+// An interface picture: a sprite, or (without one) a rounded card in `color`.
+class Image : public Component {
+public:
+    std::string sprite;
+    Vec2 size{100, 100};
+    Color color = Color::White();
+    float cornerRadius = 0;
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 0;
+    float fillAmount = 1.f;  // 0..1, filled from the left
+    bool flipX = false;
+    int sortingOrder = 0;
+    bool raycastTarget = false;  // blocks taps on what lies below (panels)
+};
+
+enum class TextAlign { Left, Center, Right };
+enum class FontFace { Title, Body };
+
+// A text label. `text` may hold <color=#rrggbb>...</color> runs and "\n" line breaks.
+class Label : public Component {
+public:
+    std::string text;
+    float fontSize = 28;
+    Color color = Color::Hex(0x5a3a1e);
+    TextAlign align = TextAlign::Center;
+    FontFace face = FontFace::Body;
+    float outlineWidth = 0;
+    Color outlineColor = Color::Hex(0x3a2412);
+    float maxWidth = 0;  // wrap width in local units; 0: no wrapping
+    int sortingOrder = 0;
+};
+
+// A tappable area bound to an operation.
+class Button : public Component {
+public:
+    Vec2 size{100, 100};
+    std::function<void()> onClick;
+    std::string operation;  // the documented name of what it calls, for the console and docs
+    bool interactable = true;
+    float pressScale = 0.94f;
+
+    void Click();
+    bool Contains(Vec2 screen) const;
+    Rect ScreenRect() const;
+    void Update(float dt) override;
+
+private:
+    float pressed_ = 0;
+};
+
+// Simple sprite particles: puffs that rise, grow and fade.
+class ParticleEffect : public Component {
+public:
+    std::string sprite = "assets/art/fx/smoke.svg";
+    float rate = 4;  // particles per second while playing
+    float lifetime = 1.5f;
+    float startSize = 24, endSize = 56;
+    Vec2 velocity{0, 40};
+    float spread = 12;
+    bool loop = true;
+    float duration = 1.f;  // for a non-looping burst
+    int burst = 0;         // particles emitted at once by Play
+    Color color = Color::White();
+    int sortingOrder = 50;
+
+    void Play();
+    void Stop();
+    bool isPlaying() const { return playing_; }
+    void Update(float dt) override;
+    void OnDisable() override;
+
+    struct Particle {
+        Vec2 pos, vel;
+        float age, life;
+    };
+    const std::vector<Particle>& particles() const { return particles_; }
+
+private:
+    bool playing_ = false;
+    float emitAcc_ = 0, elapsed_ = 0;
+    uint64_t seed_ = 0x2545F4914F6CDD1Dull;
+    std::vector<Particle> particles_;
+    float Rand01();
+};
+
+// Draws the objects of the engine onto an SDL renderer: world first (through the camera),
+// then the screen-space interface; each group by sortingOrder, then in hierarchy order.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* r, bool owns = false);
+    ~Renderer();
+    void Draw(Engine& engine);
+    SDL_Renderer* sdl() const { return r_; }
+    // Pixel width of a text as it would be drawn (for layout).
+    float TextWidth(const std::string& text, float size, FontFace face);
+    Color clearColor = Color::Hex(0xbfe3f2);
+    // Optional overlay drawn after everything (the in-window console).
+    std::function<void(Renderer&)> overlay;
+    void FillRoundedRect(Rect screenRect, float radius, Color c);
+    void DrawText(const std::string& text, Vec2 screenPos, float size, Color c, TextAlign align, FontFace face,
+                  float outline = 0, Color outlineColor = {}, float maxWidth = 0, float alpha = 1);
+
+    // Textures and glyph runs are cached across frames.
+    struct Cache;
+
+private:
+    SDL_Texture* SpriteTexture(const std::string& path, int w, int h);
+    SDL_Renderer* r_;
+    bool owns_;
+    std::unique_ptr<Cache> cache_;
+    SDL_Surface* target_ = nullptr;
+};
+
+// Renders one frame with the software renderer into a 720x1280 PNG; identical bytes for the same frame.
+bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error = nullptr);
+// Text language used to pick fonts ("kr" or "en").
+void SetFontLanguage(const std::string& language);
+std::string FontPath(FontFace face, bool bold);
+
+// Routes the frame's pointer press and release to the top-most button under the pointer
+// (screen-space interface first, then world objects); a raycast-target image blocks what is below.
+void ProcessUiInput(Engine& engine);
+// The top-most button at a screen point, or nullptr (also used by the console's tap).
+Button* ButtonAt(Engine& engine, Vec2 screen, bool* blocked = nullptr);

@@ -1,0 +1,308 @@
+#include "platform/Runner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Paths.h"
+#include "platform/Render.h"
+
+namespace {
+const char* kUsage =
+    "usage: bakeworks [--headless] [--save-dir DIR] [--lang kr|en] [--seed N]\n"
+    "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--script FILE|-] [--help] [--version]\n"
+    "  --headless   run with no window and no sound, fixed frames, as fast as possible\n"
+    "  --save-dir   folder for the save files (default: $XDG_DATA_HOME/bakeworks)\n"
+    "  --lang       text language (default: from the system locale)\n"
+    "  --seed       seed of the random source\n"
+    "  --clock      start the local wall clock at this time (it then stands still unless moved)\n"
+    "  --script     run console commands from FILE (or standard input), then exit\n";
+
+EngineConfig ConfigFor(const RunOptions& o, bool headless) {
+    EngineConfig c;
+    c.headless = headless;
+    c.seed = o.seedGiven ? o.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    return c;
+}
+
+void ApplyCommon(Engine& engine, const RunOptions& o) {
+    if (!o.saveDir.empty()) Paths::SetSaveFolder(o.saveDir);
+    if (o.clock) engine.SetClock(std::make_unique<ManualClock>(*o.clock));
+}
+
+// Reads script lines: a whole file up front, or standard input as lines arrive.
+class ScriptSource {
+public:
+    explicit ScriptSource(const std::string& path) : path_(path) {
+        if (!path.empty() && path != "-") {
+            std::ifstream in(path);
+            if (!in) {
+                error_ = "cannot open script \"" + path + "\"";
+                return;
+            }
+            std::string line;
+            while (std::getline(in, line)) lines_.push_back(line);
+        }
+    }
+    bool active() const { return !path_.empty(); }
+    const std::string& error() const { return error_; }
+    bool Next(std::string& line) {
+        if (path_ == "-") return bool(std::getline(std::cin, line));
+        if (lines_.empty()) return false;
+        line = lines_.front();
+        lines_.pop_front();
+        return true;
+    }
+
+private:
+    std::string path_, error_;
+    std::deque<std::string> lines_;
+};
+}  // namespace
+
+std::optional<int> ParseOptions(int argc, char** argv, RunOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::cerr << "bakeworks: " << name << " needs a value\n" << kUsage;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (a == "--version") {
+            std::cout << "bakeworks " << BAKEWORKS_VERSION << "\n";
+            return 0;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--save-dir") {
+            const char* v = value("--save-dir");
+            if (!v) return 2;
+            o.saveDir = v;
+        } else if (a == "--lang") {
+            const char* v = value("--lang");
+            if (!v) return 2;
+            o.lang = v;
+            if (o.lang != "kr" && o.lang != "en") {
+                std::cerr << "bakeworks: --lang must be kr or en\n";
+                return 2;
+            }
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            if (!v) return 2;
+            char* end = nullptr;
+            o.seed = std::strtoull(v, &end, 10);
+            if (!*v || *end) {
+                std::cerr << "bakeworks: --seed needs a whole number\n";
+                return 2;
+            }
+            o.seedGiven = true;
+        } else if (a == "--clock") {
+            const char* v = value("--clock");
+            if (!v) return 2;
+            o.clock = ClockText::Parse(v);
+            if (!o.clock) {
+                std::cerr << "bakeworks: --clock needs \"YYYY-MM-DD HH:MM:SS\"\n";
+                return 2;
+            }
+        } else if (a == "--script") {
+            const char* v = value("--script");
+            if (!v) return 2;
+            o.script = v;
+        } else {
+            std::cerr << "bakeworks: unknown option " << a << "\n" << kUsage;
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+int RunHeadless(const RunOptions& options, const GameSetup& setup) {
+    ScriptSource script(options.script);
+    if (!script.error().empty()) {
+        std::cout << json{{"error", script.error()}}.dump() << std::endl;
+        return 1;
+    }
+    Engine engine(ConfigFor(options, true));
+    ApplyCommon(engine, options);
+    Console console(engine, std::cout);
+    setup(engine, console, options);
+    const float dt = options.headlessFrame;
+    for (;;) {
+        if (engine.quitRequested()) break;
+        if (console.idle() && script.active()) {
+            std::string line;
+            if (!script.Next(line)) break;
+            console.Enqueue(line);
+        }
+        bool busy = console.Pump();
+        if (busy || !script.active()) engine.Tick(dt);
+    }
+    return console.failed() ? 1 : 0;
+}
+
+namespace {
+// The in-window console: ` opens a command line at the bottom of the screen.
+struct WindowConsole {
+    bool open = false;
+    std::string line;
+    std::deque<std::string> history;
+    void Add(const std::string& s) {
+        history.push_back(s);
+        while (history.size() > 8) history.pop_front();
+    }
+    void Draw(Renderer& r) {
+        if (!open) return;
+        r.FillRoundedRect({10, 900, 700, 370}, 16, Color{0.1f, 0.07f, 0.04f, 0.85f});
+        float y = 930;
+        for (auto& h : history) {
+            r.DrawText(h.size() > 80 ? h.substr(0, 77) + "..." : h, {24, y}, 20, Color::Hex(0xf4f1ea), TextAlign::Left,
+                       FontFace::Body);
+            y += 34;
+        }
+        r.DrawText("> " + line + "_", {24, 1240}, 24, Color::Hex(0xf5c84c), TextAlign::Left, FontFace::Body);
+    }
+};
+}  // namespace
+
+int RunWindowed(const RunOptions& options, const GameSetup& setup) {
+    ScriptSource script(options.script);
+    if (!script.error().empty()) {
+        std::cout << json{{"error", script.error()}}.dump() << std::endl;
+        return 1;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "bakeworks: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Window* window = SDL_CreateWindow("Bakeworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::cerr << "bakeworks: cannot open a window: " << SDL_GetError() << "\n";
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Renderer* sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlr) sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlr) {
+        std::cerr << "bakeworks: cannot draw: " << SDL_GetError() << "\n";
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    // The portrait canvas is scaled to the window and letterboxed, keeping its aspect.
+    SDL_RenderSetLogicalSize(sdlr, int(Input::kWidth), int(Input::kHeight));
+    int code = 0;
+    {
+        Engine engine(ConfigFor(options, false));
+        std::string whyMuted;
+        engine.SetAudio(OpenAudio(false, &whyMuted));
+        if (!whyMuted.empty()) std::cerr << "bakeworks: no sound (" << whyMuted << "), playing muted\n";
+        ApplyCommon(engine, options);
+        Console console(engine, std::cout);
+        WindowConsole wc;
+        console.echo = [&](const std::string& s) { wc.Add(s); };
+        auto renderer = std::make_unique<Renderer>(sdlr, false);
+        renderer->overlay = [&](Renderer& r) { wc.Draw(r); };
+        setup(engine, console, options);
+
+        auto last = std::chrono::steady_clock::now();
+        bool minimised = false, running = true, scriptDone = !script.active();
+        Input& in = engine.input();
+        while (running) {
+            SDL_Event ev;
+            // While minimised or hidden, sleep in the event queue instead of spinning.
+            if (minimised && SDL_WaitEventTimeout(&ev, 500)) SDL_PushEvent(&ev);
+            while (SDL_PollEvent(&ev)) {
+                switch (ev.type) {
+                    case SDL_QUIT: engine.Quit(); running = false; break;
+                    case SDL_WINDOWEVENT:
+                        if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                            if (!minimised) engine.Pause(true);
+                            minimised = true;
+                        } else if (ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                                   ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                            if (minimised) {
+                                engine.Pause(false);
+                                last = std::chrono::steady_clock::now();
+                            }
+                            minimised = false;
+                        }
+                        break;
+                    case SDL_MOUSEBUTTONDOWN:
+                        if (ev.button.button == SDL_BUTTON_LEFT) in.PointerDown({float(ev.button.x), float(ev.button.y)});
+                        break;
+                    case SDL_MOUSEBUTTONUP:
+                        if (ev.button.button == SDL_BUTTON_LEFT) in.PointerUp({float(ev.button.x), float(ev.button.y)});
+                        break;
+                    case SDL_MOUSEMOTION: in.PointerMove({float(ev.motion.x), float(ev.motion.y)}); break;
+                    case SDL_KEYDOWN:
+                        if (ev.key.keysym.sym == SDLK_BACKQUOTE) {
+                            wc.open = !wc.open;
+                            if (wc.open) SDL_StartTextInput();
+                            else SDL_StopTextInput();
+                        } else if (wc.open) {
+                            if (ev.key.keysym.sym == SDLK_RETURN) {
+                                wc.Add("> " + wc.line);
+                                console.Enqueue(wc.line);
+                                wc.line.clear();
+                            } else if (ev.key.keysym.sym == SDLK_BACKSPACE && !wc.line.empty()) {
+                                while (!wc.line.empty() && (wc.line.back() & 0xC0) == 0x80) wc.line.pop_back();
+                                if (!wc.line.empty()) wc.line.pop_back();
+                            } else if (ev.key.keysym.sym == SDLK_ESCAPE) {
+                                wc.open = false;
+                                SDL_StopTextInput();
+                            }
+                        } else if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
+                            in.BackKey();
+                        }
+                        break;
+                    case SDL_TEXTINPUT:
+                        if (wc.open && std::strcmp(ev.text.text, "`") != 0) wc.line += ev.text.text;
+                        break;
+                    default: break;
+                }
+            }
+            if (!running || engine.quitRequested()) break;
+            if (minimised) continue;
+            auto now = std::chrono::steady_clock::now();
+            float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (dt > 0.1f) dt = 0.1f;  // a long stall (debugger, drag of the window) is not game time
+            if (!scriptDone && console.idle()) {
+                std::string line;
+                if (script.Next(line)) console.Enqueue(line);
+                else scriptDone = true;
+            }
+            console.Pump();
+            if (scriptDone && script.active() && console.idle()) break;
+            if (in.keepScreenAwake) SDL_DisableScreenSaver();
+            else SDL_EnableScreenSaver();
+            engine.Tick(dt);
+            renderer->Draw(engine);
+            SDL_RenderPresent(sdlr);
+        }
+        if (!engine.quitRequested()) engine.Quit();
+        code = console.failed() ? 1 : 0;
+        renderer.reset();
+        engine.SetAudio(std::make_unique<Audio>());
+    }
+    SDL_DestroyRenderer(sdlr);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return code;
+}
