@@ -75,7 +75,7 @@ def ribbon(doc, grade, y=47, x0=13, x1=51):
 
 def egg(doc, grade):
     d = "M32,4 C45,4 53,24 53,36 C53,50 43,59 32,59 C21,59 11,50 11,36 C11,24 19,4 32,4 Z"
-    doc.add(P(d, doc.lin([(0, "#fff3e0"), (0.5, "#f4d6ad"), (1, "#d9a874")], 0.2, 0, 0.7, 1)))
+    doc.add(P(d, doc.lin([(0, "#fff1dc"), (0.5, "#f1cd98"), (1, "#d49a5c")], 0.2, 0, 0.7, 1)))
     doc.add(hi(23, 20, 5, 8.5, -20, 0.7))
     doc.add(hi(20.5, 31, 1.8, 2.6, -20, 0.6))
     ribbon(doc, grade, y=44)
@@ -131,8 +131,8 @@ def dough(doc, n):
          f"{fmt(cx)},{fmt(top)} C{fmt(cx + w * 0.3)},{fmt(top)} {fmt(r)},{fmt(top + h * 0.12)} {fmt(r)},"
          f"{fmt(bot - h * 0.28)} C{fmt(r)},{fmt(bot + h * 0.04)} {fmt(cx + w * 0.3)},{fmt(bot)} {fmt(cx)},{fmt(bot)} "
          f"C{fmt(cx - w * 0.3)},{fmt(bot)} {fmt(l)},{fmt(bot + h * 0.04)} {fmt(l)},{fmt(bot - h * 0.28)} Z")
-    base = mix("#fbefd9", "#f3dab0", t)
-    doc.add(P(d, doc.lin([(0, lighten(base, 0.6)), (0.55, base), (1, mix(base, "#c98f55", 0.38))], 0.3, 0, 0.6, 1)))
+    base = mix("#f6e2bc", "#eecb8e", t)
+    doc.add(P(d, doc.lin([(0, lighten(base, 0.45)), (0.5, base), (1, mix(base, "#c98f55", 0.4))], 0.3, 0, 0.6, 1)))
     # soft floury shine, then the folds
     doc.add(hi(cx - w * 0.22, top + h * 0.24, w * 0.14, h * 0.1, -15, 0.75))
     rows = FOLD_ROWS[n]
@@ -528,7 +528,7 @@ def strawberrycake(doc):
 
 
 def chococake(doc):
-    round_cake(doc, 24, 46, 26, 9, "#6b3c22", "#4a2818", drip="#4a2818")
+    round_cake(doc, 24, 46, 26, 9, "#93603e", "#4a2818", drip="#4a2818")
     doc.add(E(32, 24, 26, 9, doc.rad([(0, "#7a4a30"), (0.7, "#4a2818"), (1, "#3a1f12")], 0.4, 0.35, 0.7)))
     doc.add(hi(22, 21, 7, 1.8, -6, 0.35))
     for k in range(9):
@@ -540,9 +540,9 @@ def chococake(doc):
 
 
 def twotieredchococake(doc):
-    round_cake(doc, 36, 50, 28, 7, "#7a4a2c", "#5b3220", drip="#4a2818")
+    round_cake(doc, 36, 50, 28, 7, "#a06c48", "#5b3220", drip="#4a2818")
     doc.add(E(32, 36, 28, 7, doc.rad([(0, "#8d5a3b"), (1, "#4a2818")], 0.4, 0.4, 0.7)))
-    round_cake(doc, 17, 33, 17, 5.5, "#5b3220", "#3d2014", drip="#3d2014")
+    round_cake(doc, 17, 33, 17, 5.5, "#7a4a2c", "#3d2014", drip="#3d2014")
     doc.add(E(32, 17, 17, 5.5, doc.rad([(0, "#7a4a30"), (1, "#3a1f12")], 0.4, 0.4, 0.7)))
     for x in range(8, 57, 6):
         y = 36 + 7 * math.sqrt(max(0, 1 - ((x - 32) / 28) ** 2)) - 0.5

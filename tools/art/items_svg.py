@@ -48,14 +48,14 @@ class Doc:
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
         gid = self._id()
         self.defs.append(
-            f'<linearGradient id="{gid}" x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}">'
+            f'<linearGradient id="{gid}" x1="{pct(x1)}" y1="{pct(y1)}" x2="{pct(x2)}" y2="{pct(y2)}">'
             + _stops(stops) + "</linearGradient>")
         return f"url(#{gid})"
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5):
         gid = self._id()
         self.defs.append(
-            f'<radialGradient id="{gid}" cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}">'
+            f'<radialGradient id="{gid}" cx="{pct(cx)}" cy="{pct(cy)}" r="{pct(r)}">'
             + _stops(stops) + "</radialGradient>")
         return f"url(#{gid})"
 
@@ -78,6 +78,11 @@ class Doc:
                 f'viewBox="{vb}">')
         defs = ("<defs>" + "".join(self.defs) + "</defs>") if self.defs else ""
         return head + "\n" + defs + ("\n" if defs else "") + "\n".join(self.body) + "\n</svg>\n"
+
+
+def pct(v):
+    # the renderer reads bare fractions as user units; percentages are safe
+    return fmt(float(v) * 100) + "%"
 
 
 def _stops(stops):
