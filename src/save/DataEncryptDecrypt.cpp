@@ -109,6 +109,7 @@ std::optional<std::string> DataEncryptDecrypt::Decrypt(const std::string& toDecr
         if (why) *why = f;
         return std::nullopt;
     };
+    if (key.size() != kKeyLength) throw std::invalid_argument("save-field key must be 32 bytes");
     std::optional<std::string> bytes = DecodeBase64(toDecrypt);
     if (!bytes) return fail(CipherFailure::NotBase64);
     // A padded cipher text is never empty.

@@ -43,9 +43,7 @@ FileStatus WriteRecords(const fs::path& path, const char* root, const char* elem
     }
     std::ostringstream text;
     doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-    FileStatus s = AtomicWrite(path, text.str());
-    if (!s) s.message = path.filename().string() + ": " + s.message;
-    return s;
+    return AtomicWrite(path, text.str());
 }
 
 // ---- reading ---------------------------------------------------------------------------
@@ -131,7 +129,11 @@ ReadResult<Record> ReadRecords(const fs::path& path, const char* root, Fill fill
 
     FileRead file = ReadWholeFile(path);
     if (file.status == FileRead::Status::Missing) return result;
-    if (!file.ok()) return damaged(file.message);
+    if (!file.ok()) {
+        damaged("");
+        result.message = file.message;  // already names the file
+        return result;
+    }
 
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(file.bytes.data(), file.bytes.size());

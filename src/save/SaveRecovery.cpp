@@ -10,12 +10,12 @@ struct Label {
     const char* kr;
 };
 
-// What the player calls each file's contents.
+// What the player calls each file's contents; the Korean names carry their object particle.
 Label LabelFor(const fs::path& file) {
     static const Label labels[] = {
-        {"Player.xml", "Player data", "플레이어 정보"},   {"Slot.xml", "The factory board", "공장 배치"},
-        {"Inventory.xml", "The inventory", "창고"},          {"Building.xml", "The building", "건물 정보"},
-        {"Setting.xml", "Sound settings", "사운드 설정"},   {"Tutorial.xml", "Tutorial progress", "튜토리얼 진행"},
+        {"Player.xml", "Player data", "플레이어 정보를"},   {"Slot.xml", "The factory board", "공장 배치를"},
+        {"Inventory.xml", "The inventory", "창고를"},          {"Building.xml", "The building", "건물 정보를"},
+        {"Setting.xml", "Sound settings", "사운드 설정을"},   {"Tutorial.xml", "Tutorial progress", "튜토리얼 진행을"},
     };
     const std::string name = file.filename().string();
     for (const Label& l : labels)
@@ -27,13 +27,13 @@ void Tell(const fs::path& file, bool restored, std::string& en, std::string& kr)
     Label l = LabelFor(file);
     const std::string name = file.filename().string();
     std::string what = l.en ? l.en : "The save file " + name;
-    std::string whatKr = l.kr ? l.kr : "저장 파일 " + name;
+    std::string whatKr = l.kr ? l.kr : "저장 파일 " + name + "을(를)";
     if (restored) {
         en = what + " could not be read and was restored from the backup.";
-        kr = whatKr + "을(를) 읽을 수 없어 백업에서 복구했습니다.";
+        kr = whatKr + " 읽을 수 없어 백업에서 복구했습니다.";
     } else {
         en = what + " could not be read and was reset.";
-        kr = whatKr + "을(를) 읽을 수 없어 초기화했습니다.";
+        kr = whatKr + " 읽을 수 없어 초기화했습니다.";
     }
 }
 

@@ -27,7 +27,8 @@ std::string GeneralFormat(double value, int digits) {
     while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
 
     std::string out = negative ? "-" : "";
-    if (exponent >= digits || exponent < -5) {
+    // 0.0001 stays plain, 0.00001 is "1E-05".
+    if (exponent >= digits || exponent <= -5) {
         out += mantissa[0];
         if (mantissa.size() > 1) out += "." + mantissa.substr(1);
         char exp[16];

@@ -9,7 +9,8 @@
 // Writing:
 //   integers  decimal digits, "-" when negative, no group separators
 //   doubles   general format, up to 15 significant digits, no trailing zeros, "." point;
-//             exponent form ("1.5E+15", "1E-05") when the decimal exponent is >= 15 or < -5
+//             exponent form ("1.5E+15", "1E-05") when the decimal exponent is >= 15 or
+//             -5 and below (0.0001 is plain, 0.00001 is "1E-05")
 //   floats    the same with 7 significant digits and exponent form from 1E+07
 //   booleans  "True" / "False"
 //   -0 is written "0". NaN and infinities are written "NaN", "Infinity", "-Infinity" so a

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "save/DataEncryptDecrypt.h"
+
+// Builds save-file XML by hand, for files the writers would never produce.
+struct XmlAttr {
+    std::string name;
+    std::string stored;  // the value as it stands in the file
+};
+struct XmlRecord {
+    std::string element;
+    std::vector<XmlAttr> attributes;
+};
+
+inline std::string Enc(const std::string& plain) { return DataEncryptDecrypt::encryData(plain); }
+
+inline std::string BuildXml(const std::string& root, const std::vector<XmlRecord>& records) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<" + root + ">\n";
+    for (const XmlRecord& r : records) {
+        xml += "  <" + r.element;
+        for (const XmlAttr& a : r.attributes) xml += " " + a.name + "=\"" + a.stored + "\"";
+        xml += " />\n";
+    }
+    return xml + "</" + root + ">\n";
+}
