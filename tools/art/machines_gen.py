@@ -442,42 +442,40 @@ def kneader(colour, grade):
     c, d, h = TRIM[grade]
     trim = METAL if grade == 1 else c
     items = []
-    items += base(10, 118, 66, colour, grade, 88, curtain=True)
-    # column and head
-    items.append(rect(86, 14, 24, 56, 8, colour, OUT, SW))
-    items.append(shade_rect(100, 20, 8, 44, 3))
-    # hook (behind the dough)
-    hook = "M54,30 V37 C54,43 63,42 63,48 C63,54 54,53 54,58"
+    items += base(10, 118, 70, colour, grade, 90, curtain=True)
+    # column
+    items.append(rect(88, 14, 22, 58, 8, colour, OUT, SW))
+    items.append(shade_rect(100, 20, 7, 46, 3))
+    # dough, with the hook turning in it
+    items.append(path("M30,47 C30,38 42,36 50,40 C56,35 70,36 76,47 Z", "#f6e2b8", OUT, 3))
+    items.append(path("M38,44 C42,41 46,41 50,43 M60,42 C63,40 67,41 70,44", "none", "#d9b77e", 2))
+    hook = "M54,28 V34 C54,39 62,38 62,43 C62,47 56,47 55,50"
     items.append(path(hook, "none", OUT, 8))
-    items.append(path(hook, "none", light(METAL, 0.2), 3.5))
-    # dough peeking over the bowl rim
-    items.append(path("M30,47 C30,36 42,34 50,38 C56,33 72,35 76,47 Z", "#f6e2b8", OUT, 3))
-    items.append(path("M38,43 C42,40 46,40 50,42 M58,41 C62,39 67,40 70,43", "none", "#d9b77e", 2))
-    # bowl
-    bowl = "M22,46 H84 C84,60 74,68 53,68 C32,68 22,60 22,46 Z"
+    items.append(path(hook, "none", light(METAL, 0.3), 3.5))
+    # deep bowl
+    bowl = "M20,46 H86 C86,62 76,72 53,72 C30,72 20,62 20,46 Z"
     items.append(path(bowl, trim, OUT, SW))
-    items.append(path("M28,52 C30,60 38,64 46,64", "none", "#ffffff", 3, 'opacity="0.7"'))
-    items.append(rect(18, 43, 70, 7, 3.5, light(trim, 0.25), OUT, 3))
+    items.append(path("M27,52 C29,61 37,66 46,67", "none", "#ffffff", 3, 'opacity="0.7"'))
+    items.append(rect(16, 43, 74, 7, 3.5, light(trim, 0.25), OUT, 3))
     # head over the bowl
-    head = "M40,8 H104 Q112,8 112,16 V26 Q112,32 104,32 H40 Q30,32 30,22 V18 Q30,8 40,8 Z"
+    head = "M42,6 H104 Q112,6 112,14 V22 Q112,28 104,28 H42 Q32,28 32,19 V16 Q32,6 42,6 Z"
     items.append(path(head, colour, None, 0))
-    items.append(shade_rect(34, 26, 74, 5, 2))
+    items.append(shade_rect(36, 23, 72, 4, 2))
     items.append(path(head, "none", OUT, SW))
-    items.append(hl(36, 12, 34, 4))
-    items.append(rect(48, 31, 12, 5, 2, METAL_D, OUT, 2.5))
+    items.append(hl(38, 10, 30, 4))
+    items.append(rect(48, 26, 12, 5, 2, METAL_D, OUT, 2.5))
     if grade >= 2:
-        items.append(rect(28, 18, 86, 5, 2.5, c, OUT, 2.4))
+        items.append(rect(30, 15, 84, 5, 2.5, c, OUT, 2.4))
         # extra detail: a speed dial on the column
-        items.append(circle(98, 48, 7, "#fffaf0", OUT, 2.6))
+        items.append(circle(99, 50, 7, "#fffaf0", OUT, 2.6))
         for a in (-150, -90, -30):
             r = math.radians(a)
-            items.append(circle(98 + 4.5 * math.cos(r), 48 + 4.5 * math.sin(r), 0.9, OUT, None, 0))
-        items.append(line(98, 48, 101, 44, "#c0392b", 2))
+            items.append(circle(99 + 4.5 * math.cos(r), 50 + 4.5 * math.sin(r), 0.9, OUT, None, 0))
+        items.append(line(99, 50, 102, 46, "#c0392b", 2))
     if grade == 3:
-        items.append(star(76, 20, 7.5, 2.2))
-        items.append(circle(104, 7, 4.5, "#ffe27a", OUT, 2.4))
-        items.append(sparkle(14, 32, 5))
-        items.append(sparkle(92, 80, 0.01))
+        items.append(star(78, 17, 7, 2.2))
+        items.append(circle(104, 5, 4.5, "#ffe27a", OUT, 2.4))
+        items.append(sparkle(14, 30, 5))
     return svg(items)
 
 
@@ -487,10 +485,15 @@ def grinder(colour, grade):
     c, d, h = TRIM[grade]
     trim = METAL if grade == 1 else c
     items = []
-    # flour outlet on the right, low down
-    items.append(path("M108,84 H124 Q127,84 127,87 V94 L121,100 H108 Z", trim, OUT, 3))
-    items.append(ellipse(121, 100, 4.5, 2.2, DARK, None, 0))
-    items += base(14, 114, 68, colour, grade, 88)
+    # flour spout on the right, opening at y ~ 100
+    spout = "M104,84 H114 Q121,84 121,91 V97"
+    items.append(path(spout, "none", OUT, 12))
+    items.append(path(spout, "none", trim, 6.5))
+    items.append(ellipse(121, 99, 5.5, 2.2, DARK, OUT, 2))
+    items += base(14, 112, 68, colour, grade, 88)
+    if grade >= 2:
+        # extra detail: the drive gear beside the stone
+        items += gear(19, 52, 11, c)
     # hopper with grain
     items.append(path("M34,16 C40,6 88,6 94,16 Z", "#f0d58a", OUT, 3))
     for x, y in ((46, 12), (56, 9), (66, 10), (76, 9), (84, 13), (60, 14), (72, 14)):
@@ -501,7 +504,7 @@ def grinder(colour, grade):
     # housing with the millstone window
     items.append(rect(20, 36, 88, 36, 10, colour, OUT, SW))
     items.append(shade_rect(24, 62, 80, 7, 3))
-    items.append(hl(26, 40, 24, 4))
+    items.append(hl(26, 40, 22, 4))
     items.append(circle(64, 54, 15, trim, OUT, 3))
     items.append(circle(64, 54, 10.5, "#d8d1c4", OUT, 2.4))
     for k in range(6):
@@ -509,16 +512,14 @@ def grinder(colour, grade):
         items.append(line(64 + 3.5 * math.cos(a), 54 + 3.5 * math.sin(a),
                           64 + 9 * math.cos(a), 54 + 9 * math.sin(a), "#a89f90", 1.6))
     items.append(circle(64, 54, 3, METAL_D, OUT, 1.8))
-    # flour puff at the outlet
-    for x, y, r in ((117, 106, 3.5), (122, 108, 3), (126, 105, 2.5)):
+    # flour dusting out of the spout
+    for x, y, r in ((118, 106, 3.6), (124, 107, 3), (121, 102.5, 2.6)):
         items.append(circle(x, y, r, "#ffffff", OUT, 1.6))
     if grade >= 2:
         items.append(rect(18, 36, 92, 6, 3, c, OUT, 2.6))
-        # extra detail: a gear turning the stone
-        items += gear(22, 22, 9, c)
     if grade == 3:
         items.append(star(64, 27, 6.5, 2))
-        items += wheat(97, 46, 1) + wheat(31, 46, -1)
+        items += wheat(97, 52, 1) + wheat(31, 52, -1)
         items.append(sparkle(112, 20, 5))
     return svg(items)
 
@@ -584,51 +585,52 @@ WOOD_D = "#8a5a32"
 
 def chicken(grade):
     c, d, h = TRIM[grade]
+    sill = light(COOP, 0.55) if grade == 1 else c
     items = []
     # stilts and floor: the belt runs underneath
     for x in (22, 96):
         items.append(rect(x, 84, 10, 26, 3, WOOD_D, OUT, 3))
     items += feet((19, 91), w=16)
-    # egg ramp on the right
-    items.append(path("M104,74 L126,94 L122,99 L101,80 Z", WOOD, OUT, 3))
-    items += egg(118, 87, 4.5)
-    items.append(rect(14, 80, 96, 9, 4, WOOD, OUT, SW))
+    # egg ramp on the right, ending at y ~ 100
+    items.append(path("M102,77 L126,97 L124,102 L99,83 Z", WOOD, OUT, 3))
+    items += egg(113, 80.5, 5.5, "#ffd23f" if grade == 3 else "#fff1d6")
+    items.append(rect(12 if grade == 3 else 14, 80, 98 if grade == 3 else 96, 9, 4, WOOD, OUT, SW))
     # house
-    items.append(rect(20, 40, 84, 44, 4, COOP, None, 0))
-    for y in (52, 64, 76):
+    items.append(rect(20, 34, 84, 50, 4, COOP, None, 0))
+    for y in (48, 62, 76):
         items.append(line(22, y, 102, y, dark(COOP, 0.2), 1.6, 'opacity="0.6"'))
     items.append(shade_rect(22, 72, 80, 8))
-    items.append(rect(20, 40, 84, 44, 4, "none", OUT, SW))
+    items.append(rect(20, 34, 84, 50, 4, "none", OUT, SW))
     # nest opening with the hen
-    nest_d = "M34,82 V60 C34,46 44,44 59,44 C74,44 84,46 84,60 V82 Z"
+    nest_d = "M34,78 V58 C34,46 45,42 59,42 C73,42 84,46 84,58 V78 Z"
     items.append(path(nest_d, DARK, OUT, SW))
-    items += hen(58, 62, 0.95)
-    items.append(ellipse(59, 76, 25, 7, "#e8c46a", OUT, 3))
-    for x in range(40, 80, 7):
-        items.append(line(x, 73, x + 5, 78, "#c49a3a", 1.6))
-    items.append(path(nest_d, "none", light(COOP, 0.55) if grade == 1 else c, 3))
+    items += hen(58, 60, 1.0)
+    items.append(ellipse(59, 73, 24, 6, "#e8c46a", OUT, 3))
+    for x in range(42, 78, 7):
+        items.append(line(x, 70.5, x + 5, 75, "#c49a3a", 1.6))
+    items.append(path(nest_d, "none", sill, 3))
+    items.append(rect(30, 76, 58, 6, 3, sill, OUT, 2.6))
     # roof
-    roof = "M8,46 L64,10 L120,46 Q122,50 117,50 H11 Q6,50 8,46 Z"
+    roof = "M8,36 L64,4 L120,36 Q122,40 117,40 H11 Q6,40 8,36 Z"
     items.append(path(roof, ROOF, OUT, SW))
-    items.append(path("M26,40 L64,16 L72,21", "none", "#ffffff", 3, 'opacity="0.35"'))
-    for x in (36, 64, 92):
-        items.append(line(x - 12, 44, x + 12, 44, dark(ROOF, 0.25), 1.6, 'opacity="0.7"'))
+    items.append(path("M28,30 L64,10 L72,14.5", "none", "#ffffff", 3, 'opacity="0.35"'))
+    for x in (40, 64, 88):
+        items.append(line(x - 10, 34, x + 10, 34, dark(ROOF, 0.25), 1.6, 'opacity="0.7"'))
     if grade >= 2:
-        items.append(path("M8,46 L64,10 L120,46", "none", OUT, 9))
-        items.append(path("M8,46 L64,10 L120,46", "none", c, 4))
-        # extra detail: a weather vane
-        items.append(line(64, 10, 64, -2, OUT, 3))
-        items.append(path("M56,2 H74 L70,-1 M74,2 L70,5", "none", OUT, 2.2))
-        items.append(path("M54,2 L58,-1 L58,5 Z", c, OUT, 1.6))
+        items.append(path("M8,36 L64,4 L120,36", "none", OUT, 9))
+        items.append(path("M8,36 L64,4 L120,36", "none", c, 4))
+        # extra detail: a weather vane on the ridge
+        items.append(line(86, 17, 86, 2, OUT, 3))
+        items.append(path("M80,5 H93 M93,5 L89.5,2 M93,5 L89.5,8", "none", OUT, 2.2))
+        items.append(path("M76,5 L81,2 L81,8 Z", c, OUT, 1.6))
     if grade == 3:
-        items.append(star(64, 30, 7, 2))
-        # flower box under the window
-        items.append(rect(36, 80, 46, 0.01, 0, "none", None, 0))
-        for x, col in ((28, "#f29cb7"), (96, "#9b6ade")):
-            items.append(rect(x - 6, 64, 12, 9, 2.5, WOOD_D, OUT, 2.4))
-            items.append(circle(x, 59, 4.2, col, OUT, 2))
-            items.append(circle(x, 59, 1.5, "#ffd23f", None, 0))
-        items.append(sparkle(110, 20, 5))
+        items.append(star(64, 24, 7, 2))
+        # a flower pot on the porch
+        items.append(path("M9,68 H23 L21,80 H11 Z", "#b0603a", OUT, 2.4))
+        items.append(line(16, 68, 16, 60, "#3f8f46", 2))
+        items.append(circle(16, 58, 4.6, "#f29cb7", OUT, 2))
+        items.append(circle(16, 58, 1.7, "#ffd23f", None, 0))
+        items.append(sparkle(112, 12, 5))
     return svg(items)
 
 
@@ -744,14 +746,11 @@ def coin(cx, cy, r, sw=2.6):
 
 
 def dollar_d(cx, cy, s):
-    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s M%s,%s V%s" % tuple(_f(v) for v in (
-        cx + s * 0.55, cy - s * 0.55, cx + s * 0.2, cy - s * 0.9, cx - s * 0.6, cy - s * 0.8, cx - s * 0.5,
-        cy - s * 0.25, cx - s * 0.4, cy + s * 0.3, cx + s * 0.6, cy + s * 0.1, cx + s * 0.5, cy + s * 0.55,
-        cx, cy - s * 1.1, cy + s * 1.1)))[:0] + (
-        "M%s,%s C%s,%s %s,%s %s,%s S%s,%s %s,%s M%s,%s V%s" % tuple(_f(v) for v in (
-            cx + s * 0.6, cy - s * 0.55, cx + s * 0.3, cy - s * 0.95, cx - s * 0.65, cy - s * 0.75, cx - s * 0.3,
-            cy - s * 0.1, cx + s * 0.9, cy + s * 0.75, cx - s * 0.6, cy + s * 0.55,
-            cx, cy - s * 1.15, cy + s * 1.15)))
+    """A dollar sign as two strokes: the S and the bar."""
+    return ("M%s,%s C%s,%s %s,%s %s,%s S%s,%s %s,%s M%s,%s V%s" % tuple(_f(v) for v in (
+        cx + s * 0.6, cy - s * 0.55, cx + s * 0.3, cy - s * 0.95, cx - s * 0.65, cy - s * 0.75, cx - s * 0.3,
+        cy - s * 0.1, cx + s * 0.9, cy + s * 0.75, cx - s * 0.6, cy + s * 0.55,
+        cx, cy - s * 1.15, cy + s * 1.15)))
 
 
 def coin_stack(x, y, n):
@@ -791,11 +790,9 @@ def pillar(grade):
         for x, y in ((44, 30), (84, 30)):
             items.append(rivet(x, y, grade, 2))
     if grade == 3:
-        items.append(star(64, 90, 0.01))
         for x in (34, 94):
             items.append(poly([(x, 83), (x + 5, 88), (x, 93), (x - 5, 88)], "#6fd0f0", OUT, 2))
         items += coin_stack(24, 56, 2) + coin_stack(104, 56, 2)
-        items.append(star(64, 1, 0.01))
         items.append(star(18, 20, 6.5, 2))
         items.append(star(110, 20, 6.5, 2))
     return svg(items)
@@ -837,7 +834,6 @@ def treasure_box():
     items.append(star(64, 59, 6.5, 1.8))
     for x in (22, 106):
         items.append(rivet(x, 62, 3, 2.2))
-    items.append(star(64, 17, 0.01))
     items.append(sparkle(112, 10, 6))
     items.append(sparkle(12, 22, 4.5))
     items.append(sparkle(98, 28, 3.5))
@@ -860,28 +856,28 @@ def drip(x, y, l, w, fill, stroke=OUT, sw=2.4):
 
 
 def sauce_cap(x0, x1, y, fill, drips, dots=None):
-    """Sauce poured over a rim, with drips hanging off it."""
+    """Sauce brimming over a bowl's rim, with drips down its side."""
     out = []
     for dx, l in drips:
-        out.append(drip(dx, y, l, 5, fill))
-    out.append(rect(x0, y - 4, x1 - x0, 8, 4, fill, OUT, 2.6))
+        out.append(drip(dx, y - 2, l + 2, 5, fill))
+    out.append(rect(x0, y - 6, x1 - x0, 8, 4, fill, OUT, 2.6))
     for dx, l in drips:
-        out.append(rect(dx - 1.3, y, 2.6, 4, 0, fill, None, 0))
+        out.append(rect(dx - 1.3, y - 2, 2.6, 4, 0, fill, None, 0))
     if dots:
         for k, (dx, _) in enumerate(drips):
-            out.append(circle(dx + 3, y - 1 + (k % 2), 1.2, dots, None, 0))
+            out.append(circle(dx + 3, y - 3 + (k % 2), 1.2, dots, None, 0))
     return out
 
 
 def bowl(cx, y, rx, depth, body, trim):
     d = "M%s,%s H%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(_f(v) for v in (
-        cx - rx, y, cx + rx, cx + rx, y + depth * 0.8, cx + rx * 0.5, y + depth, cx, y + depth,
-        cx - rx * 0.5, y + depth, cx - rx, y + depth * 0.8, cx - rx, y))
+        cx - rx, y, cx + rx, cx + rx, y + depth * 0.75, cx + rx * 0.45, y + depth, cx, y + depth,
+        cx - rx * 0.45, y + depth, cx - rx, y + depth * 0.75, cx - rx, y))
     return [path(d, body, OUT, SW),
             path("M%s,%s C%s,%s %s,%s %s,%s" % tuple(_f(v) for v in (
-                cx - rx + 6, y + 4, cx - rx + 8, y + depth * 0.6, cx - rx * 0.4, y + depth * 0.85,
-                cx - rx * 0.2, y + depth * 0.85)), "none", "#ffffff", 2.6, 'opacity="0.6"'),
-            rect(cx - rx - 3, y - 3, rx * 2 + 6, 7, 3.5, trim, OUT, 3)]
+                cx - rx + 6, y + 5, cx - rx + 8, y + depth * 0.6, cx - rx * 0.5, y + depth * 0.82,
+                cx - rx * 0.25, y + depth * 0.85)), "none", "#ffffff", 2.6, 'opacity="0.6"'),
+            rect(cx - rx - 3, y - 2, rx * 2 + 6, 6, 3, trim, OUT, 3)]
 
 
 def strawberry(cx, cy, s=1):
@@ -925,35 +921,40 @@ def fountain(flavour, grade):
     c, d, h = TRIM[grade]
     trim = light(body, 0.5) if grade == 1 else c
     items = []
-    items += base(12, 116, 78, body, grade, 92, band=False)
+    items += base(12, 116, 76, body, grade, 94, band=False)
     # sauce curtain dripping into the passage
-    for x, l in ((48, 10), (58, 16), (70, 8), (80, 13)):
-        items.append(drip(x, 74, l, 4.5, sauce))
-    # stem
-    items.append(rect(57, 22, 14, 50, 4, body, OUT, 3.5))
-    items.append(hl(60, 26, 3, 40, op=0.6))
-    # stream down the stem
-    items.append(rect(61, 24, 6, 40, 3, sauce, OUT, 2))
-    # big basin
-    items += bowl(64, 64, 50, 14, body, trim)
-    items += sauce_cap(20, 108, 64, sauce, ((26, 7), (40, 11), (88, 9), (102, 6)), dots)
-    if grade >= 2:
-        items += bowl(64, 44, 30, 10, body, trim)
-        items += sauce_cap(40, 88, 44, sauce, ((44, 8), (56, 5), (74, 9), (84, 6)), dots)
-    if grade >= 3:
-        items += bowl(64, 28, 18, 8, body, trim)
-        items += sauce_cap(50, 78, 28, sauce, ((54, 6), (70, 7)), dots)
-    top = {1: 30, 2: 30, 3: 14}[grade]
+    for x, l in ((48, 9), (57, 15), (69, 7), (79, 12)):
+        items.append(drip(x, 78, l, 4.5, sauce))
+    # bowls on one stem: (rim y, half width, depth); more with each grade
+    tiers = {1: [(56, 44, 20), (30, 17, 12)],
+             2: [(56, 44, 20), (36, 28, 13), (20, 14, 9)],
+             3: [(56, 44, 20), (38, 30, 13), (23, 17, 9)]}[grade]
+    drips = {44: ((28, 8), (42, 12), (86, 10), (100, 6)),
+             30: ((44, 7), (54, 4), (76, 8), (86, 5)),
+             28: ((44, 7), (54, 4), (74, 8), (84, 5)),
+             17: ((54, 6), (74, 5)),
+             14: ((56, 5), (72, 4))}
+    top_y = tiers[-1][0]
+    items.append(rect(56, top_y, 16, 80 - top_y, 4, body, OUT, 3.5))
+    items.append(rect(60.5, top_y, 7, 74 - top_y, 3.5, sauce, OUT, 2))
+    for y, rx, depth in tiers:
+        items += bowl(64, y, rx, depth, body, trim)
+        items += sauce_cap(64 - rx + 5, 64 + rx - 5, y, sauce, drips[rx], dots)
+    top = tiers[-1][0] - 6
     if flavour == "straw":
-        items += strawberry(64, top - 4, 1.15)
+        items += strawberry(64, top - 8, 1.15)
     elif flavour == "choco":
-        items += truffle(64, top - 6)
+        items += truffle(64, top - 5)
     else:
-        items += cream_swirl(64, top - 2)
+        # a swirl of cream with a cherry, a little smaller so it fits the box
+        y0 = top + 1
+        items.append(group(cream_swirl(64, y0 - 8), "translate(64 %s) scale(0.82) translate(-64 -%s)" % (_f(y0), _f(y0))))
+    if grade >= 2:
+        for x in (22, 106):
+            items.append(rivet(x, 86, grade, 2.4))
     if grade == 3:
-        items.append(star(18, 96, 0.01))
-        items.append(star(105, 36, 6.5, 2))
-        items.append(sparkle(22, 34, 5))
+        items.append(star(108, 26, 6.5, 2))
+        items.append(sparkle(20, 26, 5))
     return svg(items)
 
 
@@ -972,23 +973,35 @@ def wind_lines(xs, ys, length=18):
     return out
 
 
+def fan_face(cx, cy, rx, ry, blades, face, blade):
+    """A round fan face squeezed to an ellipse: the fan is turned
+    three-quarters towards the side it blows to."""
+    s = rx / float(ry)
+    inner = []
+    for k in range(blades):
+        a = k * 360.0 / blades
+        inner.append(ellipse(0, -ry * 0.48, ry * 0.26, ry * 0.42, blade, OUT, 2,
+                             'transform="rotate(%s)"' % _f(a)))
+    inner.append(circle(0, 0, ry * 0.62, "none", METAL_D, 1.6))
+    inner.append(circle(0, 0, ry * 0.95, "none", METAL_D, 1.6))
+    for k in range(4):
+        a = math.radians(k * 45)
+        inner.append(line(-ry * 0.98 * math.cos(a), -ry * 0.98 * math.sin(a),
+                          ry * 0.98 * math.cos(a), ry * 0.98 * math.sin(a), METAL_D, 1.3))
+    return ([ellipse(cx, cy, rx, ry, face, OUT, SW)]
+            + [group(inner, "translate(%s %s) scale(%s 1)" % (_f(cx), _f(cy), _f(s)))]
+            + [ellipse(cx, cy, rx, ry, "none", OUT, SW)])
+
+
 def fan_left(grade=1):
     """Desk fan blowing towards the left."""
-    c, d, h = TRIM[grade]
     items = []
     items += base(20, 108, 76, WIND, grade, 92, band=False)
     items.append(rect(68, 54, 10, 24, 3, METAL, OUT, 3))
     items.append(rect(60, 34, 34, 24, 12, WIND, OUT, SW))
     items.append(hl(70, 38, 14, 4))
     items.append(rect(94, 42, 6, 8, 2, METAL_D, OUT, 2.4))
-    # cage facing left, blades behind the grille
-    items.append(ellipse(48, 46, 17, 30, light(WIND, 0.7), OUT, SW))
-    for a in (0, 120, 240):
-        items.append(ellipse(48, 31, 6, 12, WIND, OUT, 2, 'transform="rotate(%d 48 46) scale(1 1)"' % a))
-    items.append(group([ellipse(48, 46, 17, 30, "none", METAL_D, 1.8),
-                        ellipse(48, 46, 10, 18, "none", METAL_D, 1.6),
-                        line(31, 46, 65, 46, METAL_D, 1.4), line(48, 16, 48, 76, METAL_D, 1.4)]))
-    items.append(ellipse(48, 46, 17, 30, "none", OUT, SW))
+    items += fan_face(48, 46, 17, 30, 3, light(WIND, 0.75), WIND)
     items.append(circle(48, 46, 5, WIND, OUT, 2.4))
     items.append(path("M38,24 C36,30 35,36 35,42", "none", "#ffffff", 3, 'opacity="0.8"'))
     items += wind_lines((4, 8, 4), (32, 48, 64), 18)
@@ -999,32 +1012,25 @@ def circulator_left(grade=2):
     c, d, h = TRIM[grade]
     items = []
     items += base(18, 110, 76, WIND, grade, 92)
-    # stand and yoke
     items.append(rect(66, 50, 10, 28, 3, METAL, OUT, 3))
-    items.append(path("M46,80 Q46,70 58,70 H84 Q96,70 96,80", "none", OUT, 0.01))
-    # drum: a short cylinder, grille face to the left
-    drum = "M42,12 H80 Q98,12 100,30 V62 Q98,80 80,80 H42 Z"
+    # drum: a short round-backed cylinder, grille face to the left
+    drum = "M42,12 H70 Q100,12 102,46 Q100,80 70,80 H42 Z"
     items.append(path(drum, WIND, None, 0))
-    items.append(shade_rect(48, 68, 44, 8, 3, 0.15))
+    items.append(shade_rect(48, 68, 40, 8, 3, 0.15))
     items.append(path(drum, "none", OUT, SW))
-    items.append(hl(56, 17, 28, 4))
+    items.append(hl(54, 17, 26, 4))
     items.append(rect(100, 38, 8, 16, 3, METAL_D, OUT, 2.6))
     # pivot knob
-    items.append(circle(72, 58, 7, c, OUT, 2.6))
-    items.append(circle(72, 58, 2.4, METAL_D, None, 0))
-    # grille face
-    items.append(ellipse(42, 46, 16, 34, light(WIND, 0.7), OUT, SW))
-    for a in range(0, 360, 45):
-        items.append(ellipse(42, 32, 5, 11, WIND, OUT, 1.8, 'transform="rotate(%d 42 46)"' % a))
-    for rx, ry in ((16, 34), (11, 24), (6, 13)):
-        items.append(ellipse(42, 46, rx, ry, "none", METAL_D, 1.6))
+    items.append(circle(74, 58, 7, c, OUT, 2.6))
+    items.append(circle(74, 58, 2.4, METAL_D, None, 0))
+    items += fan_face(42, 46, 16, 34, 5, light(WIND, 0.75), WIND)
     items.append(ellipse(42, 46, 18, 36, "none", OUT, 7.5))
     items.append(ellipse(42, 46, 18, 36, "none", c, 3.5))
     items.append(circle(42, 46, 5, c, OUT, 2.4))
     # extra detail: a speed knob on the base
     items.append(circle(102, 92, 5.5, "#fffaf0", OUT, 2.4))
     items.append(line(102, 92, 104, 88.5, "#c0392b", 1.8))
-    items += wind_lines((2, 6, 2), (26, 46, 66), 14)
+    items += wind_lines((2, 4, 2), (22, 46, 70), 12)
     return items
 
 
@@ -1091,17 +1097,19 @@ def baguette(x, y):
 
 
 def croissant(cx, cy):
-    d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(_f(v) for v in (
-        cx - 13, cy + 4, cx - 10, cy - 8, cx + 10, cy - 8, cx + 13, cy + 4,
-        cx + 9, cy + 2, cx + 6, cy - 1, cx, cy - 1, cx - 6, cy - 1, cx - 9, cy + 2, cx - 13, cy + 4))
-    return [path(d, "#e6a757", OUT, 2.6),
-            line(cx - 5, cy - 5, cx - 3, cy - 1, "#b87635", 1.6),
-            line(cx + 5, cy - 5, cx + 3, cy - 1, "#b87635", 1.6)]
+    out = []
+    for sx in (-1, 1):
+        out.append(ellipse(cx + 12 * sx, cy + 3, 3.2, 3.6, "#d9974a", OUT, 2.2))
+    for sx in (-1, 1):
+        out.append(ellipse(cx + 7 * sx, cy, 5.2, 5.8, "#e6a757", OUT, 2.4))
+    out.append(ellipse(cx, cy - 2, 6.5, 7, "#eeb265", OUT, 2.6))
+    out.append(path("M%s,%s Q%s,%s %s,%s" % tuple(_f(v) for v in (cx - 3, cy - 5, cx, cy - 7.5, cx + 3, cy - 5)),
+                    "none", "#f8d79a", 2))
+    return out
 
 
 def sales_stand(grade):
     c, d, h = TRIM[grade]
-    trim = dark(WOOD, 0.15) if grade == 1 else c
     items = []
     # posts
     for x in (14, 108):
@@ -1110,9 +1118,9 @@ def sales_stand(grade):
     for x in (18, 26, 98, 106):
         items.append(line(x, 72, x, 98, dark(WOOD, 0.2), 1.6, 'opacity="0.6"'))
     # breads on the counter
-    items += baguette(16, 58)
-    items += bun(64, 52)
-    items += croissant(96, 54)
+    items += baguette(18, 57)
+    items += bun(64, 51)
+    items += croissant(94, 52)
     items.append(rect(6, 58, 116, 8, 4, light(WOOD, 0.3) if grade == 1 else c, OUT, SW))
     items.append(hl(12, 60, 40, 2.4, op=0.7))
     # awning
@@ -1123,8 +1131,6 @@ def sales_stand(grade):
         col = AWNING if k % 2 == 0 else "#fffaf2"
         items.append(path("M%s,%s H%s V%s A7.25,6 0 0 1 %s,%s Z" % tuple(_f(v) for v in (
             x0, top, x0 + 14.5, bot, x0, bot)), col, None, 0))
-    scallop = "M6,%s" % _f(top) + "".join(
-        " V%s A7.25,6 0 0 0 %s,%s V%s" % (_f(bot), _f(6 + (k + 1) * 14.5), _f(bot), _f(bot)) for k in range(8))
     items.append(path("M6,%s H122 V%s" % (_f(top), _f(bot)) + "".join(
         " A7.25,6 0 0 1 %s,%s" % (_f(122 - (k + 1) * 14.5), _f(bot)) for k in range(8)) + " Z", "none", OUT, 3.5))
     items.append(hl(10, 20, 50, 2.5, op=0.5))
@@ -1132,17 +1138,13 @@ def sales_stand(grade):
         # extra detail: a sign board with a loaf on it
         items.append(rect(40, 0, 48, 12, 4, c, OUT, 3))
         items.append(path("M54,9 Q54,2 64,2 Q74,2 74,9 Z", "#e0a050", OUT, 1.8))
-        items.append(line(22, 14, 40, 14, trim, 0.01))
     if grade == 3:
-        items.append(star(30, 6, 0.01))
         items.append(star(32, 6, 5, 1.6))
         items.append(star(96, 6, 5, 1.6))
-        # string of lights under the awning
-        items.append(path("M16,40 Q64,52 112,40", "none", OUT, 1.6))
-        for k, x in enumerate((24, 40, 56, 72, 88, 104)):
-            t = (x - 16) / 96.0
-            y = 40 + 12 * 2 * t * (1 - t) * 1.0 + 0.5
-            items.append(circle(x, y + 2, 2.8, ("#ffd23f", "#f29cb7", "#8fd3f0")[k % 3], OUT, 1.4))
+        # little lamps hanging from the awning's scallops
+        for k, x in enumerate((20.5, 49.5, 78.5, 107.5)):
+            items.append(line(x, 36, x, 40, OUT, 1.6))
+            items.append(circle(x, 42, 3, ("#ffd23f", "#f29cb7", "#8fd3f0", "#ffd23f")[k], OUT, 1.6))
         for x in (16, 112):
             items.append(rect(x - 6, 94, 12, 10, 2.5, "#b06d3c", OUT, 2.2))
             items.append(circle(x, 88, 4.2, "#f29cb7" if x < 64 else "#ffd23f", OUT, 2))
