@@ -91,7 +91,9 @@ int Rename(const fs::path& from, const fs::path& to, bool noReplace = false) {
 
 // ---- helpers ---------------------------------------------------------------------------
 
-std::string Name(const fs::path& p) { return p.filename().string(); }
+std::string Name(const fs::path& p) {
+    return p.filename().string();
+}
 
 std::string Why(const std::string& what, const fs::path& p, int err) {
     return "cannot " + what + " " + Name(p) + ": " + std::strerror(err);
@@ -103,7 +105,9 @@ fs::path WithSuffix(const fs::path& p, const std::string& suffix) {
     return out;
 }
 
-void RemoveQuietly(const fs::path& p) { ::unlink(p.c_str()); }
+void RemoveQuietly(const fs::path& p) {
+    ::unlink(p.c_str());
+}
 
 void SyncFolder(const fs::path& file) {
     fs::path dir = file.parent_path();
@@ -198,8 +202,12 @@ FileRead ReadWholeFile(const fs::path& path) {
     return r;
 }
 
-fs::path BackupPath(const fs::path& path) { return WithSuffix(path, ".bak"); }
-fs::path TemporaryPath(const fs::path& path) { return WithSuffix(path, ".tmp"); }
+fs::path BackupPath(const fs::path& path) {
+    return WithSuffix(path, ".bak");
+}
+fs::path TemporaryPath(const fs::path& path) {
+    return WithSuffix(path, ".tmp");
+}
 
 FileStatus AtomicWrite(const fs::path& path, std::string_view bytes, KeepBackup keep) {
     fs::path temp = TemporaryPath(path);
@@ -254,8 +262,14 @@ void FileFaults::FailNth(FileOp op, int nth, FaultMode mode, int error) {
     Faults().rules.push_back({op, nth, mode, error});
 }
 
-void FileFaults::FillDisk(std::uintmax_t bytesLeft) { Faults().diskLeft = bytesLeft; }
+void FileFaults::FillDisk(std::uintmax_t bytesLeft) {
+    Faults().diskLeft = bytesLeft;
+}
 
-void FileFaults::Clear() { Faults() = FaultState{}; }
+void FileFaults::Clear() {
+    Faults() = FaultState{};
+}
 
-int FileFaults::Seen(FileOp op) { return Faults().seen[static_cast<int>(op)]; }
+int FileFaults::Seen(FileOp op) {
+    return Faults().seen[static_cast<int>(op)];
+}

@@ -27,7 +27,9 @@ struct Statement {
 
 }  // namespace
 
-KeyValueStore::~KeyValueStore() { Close(); }
+KeyValueStore::~KeyValueStore() {
+    Close();
+}
 
 bool KeyValueStore::OpenFile(const fs::path& file, std::string& error) {
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -64,8 +66,9 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error) {
                     break;
                 }
                 case SQLITE_TEXT:
-                    values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 1)),
-                                               static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 1)));
+                    values_[key] =
+                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 1)),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 1)));
                     break;
                 default:  // not a kind this store writes
                     break;
@@ -155,7 +158,9 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     dirty_.insert_or_assign(std::string(key), true);
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
@@ -173,10 +178,12 @@ FileStatus KeyValueStore::Save() {
     if (!db_) return FileStatus::Fail("the key-value store is not open");
     if (dirty_.empty()) return FileStatus::Ok();
     std::string error;
-    Statement put(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    Statement put(db_,
+                  "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     Statement drop(db_, "DELETE FROM prefs WHERE key = ?1");
-    if (!put || !drop) return FileStatus::Fail("cannot save " + std::string(kFileName) + ": " + sqlite3_errmsg(db_));
+    if (!put || !drop)
+        return FileStatus::Fail("cannot save " + std::string(kFileName) + ": " + sqlite3_errmsg(db_));
     // Changes stay pending on failure, so the next Save tries them again.
     auto fail = [&]() {
         sqlite3_reset(put.stmt);
@@ -185,7 +192,8 @@ FileStatus KeyValueStore::Save() {
         Exec(db_, "ROLLBACK", ignored);
         return FileStatus::Fail("cannot save " + std::string(kFileName) + ": " + error);
     };
-    if (!Exec(db_, "BEGIN IMMEDIATE", error)) return FileStatus::Fail("cannot save " + std::string(kFileName) + ": " + error);
+    if (!Exec(db_, "BEGIN IMMEDIATE", error))
+        return FileStatus::Fail("cannot save " + std::string(kFileName) + ": " + error);
     for (const auto& [key, present] : dirty_) {
         sqlite3_stmt* s = present ? put.stmt : drop.stmt;
         sqlite3_reset(s);

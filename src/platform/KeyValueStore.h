@@ -22,7 +22,7 @@ struct sqlite3;
 // kind gives the default: GetInt on a text key returns `defaultValue`, and so does
 // GetString on an integer key.
 class KeyValueStore {
-public:
+  public:
     static constexpr std::string_view kFileName = "bakeworks.db";
 
     KeyValueStore() = default;
@@ -51,7 +51,7 @@ public:
     // Writes every pending change in one transaction.
     FileStatus Save();
 
-private:
+  private:
     using Value = std::variant<std::int32_t, std::string>;
 
     bool OpenFile(const std::filesystem::path& file, std::string& error);

@@ -34,11 +34,12 @@ CtxPtr NewContext(std::string_view key, bool encrypt) {
     return ctx;
 }
 
-bool IsBase64Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBase64Space(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 bool IsBase64Char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
 // Strict standard Base64: full 4-character groups, "=" only as the last one or two characters.
@@ -56,8 +57,9 @@ std::optional<std::string> DecodeBase64(const std::string& text) {
     if (clean.empty()) return std::string();
 
     std::string out(clean.size() / 4 * 3, '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    int n =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
     if (n < 0) return std::nullopt;
     // EVP_DecodeBlock counts the bytes that stand for the "=" padding too.
     out.resize(static_cast<std::size_t>(n) - pad);
@@ -68,14 +70,19 @@ std::optional<std::string> DecodeBase64(const std::string& text) {
 
 const char* Describe(CipherFailure failure) {
     switch (failure) {
-        case CipherFailure::NotBase64: return "not Base64";
-        case CipherFailure::NotWholeBlocks: return "not a whole number of cipher blocks";
-        case CipherFailure::BadPadding: return "bad padding, probably another key";
+        case CipherFailure::NotBase64:
+            return "not Base64";
+        case CipherFailure::NotWholeBlocks:
+            return "not a whole number of cipher blocks";
+        case CipherFailure::BadPadding:
+            return "bad padding, probably another key";
     }
     return "unknown cipher failure";
 }
 
-std::string_view DataEncryptDecrypt::BuildKey() { return BAKEWORKS_SAVE_KEY; }
+std::string_view DataEncryptDecrypt::BuildKey() {
+    return BAKEWORKS_SAVE_KEY;
+}
 
 std::string DataEncryptDecrypt::encryData(const std::string& toEncrypt) {
     return encryData(toEncrypt, BuildKey());
@@ -98,7 +105,8 @@ std::string DataEncryptDecrypt::encryData(const std::string& toEncrypt, std::str
 
     std::string text(cipher.size() / 3 * 4 + 4 + 1, '\0');
     int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                            reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size()));
+                            reinterpret_cast<const unsigned char*>(cipher.data()),
+                            static_cast<int>(cipher.size()));
     text.resize(static_cast<std::size_t>(n));
     return text;
 }

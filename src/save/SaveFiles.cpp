@@ -1,7 +1,6 @@
 #include "save/SaveFiles.h"
 
 #include <pugixml.hpp>
-
 #include <sstream>
 #include <type_traits>
 
@@ -15,7 +14,7 @@ namespace {
 // ---- writing ---------------------------------------------------------------------------
 
 class RecordWriter {
-public:
+  public:
     explicit RecordWriter(pugi::xml_node element) : element_(element) {}
     void Set(const char* attribute, const std::string& plain) {
         element_.append_attribute(attribute).set_value(DataEncryptDecrypt::encryData(plain).c_str());
@@ -25,7 +24,7 @@ public:
         Set(attribute, plain.value_or(std::string()));
     }
 
-private:
+  private:
     pugi::xml_node element_;
 };
 
@@ -62,7 +61,7 @@ std::string Shown(const std::string& value) {
 // Reads the listed attributes of one record element. The first failure is kept and every
 // later call does nothing, so a reader can chain its fields with &&.
 class RecordReader {
-public:
+  public:
     RecordReader(pugi::xml_node element, std::size_t number) : element_(element), number_(number) {}
 
     bool Text(const char* attribute, std::optional<std::string>& field) {
@@ -95,7 +94,7 @@ public:
 
     const std::string& error() const { return error_; }
 
-private:
+  private:
     // Deciphers a present attribute; an absent one gives no value and no error.
     bool Plain(const char* attribute, std::optional<std::string>& plain) {
         pugi::xml_attribute a = element_.attribute(attribute);
@@ -174,7 +173,8 @@ FileStatus WritePlayerData(const std::vector<PlayerData>& playerDatas, const fs:
 ReadResult<PlayerData> ReadPlayerData(const fs::path& filePath) {
     return ReadRecords<PlayerData>(filePath, "currentPlayerData", [](RecordReader& in, PlayerData& d) {
         return in.Lenient("Level", d.level) && in.Lenient("CurrentExp", d.currentExp) &&
-               in.Lenient("Dollar", d.dollar) && in.Lenient("Gold", d.gold) && in.Lenient("MaxSpace", d.maxSpace);
+               in.Lenient("Dollar", d.dollar) && in.Lenient("Gold", d.gold) &&
+               in.Lenient("MaxSpace", d.maxSpace);
     });
 }
 
@@ -235,7 +235,8 @@ FileStatus WriteBuildingData(const std::vector<BuildingData>& buildingDatas, con
 ReadResult<BuildingData> ReadBuildingData(const fs::path& filePath) {
     return ReadRecords<BuildingData>(filePath, "currentBuildingData", [](RecordReader& in, BuildingData& d) {
         return in.Lenient("CurrentFloor", d.currentFloor) && in.Lenient("ThemeNum", d.themeNum) &&
-               in.Lenient("HasSnowCityNight", d.hasSnowCityNight) && in.Lenient("HasSnowCityDay", d.hasSnowCityDay);
+               in.Lenient("HasSnowCityNight", d.hasSnowCityNight) &&
+               in.Lenient("HasSnowCityDay", d.hasSnowCityDay);
     });
 }
 

@@ -57,7 +57,8 @@ ReadResult<InventoryData> ReadInventoryData(const std::filesystem::path& filePat
 
 // Building: root currentBuildingData, elements BuildingData(CurrentFloor, ThemeNum,
 // HasSnowCityNight, HasSnowCityDay).
-FileStatus WriteBuildingData(const std::vector<BuildingData>& buildingDatas, const std::filesystem::path& filePath);
+FileStatus WriteBuildingData(const std::vector<BuildingData>& buildingDatas,
+                             const std::filesystem::path& filePath);
 ReadResult<BuildingData> ReadBuildingData(const std::filesystem::path& filePath);
 
 // Sound settings: root currentSoundData, elements SoundData(EnvSound, BgmSound).
@@ -65,5 +66,6 @@ FileStatus WriteSoundData(const std::vector<SoundData>& soundDatas, const std::f
 ReadResult<SoundData> ReadSoundData(const std::filesystem::path& filePath);
 
 // Tutorial: root currentTutorialData, elements TutorialData(IsCheck).
-FileStatus WriteTutorialData(const std::vector<TutorialData>& tutorialDatas, const std::filesystem::path& filePath);
+FileStatus WriteTutorialData(const std::vector<TutorialData>& tutorialDatas,
+                             const std::filesystem::path& filePath);
 ReadResult<TutorialData> ReadTutorialData(const std::filesystem::path& filePath);

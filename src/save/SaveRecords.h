@@ -50,8 +50,8 @@ struct InventoryData {
     std::int32_t equipSlotNumber = 0;  // 999 when not placed
 
     InventoryData() = default;
-    InventoryData(std::int32_t _slotNumber, std::optional<std::string> _itemName, std::int32_t _currentDurability,
-                  bool _isEquip, std::int32_t _equipSlotNumber)
+    InventoryData(std::int32_t _slotNumber, std::optional<std::string> _itemName,
+                  std::int32_t _currentDurability, bool _isEquip, std::int32_t _equipSlotNumber)
         : slotNumber(_slotNumber),
           itemName(std::move(_itemName)),
           currentDurability(_currentDurability),
@@ -67,7 +67,8 @@ struct BuildingData {
     bool hasSnowCityDay = false;
 
     BuildingData() = default;
-    BuildingData(std::int32_t _currentFloor, std::int32_t _themeNum, bool _hasSnowCityNight, bool _hasSnowCityDay)
+    BuildingData(std::int32_t _currentFloor, std::int32_t _themeNum, bool _hasSnowCityNight,
+                 bool _hasSnowCityDay)
         : currentFloor(_currentFloor),
           themeNum(_themeNum),
           hasSnowCityNight(_hasSnowCityNight),

@@ -13,9 +13,12 @@ struct Label {
 // What the player calls each file's contents; the Korean names carry their object particle.
 Label LabelFor(const fs::path& file) {
     static const Label labels[] = {
-        {"Player.xml", "Player data", "플레이어 정보를"},   {"Slot.xml", "The factory board", "공장 배치를"},
-        {"Inventory.xml", "The inventory", "창고를"},          {"Building.xml", "The building", "건물 정보를"},
-        {"Setting.xml", "Sound settings", "사운드 설정을"},   {"Tutorial.xml", "Tutorial progress", "튜토리얼 진행을"},
+        {"Player.xml", "Player data", "플레이어 정보를"},
+        {"Slot.xml", "The factory board", "공장 배치를"},
+        {"Inventory.xml", "The inventory", "창고를"},
+        {"Building.xml", "The building", "건물 정보를"},
+        {"Setting.xml", "Sound settings", "사운드 설정을"},
+        {"Tutorial.xml", "Tutorial progress", "튜토리얼 진행을"},
     };
     const std::string name = file.filename().string();
     for (const Label& l : labels)
@@ -79,8 +82,8 @@ Recovered<Record> LoadWithRecovery(const fs::path& file, ReadResult<Record> (*re
         out.records = std::move(saved.records);
         // The backup stays as it is; the file becomes a copy of it.
         FileRead bytes = ReadWholeFile(backup);
-        FileStatus put = bytes.ok() ? AtomicWrite(file, bytes.bytes, KeepBackup::No)
-                                    : FileStatus::Fail(bytes.message);
+        FileStatus put =
+            bytes.ok() ? AtomicWrite(file, bytes.bytes, KeepBackup::No) : FileStatus::Fail(bytes.message);
         Note(out.detail, put ? "restored from " + backup.filename().string()
                              : "backup read but not copied back: " + put.message);
         Tell(file, true, out.message, out.messageKr);
@@ -100,7 +103,10 @@ Recovered<Record> LoadWithRecovery(const fs::path& file, ReadResult<Record> (*re
 
 template Recovered<PlayerData> LoadWithRecovery(const fs::path&, ReadResult<PlayerData> (*)(const fs::path&));
 template Recovered<SlotData> LoadWithRecovery(const fs::path&, ReadResult<SlotData> (*)(const fs::path&));
-template Recovered<InventoryData> LoadWithRecovery(const fs::path&, ReadResult<InventoryData> (*)(const fs::path&));
-template Recovered<BuildingData> LoadWithRecovery(const fs::path&, ReadResult<BuildingData> (*)(const fs::path&));
+template Recovered<InventoryData> LoadWithRecovery(const fs::path&,
+                                                   ReadResult<InventoryData> (*)(const fs::path&));
+template Recovered<BuildingData> LoadWithRecovery(const fs::path&,
+                                                  ReadResult<BuildingData> (*)(const fs::path&));
 template Recovered<SoundData> LoadWithRecovery(const fs::path&, ReadResult<SoundData> (*)(const fs::path&));
-template Recovered<TutorialData> LoadWithRecovery(const fs::path&, ReadResult<TutorialData> (*)(const fs::path&));
+template Recovered<TutorialData> LoadWithRecovery(const fs::path&,
+                                                  ReadResult<TutorialData> (*)(const fs::path&));

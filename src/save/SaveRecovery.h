@@ -34,15 +34,15 @@ template <class Record>
 Recovered<Record> LoadWithRecovery(const std::filesystem::path& file,
                                    ReadResult<Record> (*read)(const std::filesystem::path&));
 
-extern template Recovered<PlayerData> LoadWithRecovery(const std::filesystem::path&,
-                                                       ReadResult<PlayerData> (*)(const std::filesystem::path&));
+extern template Recovered<PlayerData> LoadWithRecovery(
+    const std::filesystem::path&, ReadResult<PlayerData> (*)(const std::filesystem::path&));
 extern template Recovered<SlotData> LoadWithRecovery(const std::filesystem::path&,
                                                      ReadResult<SlotData> (*)(const std::filesystem::path&));
 extern template Recovered<InventoryData> LoadWithRecovery(
     const std::filesystem::path&, ReadResult<InventoryData> (*)(const std::filesystem::path&));
 extern template Recovered<BuildingData> LoadWithRecovery(
     const std::filesystem::path&, ReadResult<BuildingData> (*)(const std::filesystem::path&));
-extern template Recovered<SoundData> LoadWithRecovery(const std::filesystem::path&,
-                                                      ReadResult<SoundData> (*)(const std::filesystem::path&));
+extern template Recovered<SoundData> LoadWithRecovery(
+    const std::filesystem::path&, ReadResult<SoundData> (*)(const std::filesystem::path&));
 extern template Recovered<TutorialData> LoadWithRecovery(
     const std::filesystem::path&, ReadResult<TutorialData> (*)(const std::filesystem::path&));

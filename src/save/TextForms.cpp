@@ -47,7 +47,9 @@ std::string GeneralFormat(double value, int digits) {
     return out;
 }
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
@@ -80,10 +82,18 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-std::string IntToText(std::int32_t value) { return std::to_string(value); }
-std::string DoubleToText(double value) { return GeneralFormat(value, 15); }
-std::string FloatToText(float value) { return GeneralFormat(static_cast<double>(value), 7); }
-std::string BoolToText(bool value) { return value ? "True" : "False"; }
+std::string IntToText(std::int32_t value) {
+    return std::to_string(value);
+}
+std::string DoubleToText(double value) {
+    return GeneralFormat(value, 15);
+}
+std::string FloatToText(float value) {
+    return GeneralFormat(static_cast<double>(value), 7);
+}
+std::string BoolToText(bool value) {
+    return value ? "True" : "False";
+}
 
 std::optional<std::int32_t> ParseInt(std::string_view text) {
     bool negative = false;
@@ -135,7 +145,15 @@ bool Assign(std::optional<T> parsed, T& field) {
 }
 }  // namespace
 
-bool TryParse(std::string_view text, std::int32_t& field) { return Assign(ParseInt(text), field); }
-bool TryParse(std::string_view text, double& field) { return Assign(ParseDouble(text), field); }
-bool TryParse(std::string_view text, float& field) { return Assign(ParseFloat(text), field); }
-bool TryParse(std::string_view text, bool& field) { return Assign(ParseBool(text), field); }
+bool TryParse(std::string_view text, std::int32_t& field) {
+    return Assign(ParseInt(text), field);
+}
+bool TryParse(std::string_view text, double& field) {
+    return Assign(ParseDouble(text), field);
+}
+bool TryParse(std::string_view text, float& field) {
+    return Assign(ParseFloat(text), field);
+}
+bool TryParse(std::string_view text, bool& field) {
+    return Assign(ParseBool(text), field);
+}

@@ -15,7 +15,9 @@ struct XmlRecord {
     std::vector<XmlAttr> attributes;
 };
 
-inline std::string Enc(const std::string& plain) { return DataEncryptDecrypt::encryData(plain); }
+inline std::string Enc(const std::string& plain) {
+    return DataEncryptDecrypt::encryData(plain);
+}
 
 inline std::string BuildXml(const std::string& root, const std::vector<XmlRecord>& records) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<" + root + ">\n";

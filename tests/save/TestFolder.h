@@ -10,7 +10,7 @@
 
 // A fresh, empty folder per test, removed afterwards.
 class TestFolder {
-public:
+  public:
     TestFolder() {
         static int counter = 0;
         path_ = std::filesystem::temp_directory_path() /
@@ -36,7 +36,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -13,14 +13,14 @@ const std::string kOtherKey = "0123456789abcdef0123456789abcdef";
 
 TEST(Cipher, RoundTripsAndHasThePaddedLength) {
     const std::string texts[] = {
-        "",                                   // still one whole block of padding
-        "True",                               //
-        "1_Oven_Black",                       //
-        "0123456789abcdef",                   // exactly one block: gains a second one
-        "0123456789abcdef0123456789abcde",    // 31 bytes
-        "0123456789abcdef0123456789abcdef",   // 32 bytes
-        "크림 크루아상",                       // Korean, multi-byte UTF-8
-        std::string("a\0b", 3),               // embedded zero byte
+        "",                                  // still one whole block of padding
+        "True",                              //
+        "1_Oven_Black",                      //
+        "0123456789abcdef",                  // exactly one block: gains a second one
+        "0123456789abcdef0123456789abcde",   // 31 bytes
+        "0123456789abcdef0123456789abcdef",  // 32 bytes
+        "크림 크루아상",                     // Korean, multi-byte UTF-8
+        std::string("a\0b", 3),              // embedded zero byte
     };
     for (const std::string& t : texts) {
         SCOPED_TRACE(t);
@@ -59,7 +59,8 @@ TEST(Cipher, MatchesKnownAnswersUnderAGivenKey) {
 
 TEST(Cipher, IgnoresWhiteSpaceInsideTheStoredText) {
     std::string stored = DataEncryptDecrypt::encryData("Dough10");
-    std::string spaced = " " + stored.substr(0, 5) + "\r\n" + stored.substr(5, 9) + "\t " + stored.substr(14) + "\n";
+    std::string spaced =
+        " " + stored.substr(0, 5) + "\r\n" + stored.substr(5, 9) + "\t " + stored.substr(14) + "\n";
     EXPECT_EQ(DataEncryptDecrypt::Decrypt(spaced), "Dough10");
 }
 
@@ -107,7 +108,9 @@ std::string Hex(std::string_view bytes) {
     return out;
 }
 
-bool HaveOpenssl() { return std::system("openssl version >/dev/null 2>&1") == 0; }
+bool HaveOpenssl() {
+    return std::system("openssl version >/dev/null 2>&1") == 0;
+}
 
 // Runs `openssl enc` on `input` and returns its output.
 std::string Openssl(const TestFolder& dir, bool decrypt, const std::string& input) {

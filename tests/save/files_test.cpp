@@ -1,9 +1,10 @@
+#include "platform/Files.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
 #include "TestFolder.h"
-#include "platform/Files.h"
 
 namespace {
 

@@ -118,7 +118,8 @@ TEST(KeyValueStore, ADamagedDatabaseIsSetAsideAndANewOneMade) {
         FileStatus s = store.Open(dir.path());
         EXPECT_TRUE(s.ok);
         EXPECT_EQ(s.message.rfind("bakeworks.db could not be read (", 0), 0u) << s.message;
-        EXPECT_NE(s.message.find("kept as bakeworks.db.damaged-1, started empty"), std::string::npos) << s.message;
+        EXPECT_NE(s.message.find("kept as bakeworks.db.damaged-1, started empty"), std::string::npos)
+            << s.message;
         EXPECT_EQ(store.OpenMessage(), s.message);
         EXPECT_EQ(ReadText(dir / "bakeworks.db.damaged-1"), junk);
 

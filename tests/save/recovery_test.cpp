@@ -6,7 +6,7 @@
 namespace {
 
 class Recovery : public ::testing::Test {
-protected:
+  protected:
     TestFolder dir;
     std::filesystem::path file = dir / "Player.xml";
     std::filesystem::path backup = dir / "Player.xml.bak";
@@ -48,7 +48,8 @@ TEST_F(Recovery, ADamagedFileIsSetAsideAndTheBackupRestored) {
     EXPECT_NE(r.detail.find("Player.xml: not XML"), std::string::npos) << r.detail;
     EXPECT_NE(r.detail.find("kept as Player.xml.damaged-1"), std::string::npos) << r.detail;
 
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Player.xml", "Player.xml.bak", "Player.xml.damaged-1"}));
+    EXPECT_EQ(dir.Names(),
+              (std::vector<std::string>{"Player.xml", "Player.xml.bak", "Player.xml.damaged-1"}));
     EXPECT_EQ(ReadText(dir / "Player.xml.damaged-1"), "<currentPlayerData><PlayerData Level=");
     EXPECT_EQ(ReadText(file), ReadText(backup));
     // The next start finds a good file, and the next save keeps the restored one as backup.
@@ -76,7 +77,8 @@ TEST_F(Recovery, DamageInBothGivesDefaultsAndKeepsBothAside) {
     EXPECT_TRUE(r.records.empty());
     EXPECT_EQ(r.message, "Player data could not be read and was reset.");
     EXPECT_FALSE(r.messageKr.empty());
-    EXPECT_NE(r.detail.find("Player.xml.bak: attribute Level of record 1 does not decipher"), std::string::npos)
+    EXPECT_NE(r.detail.find("Player.xml.bak: attribute Level of record 1 does not decipher"),
+              std::string::npos)
         << r.detail;
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Player.xml.bak.damaged-1", "Player.xml.damaged-1"}));
     EXPECT_EQ(ReadText(dir / "Player.xml.damaged-1"), "garbage");
@@ -92,9 +94,11 @@ TEST_F(Recovery, DamageInBothGivesDefaultsAndKeepsBothAside) {
 
 TEST_F(Recovery, EveryFileHasItsOwnPlayerFacingName) {
     WriteText(dir / "Slot.xml", "x");
-    EXPECT_EQ(LoadWithRecovery(dir / "Slot.xml", ReadSlotData).message, "The factory board could not be read and was reset.");
+    EXPECT_EQ(LoadWithRecovery(dir / "Slot.xml", ReadSlotData).message,
+              "The factory board could not be read and was reset.");
     WriteText(dir / "Setting.xml", "x");
-    EXPECT_EQ(LoadWithRecovery(dir / "Setting.xml", ReadSoundData).messageKr, "사운드 설정을 읽을 수 없어 초기화했습니다.");
+    EXPECT_EQ(LoadWithRecovery(dir / "Setting.xml", ReadSoundData).messageKr,
+              "사운드 설정을 읽을 수 없어 초기화했습니다.");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <functional>
+#include <pugixml.hpp>
 
 #include "SaveTestXml.h"
 #include "TestFolder.h"
@@ -96,26 +96,36 @@ TEST(SaveFiles, BoardWritesOnlyWhatEachSlotHolds) {
 TEST(SaveFiles, OtherFilesKeepTheirAttributeOrderAndTextForms) {
     TestFolder dir;
     ASSERT_TRUE(WritePlayerData({{7, 0, 12.5, 1e15, 20}}, dir / "Player.xml").ok);
-    EXPECT_EQ(ReadLayout(dir / "Player.xml", "currentPlayerData"),
-              (Layout{{"PlayerData",
-                       {{"Level", "7"}, {"CurrentExp", "0"}, {"Dollar", "12.5"}, {"Gold", "1E+15"}, {"MaxSpace", "20"}}}}));
+    EXPECT_EQ(ReadLayout(dir / "Player.xml", "currentPlayerData"), (Layout{{"PlayerData",
+                                                                            {{"Level", "7"},
+                                                                             {"CurrentExp", "0"},
+                                                                             {"Dollar", "12.5"},
+                                                                             {"Gold", "1E+15"},
+                                                                             {"MaxSpace", "20"}}}}));
 
     // The inventory's SlotNumber is the position in the list, whatever the record says.
     ASSERT_TRUE(WriteInventoryData({{5, "1_Rail", 90, false, 999}, {5, std::nullopt, 0, true, 3}},
                                    dir / "Inventory.xml")
                     .ok);
-    EXPECT_EQ(ReadLayout(dir / "Inventory.xml", "currentInvenData"),
-              (Layout{{"InvenData",
-                       {{"SlotNumber", "0"}, {"ItemName", "1_Rail"}, {"Durability", "90"}, {"IsEquip", "False"},
-                        {"EquipSlotNumber", "999"}}},
-                      {"InvenData",
-                       {{"SlotNumber", "1"}, {"ItemName", ""}, {"Durability", "0"}, {"IsEquip", "True"},
-                        {"EquipSlotNumber", "3"}}}}));
+    EXPECT_EQ(ReadLayout(dir / "Inventory.xml", "currentInvenData"), (Layout{{"InvenData",
+                                                                              {{"SlotNumber", "0"},
+                                                                               {"ItemName", "1_Rail"},
+                                                                               {"Durability", "90"},
+                                                                               {"IsEquip", "False"},
+                                                                               {"EquipSlotNumber", "999"}}},
+                                                                             {"InvenData",
+                                                                              {{"SlotNumber", "1"},
+                                                                               {"ItemName", ""},
+                                                                               {"Durability", "0"},
+                                                                               {"IsEquip", "True"},
+                                                                               {"EquipSlotNumber", "3"}}}}));
 
     ASSERT_TRUE(WriteBuildingData({{2, 1, false, true}}, dir / "Building.xml").ok);
     EXPECT_EQ(ReadLayout(dir / "Building.xml", "currentBuildingData"),
               (Layout{{"BuildingData",
-                       {{"CurrentFloor", "2"}, {"ThemeNum", "1"}, {"HasSnowCityNight", "False"},
+                       {{"CurrentFloor", "2"},
+                        {"ThemeNum", "1"},
+                        {"HasSnowCityNight", "False"},
                         {"HasSnowCityDay", "True"}}}}));
     ASSERT_TRUE(WriteSoundData({{2, 1}}, dir / "Setting.xml").ok);
     EXPECT_EQ(ReadLayout(dir / "Setting.xml", "currentSoundData"),
@@ -131,9 +141,12 @@ TEST(SaveFiles, ReadersFillWhatTheyFindAndSkipTheRest) {
     // layout comments and text between the records.
     WriteText(dir / "Player.xml",
               "<currentPlayerData><!-- hand-made -->\n"
-              "<PlayerData Level=\"" + Enc("4") + "\" Dollar=\"" + Enc("lots") + "\" CurrentExp=\"" + Enc("2.5") +
-                  "\" MaxSpace=\"" + Enc("30") + "\" Extra=\"not even Base64!\"/>\n"
-                  "<Whatever Level=\"" + Enc("9") + "\"/></currentPlayerData>");
+              "<PlayerData Level=\"" +
+                  Enc("4") + "\" Dollar=\"" + Enc("lots") + "\" CurrentExp=\"" + Enc("2.5") +
+                  "\" MaxSpace=\"" + Enc("30") +
+                  "\" Extra=\"not even Base64!\"/>\n"
+                  "<Whatever Level=\"" +
+                  Enc("9") + "\"/></currentPlayerData>");
     ReadResult<PlayerData> p = ReadPlayerData(dir / "Player.xml");
     ASSERT_EQ(p.status, ReadStatus::Ok) << p.message;
     ASSERT_EQ(p.records.size(), 2u);
@@ -141,9 +154,11 @@ TEST(SaveFiles, ReadersFillWhatTheyFindAndSkipTheRest) {
     EXPECT_EQ(p.records[1], PlayerData(9, 0, 0, 0, 0));
 
     // A deciphered "true" in any letter case is a true LeftCheck; no names means nothing placed.
-    WriteText(dir / "Slot.xml",
-              BuildXml("currentSlotData", {{"SlotData", {{"SlotNumber", Enc(" 4")}, {"RailName", Enc("1_Rail")},
-                                                         {"LeftCheck", Enc("tRUE")}, {"Durability", Enc("x")}}}}));
+    WriteText(dir / "Slot.xml", BuildXml("currentSlotData", {{"SlotData",
+                                                              {{"SlotNumber", Enc(" 4")},
+                                                               {"RailName", Enc("1_Rail")},
+                                                               {"LeftCheck", Enc("tRUE")},
+                                                               {"Durability", Enc("x")}}}}));
     ReadResult<SlotData> s = ReadSlotData(dir / "Slot.xml");
     ASSERT_EQ(s.status, ReadStatus::Ok) << s.message;
     EXPECT_EQ(s.records.at(0), SlotData(4, "1_Rail", std::nullopt, true, 0, std::nullopt));
@@ -151,7 +166,8 @@ TEST(SaveFiles, ReadersFillWhatTheyFindAndSkipTheRest) {
     // The inventory's SlotNumber is never read, not even deciphered.
     WriteText(dir / "Inventory.xml",
               BuildXml("currentInvenData",
-                       {{"InvenData", {{"SlotNumber", "???"}, {"IsEquip", Enc("False")}, {"Durability", Enc("")}}}}));
+                       {{"InvenData",
+                         {{"SlotNumber", "???"}, {"IsEquip", Enc("False")}, {"Durability", Enc("")}}}}));
     ReadResult<InventoryData> i = ReadInventoryData(dir / "Inventory.xml");
     ASSERT_EQ(i.status, ReadStatus::Ok) << i.message;
     EXPECT_EQ(i.records.at(0), InventoryData(0, std::nullopt, 0, false, 0));
@@ -165,7 +181,8 @@ void Rekey(const std::filesystem::path& path) {
     ASSERT_TRUE(doc.load_file(path.c_str()));
     for (pugi::xml_node e : doc.document_element().children())
         for (pugi::xml_attribute a : e.attributes())
-            a.set_value(DataEncryptDecrypt::encryData(*DataEncryptDecrypt::Decrypt(a.value()), kOtherKey).c_str());
+            a.set_value(
+                DataEncryptDecrypt::encryData(*DataEncryptDecrypt::Decrypt(a.value()), kOtherKey).c_str());
     ASSERT_TRUE(doc.save_file(path.c_str()));
 }
 
@@ -177,7 +194,8 @@ struct Reader {
 
 template <class Record>
 Reader MakeReader(const char* file, ReadResult<Record> (*read)(const std::filesystem::path&),
-                  FileStatus (*write)(const std::vector<Record>&, const std::filesystem::path&), Record sample) {
+                  FileStatus (*write)(const std::vector<Record>&, const std::filesystem::path&),
+                  Record sample) {
     return {file,
             [read](const std::filesystem::path& p, std::string& message) {
                 ReadResult<Record> r = read(p);
@@ -187,14 +205,18 @@ Reader MakeReader(const char* file, ReadResult<Record> (*read)(const std::filesy
                 }
                 return r.status;
             },
-            [write, sample](const std::filesystem::path& p) { ASSERT_TRUE(write({sample, sample}, p).ok); }};
+            [write, sample](const std::filesystem::path& p) {
+                ASSERT_TRUE(write({sample, sample}, p).ok);
+            }};
 }
 
 const Reader& ReaderFor(const std::string& file) {
     static const std::vector<Reader> readers{
         MakeReader("Player.xml", ReadPlayerData, WritePlayerData, PlayerData(3, 1, 2, 3, 4)),
-        MakeReader("Slot.xml", ReadSlotData, WriteSlotData, SlotData(1, "1_Rail", "1_Oven_Black", true, 5, "Baguette")),
-        MakeReader("Inventory.xml", ReadInventoryData, WriteInventoryData, InventoryData(0, "1_Rail", 5, true, 1)),
+        MakeReader("Slot.xml", ReadSlotData, WriteSlotData,
+                   SlotData(1, "1_Rail", "1_Oven_Black", true, 5, "Baguette")),
+        MakeReader("Inventory.xml", ReadInventoryData, WriteInventoryData,
+                   InventoryData(0, "1_Rail", 5, true, 1)),
         MakeReader("Building.xml", ReadBuildingData, WriteBuildingData, BuildingData(1, 2, true, true)),
         MakeReader("Setting.xml", ReadSoundData, WriteSoundData, SoundData(2, 1)),
         MakeReader("Tutorial.xml", ReadTutorialData, WriteTutorialData, TutorialData(true)),
@@ -232,8 +254,10 @@ TEST(SaveFiles, DamagedFilesFailWithAMessageThatSaysWhereAndWhy) {
          [](Path p) {
              WriteText(p, BuildXml("currentSlotData", {{"SlotData", {{"SlotNumber", Enc("0")}}},
                                                        {"SlotData", {{"SlotNumber", Enc("1")}}},
-                                                       {"SlotData", {{"SlotNumber", Enc("2")}, {"RailName", Enc("1_Rail")},
-                                                                     {"LeftCheck", "not*base64"}}}}));
+                                                       {"SlotData",
+                                                        {{"SlotNumber", Enc("2")},
+                                                         {"RailName", Enc("1_Rail")},
+                                                         {"LeftCheck", "not*base64"}}}}));
          },
          "Slot.xml: attribute LeftCheck of record 3 does not decipher (not Base64)"},
         {"Slot.xml",
@@ -244,25 +268,32 @@ TEST(SaveFiles, DamagedFilesFailWithAMessageThatSaysWhereAndWhy) {
          "Slot.xml: attribute SlotNumber of record 2 is not an integer (\"one\")"},
         {"Slot.xml",
          [](Path p) {
-             WriteText(p, BuildXml("currentSlotData", {{"SlotData", {{"SlotNumber", Enc("0")},
-                                                                     {"RailName", Enc("1_Rail")},
-                                                                     {"LeftCheck", Enc("1")}}}}));
+             WriteText(p, BuildXml("currentSlotData", {{"SlotData",
+                                                        {{"SlotNumber", Enc("0")},
+                                                         {"RailName", Enc("1_Rail")},
+                                                         {"LeftCheck", Enc("1")}}}}));
          },
          "Slot.xml: attribute LeftCheck of record 1 is not True or False (\"1\")"},
         {"Inventory.xml",
          [](Path p) {
-             WriteText(p, BuildXml("currentInvenData",
-                                   {{"InvenData", {{"ItemName", Enc("1_Rail")}, {"IsEquip", Enc("yes\n\x01")}}}}));
+             WriteText(
+                 p, BuildXml("currentInvenData",
+                             {{"InvenData", {{"ItemName", Enc("1_Rail")}, {"IsEquip", Enc("yes\n\x01")}}}}));
          },
          "Inventory.xml: attribute IsEquip of record 1 is not True or False (\"yes??\")"},
         {"Inventory.xml",
          [](Path p) {
-             WriteText(p, BuildXml("currentInvenData", {{"InvenData", {{"ItemName", Enc("1_Rail")},
-                                                                       {"Durability", Enc("1")},
-                                                                       {"EquipSlotNumber", "%%%%"}}}}));
+             WriteText(p, BuildXml("currentInvenData", {{"InvenData",
+                                                         {{"ItemName", Enc("1_Rail")},
+                                                          {"Durability", Enc("1")},
+                                                          {"EquipSlotNumber", "%%%%"}}}}));
          },
          "Inventory.xml: attribute EquipSlotNumber of record 1 does not decipher (not Base64)"},
-        {"Building.xml", [](Path p) { std::filesystem::remove(p); std::filesystem::create_directory(p); },
+        {"Building.xml",
+         [](Path p) {
+             std::filesystem::remove(p);
+             std::filesystem::create_directory(p);
+         },
          "cannot read Building.xml: Is a directory"},
     };
     for (const Case& c : cases) {

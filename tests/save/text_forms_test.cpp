@@ -85,9 +85,10 @@ TEST(TextForms, NonFiniteNumbersAreWrittenVisiblyAndNeverReadBack) {
 TEST(TextForms, WrittenNumbersReadBack) {
     for (double v : {300.0, 12.5, 0.1, 1e15, 1.5e15, -1e-5, 123456789012345.0, 4000.0})
         EXPECT_EQ(ParseDouble(DoubleToText(v)), v) << v;
-    for (float v : {7.0f, 12.5f, 0.1f, 1234567.0f, 1e-5f, 100.0f}) EXPECT_EQ(ParseFloat(FloatToText(v)), v) << v;
-    for (std::int32_t v : {0, 1, -1, 999, std::numeric_limits<std::int32_t>::max(),
-                           std::numeric_limits<std::int32_t>::min()})
+    for (float v : {7.0f, 12.5f, 0.1f, 1234567.0f, 1e-5f, 100.0f})
+        EXPECT_EQ(ParseFloat(FloatToText(v)), v) << v;
+    for (std::int32_t v :
+         {0, 1, -1, 999, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()})
         EXPECT_EQ(ParseInt(IntToText(v)), v) << v;
 }
 
@@ -154,9 +155,10 @@ TEST(TextForms, ParsesBooleansInAnyLetterCase) {
         const char* text;
         std::optional<bool> value;
     } cases[] = {
-        {"True", true},  {"true", true},   {"TRUE", true},        {"tRuE", true},       {" True ", true},
-        {"False", false}, {"false", false}, {"FALSE", false},      {"1", std::nullopt},  {"0", std::nullopt},
-        {"yes", std::nullopt}, {"", std::nullopt}, {"Tru", std::nullopt}, {"Truee", std::nullopt},
+        {"True", true},        {"true", true},          {"TRUE", true},        {"tRuE", true},
+        {" True ", true},      {"False", false},        {"false", false},      {"FALSE", false},
+        {"1", std::nullopt},   {"0", std::nullopt},     {"yes", std::nullopt}, {"", std::nullopt},
+        {"Tru", std::nullopt}, {"Truee", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseBool(c.text), c.value) << '"' << c.text << '"';
 }
