@@ -1,3 +1,4 @@
 list(APPEND BAKEWORKS_SOURCES
   src/core/Game.cpp
+  src/core/StartScenes.cpp
 )

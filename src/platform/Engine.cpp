@@ -183,7 +183,8 @@ void Engine::LoadSceneNow(const std::string& name) {
     DoLoadScene(name);
 }
 
-void Engine::DoLoadScene(const std::string& name) {
+void Engine::DoLoadScene(std::string nameCopy) {
+    const std::string& name = nameCopy;  // the argument may be pendingScene_ itself
     pendingScene_.clear();
     FlushDestroyed();
     std::vector<GameObject*> roots;

@@ -101,7 +101,7 @@ private:
     void RunStartAndUpdate(float dt);
     void FlushDestroyed();
     void DestroyImmediate(GameObject* obj);
-    void DoLoadScene(const std::string& name);
+    void DoLoadScene(std::string name);
 
     struct RoutineEntry {
         RoutineId id;

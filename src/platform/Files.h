@@ -1,4 +1,5 @@
 #pragma once
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -63,7 +64,7 @@ enum class FaultMode { Once, FromThenOn };
 
 struct FileFaults {
     // Fails the nth (1-based) call of `op`, once or from then on, with errno `error`.
-    static void FailNth(FileOp op, int nth, FaultMode mode = FaultMode::Once, int error = 5 /* EIO */);
+    static void FailNth(FileOp op, int nth, FaultMode mode = FaultMode::Once, int error = EIO);
     // Only `bytesLeft` more bytes fit; a write past them is cut short and fails with ENOSPC.
     static void FillDisk(std::uintmax_t bytesLeft = 0);
     static void Clear();

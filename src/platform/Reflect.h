@@ -123,7 +123,7 @@ template <class T>
 using Arg = std::conditional_t<std::is_same_v<std::remove_cvref_t<T>, std::string_view>, std::string, std::remove_cvref_t<T>>;
 
 template <class F, class Tuple, size_t... I>
-json Invoke(F&& f, const std::vector<json>& args, std::index_sequence<I...>) {
+json Invoke(F& f, const std::vector<json>& args, std::index_sequence<I...>) {
     using R = decltype(f(std::declval<std::tuple_element_t<I, Tuple>>()...));
     std::tuple<Arg<std::tuple_element_t<I, Tuple>>...> converted{
         FromJson<Arg<std::tuple_element_t<I, Tuple>>>(args[I], ("argument " + std::to_string(I + 1)).c_str())...};
@@ -171,6 +171,17 @@ public:
         return *this;
     }
     template <class R, class... A>
+    ClassBuilder& op(const std::string& name, R (C::*fn)(A...) const) {
+        ClassInfo::Op o;
+        o.arity = sizeof...(A);
+        o.call = [fn](void* self, const std::vector<json>& args) {
+            auto bound = [&](auto&&... a) -> R { return (static_cast<C*>(self)->*fn)(std::forward<decltype(a)>(a)...); };
+            return reflect::Invoke<decltype(bound), std::tuple<A...>>(bound, args, std::index_sequence_for<A...>{});
+        };
+        info.ops[name] = std::move(o);
+        return *this;
+    }
+    template <class R, class... A>
     ClassBuilder& staticOp(const std::string& name, R (*fn)(A...)) {
         ClassInfo::Op o;
         o.arity = sizeof...(A);
@@ -194,6 +205,13 @@ bool RegisterReflection(const char* name, void (*describe)(ClassBuilder<C>&)) {
     Registry::Get().Add(std::move(b.info));
     return true;
 }
+
+// Adds more fields and operations to a class described elsewhere (one Tag per file).
+#define BW_REFLECT_MORE(Class, Tag)                                                               \
+    static void bw_describe_##Class##Tag(ClassBuilder<Class>& r);                                 \
+    [[maybe_unused]] static const bool bw_registered_##Class##Tag =                               \
+        RegisterReflection<Class>(#Class, &bw_describe_##Class##Tag);                             \
+    static void bw_describe_##Class##Tag(ClassBuilder<Class>& r)
 
 #define BW_REFLECT(Class)                                                                         \
     static void bw_describe_##Class(ClassBuilder<Class>& r);                                      \

@@ -1,2 +1,4 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/ui/Localization.cpp
+  src/ui/Widgets.cpp
 )

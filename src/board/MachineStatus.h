@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Render.h"
+
+// The record on every machine and rail object: names and texts in both languages, grade, price,
+// speeds, product, durability and placement.
+class MachineStatus : public Component {
+public:
+    bool isRail = false;
+    bool isEquip = false;
+    std::string objName;
+    std::string machineName, engName;
+    std::string info, engInfo;
+    std::string abilInfo, engAbilInfo;
+    int grade = 1;
+    int sellPrice = 0;
+    std::string machineSprite;  // picture path
+    float speed = 0;
+    float defaultSpeed = 0;
+    std::string productionItemName;
+    int maxDurability = 0;
+    int currentDurability = 0;
+    int equipSlotNumber = 999;
+    GameObject* parentDurability = nullptr;  // the machine's own durability display, may be absent
+    Label* durabilityText = nullptr;
+    ParticleEffect* smokeParticle = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void DecreaseDurability(int temp);
+    // Repair: back to maxDurability, smoke stopped.
+    void Repair();
+    void StartSmoke();
+    void StopSmoke();
+};

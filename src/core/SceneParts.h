@@ -1,0 +1,32 @@
+#pragma once
+// The pieces the scene builders put together. Each area builds its own part.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/Engine.h"
+
+class Console;
+
+// Objects that live across scenes, made once in the start scene: the tutorial flag holder,
+// localization and sound (ui, core) and the object pool (flow).
+void CreateShellPersistents(Engine& e);  // core/ui
+void CreatePool(Engine& e);              // flow
+
+// The play scene ("InGame"), built in this order.
+void BuildCameraAndCanvases(Engine& e);  // ui: main camera with CameraHandler, touch effect, canvases
+void BuildBoard(Engine& e);              // board/shops/selling: building, storeys, slots, arrival points,
+                                         // SlotManager, CreateSlotItemManager, RailDirection,
+                                         // InventoryManager, GachaManager, BuildingManager, panels
+void BuildProduction(Engine& e);         // machines/ads: DoughManager, BreadManager, ADBonusManager, panels
+void BuildHud(Engine& e);                // ui/core: UIManager HUD, PlayerManager, LevelUpUI,
+                                         // InfoMessageManager, GameManager, LoadingManager overlay
+
+// Console hooks of each area (spawn, tap slot, extra commands).
+void InstallFlowConsole(Console& c);   // flow: spawn
+void InstallBoardConsole(Console& c);  // board: tap slot N
+
+// Sections of the console's `state` snapshot: each area adds its own keys.
+using StateSection = std::function<void(nlohmann::json& state)>;
+void AddStateSection(const std::string& name, StateSection section);
+nlohmann::json GameState();

@@ -1,0 +1,3 @@
+#include "core/SceneParts.h"
+
+void BuildProduction(Engine&) {}

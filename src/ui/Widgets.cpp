@@ -1,0 +1,162 @@
+#include "ui/Widgets.h"
+
+#include <cmath>
+
+#include "ui/Localization.h"
+
+namespace ui {
+
+GameObject* Canvas(Engine& e) {
+    if (GameObject* c = e.FindWithTag("UICanvas")) return c;
+    GameObject* c = e.CreateObject("UICanvas");
+    c->tag = "UICanvas";
+    c->screenSpace = true;
+    return c;
+}
+
+GameObject* WorldCanvas(Engine& e) {
+    if (GameObject* c = e.FindWithTag("Canvas")) return c;
+    GameObject* c = e.CreateObject("Canvas");
+    c->tag = "Canvas";
+    return c;
+}
+
+GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos) {
+    GameObject* o = Engine::Get().CreateObject(name, parent);
+    o->screenSpace = parent ? parent->screenSpace : true;
+    o->transform.localPosition = pos;
+    return o;
+}
+
+Label* Text(GameObject* parent, const std::string& name, Vec2 pos, const std::string& text, float size, Color color,
+            TextAlign align, FontFace face) {
+    GameObject* o = Node(parent, name, pos);
+    auto* l = o->AddComponent<Label>();
+    l->text = text;
+    l->fontSize = size;
+    l->color = color;
+    l->align = align;
+    l->face = face;
+    return l;
+}
+
+Label* KeyedText(GameObject* parent, const std::string& name, Vec2 pos, const std::string& key, float size,
+                 Color color, TextAlign align, FontFace face) {
+    Label* l = Text(parent, name, pos, key, size, color, align, face);
+    l->gameObject->AddComponent<LocallzedText>()->key = key;
+    return l;
+}
+
+Image* Card(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color color, float radius, Color edge,
+            float edgeWidth) {
+    GameObject* o = Node(parent, name, pos);
+    auto* im = o->AddComponent<Image>();
+    im->size = size;
+    im->color = color;
+    im->cornerRadius = radius;
+    im->outlineColor = edge;
+    im->outlineWidth = edgeWidth;
+    return im;
+}
+
+Image* Picture(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite) {
+    GameObject* o = Node(parent, name, pos);
+    auto* im = o->AddComponent<Image>();
+    im->size = size;
+    im->sprite = sprite;
+    return im;
+}
+
+Button* TextButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& key,
+                   std::function<void()> onClick, ButtonStyle style, float textSize) {
+    Color fill = style == ButtonStyle::Primary     ? palette::kAccent
+                 : style == ButtonStyle::Secondary ? palette::kBlue
+                 : style == ButtonStyle::Danger    ? palette::kRed
+                                                   : palette::kCard;
+    Color textColor = style == ButtonStyle::Plain ? palette::kText : palette::kTextLight;
+    Image* bg = Card(parent, name, pos, size, fill, std::min(size.y / 2, 28.f), palette::kOutline, 3);
+    auto* b = bg->gameObject->AddComponent<Button>();
+    b->size = size;
+    b->onClick = std::move(onClick);
+    if (!key.empty()) {
+        Label* l = KeyedText(bg->gameObject, "Caption", {0, 0}, key, textSize, textColor, TextAlign::Center, FontFace::Title);
+        l->maxWidth = size.x - 16;
+    }
+    return b;
+}
+
+Button* IconButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
+                   std::function<void()> onClick) {
+    Image* im = Picture(parent, name, pos, size, sprite);
+    auto* b = im->gameObject->AddComponent<Button>();
+    b->size = size;
+    b->onClick = std::move(onClick);
+    return b;
+}
+
+Image* Bar(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color fill, Color back) {
+    Image* bg = Card(parent, name, pos, size, back, size.y / 2, palette::kOutline, 2);
+    Image* f = Card(bg->gameObject, "Fill", {0, 0}, size, fill, size.y / 2, Color::Clear(), 0);
+    f->fillAmount = 0;
+    return f;
+}
+
+Panel MakePanel(GameObject* parent, const std::string& name, Vec2 cardSize, const std::string& titleKey,
+                std::function<void()> onClose, Vec2 cardPos) {
+    Panel p;
+    p.root = Node(parent, name);
+    auto* dim = p.root->AddComponent<Image>();
+    dim->size = {720, 1280};
+    dim->color = palette::kDim;
+    dim->raycastTarget = true;
+    dim->sortingOrder = 100;
+    Image* card = Card(p.root, "Card", cardPos, cardSize, palette::kCard, 32, palette::kOutline, 4);
+    card->sortingOrder = 100;
+    card->raycastTarget = true;
+    p.card = card->gameObject;
+    // A header band in the card's top.
+    Image* band = Card(p.card, "Header", {0, cardSize.y / 2 - 52}, {cardSize.x - 24, 80}, palette::kGold, 24,
+                       Color::Clear(), 0);
+    band->sortingOrder = 100;
+    p.title = KeyedText(p.card, "Title", {0, cardSize.y / 2 - 52}, titleKey, 36, palette::kOutline, TextAlign::Center,
+                        FontFace::Title);
+    p.title->sortingOrder = 101;
+    p.close = IconButton(p.card, "CloseBtn", {cardSize.x / 2 - 40, cardSize.y / 2 - 40}, {88, 88},
+                         "assets/art/ui/btn_close.svg", std::move(onClose));
+    p.close->gameObject->GetComponent<Image>()->sortingOrder = 102;
+    p.root->SetActive(false);
+    return p;
+}
+
+std::vector<GameObject*> Stars(GameObject* parent, const std::string& name, Vec2 pos, float size) {
+    std::vector<GameObject*> stars;
+    for (int i = 0; i < 3; ++i) {
+        Image* s = Picture(parent, name + std::to_string(i + 1), {pos.x + (i - 1) * size * 1.1f, pos.y}, {size, size},
+                           "assets/art/fx/star.svg");
+        stars.push_back(s->gameObject);
+    }
+    return stars;
+}
+
+void ShowGrade(const std::vector<GameObject*>& stars, int n) {
+    for (auto* s : stars) s->SetActive(false);
+    if (n < 1 || n > 3) return;
+    for (int i = 0; i < n && i < int(stars.size()); ++i) stars[i]->SetActive(true);
+}
+
+std::string Amount(double v) {
+    double r = std::round(v);  // halves away from zero, as the amount format does
+    if (!std::isfinite(r) || r == 0) return "";
+    bool neg = r < 0;
+    std::string digits = std::to_string((long long)std::fabs(r));
+    if (std::fabs(r) >= 9.2e18) digits = std::to_string(std::fabs(r)).substr(0, std::to_string(std::fabs(r)).find('.'));
+    std::string out;
+    int n = int(digits.size());
+    for (int i = 0; i < n; ++i) {
+        out += digits[i];
+        if ((n - i - 1) % 3 == 0 && i != n - 1) out += ',';
+    }
+    return neg ? "-" + out : out;
+}
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+#pragma once
+// The interface kit every panel is built from, so that all panels share one look: rounded cards
+// over a dimmed screen, the close button in the same corner, big touch targets, readable text.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Render.h"
+
+namespace palette {
+inline const Color kOutline = Color::Hex(0x5a3a1e);
+inline const Color kCream = Color::Hex(0xfff4e0);
+inline const Color kCard = Color::Hex(0xfffaf0);
+inline const Color kCardEdge = Color::Hex(0xe8cfa8);
+inline const Color kText = Color::Hex(0x5a3a1e);
+inline const Color kTextLight = Color::Hex(0xfffaf0);
+inline const Color kAccent = Color::Hex(0xe9893a);  // main action (warm orange)
+inline const Color kGreen = Color::Hex(0x5dbb63);
+inline const Color kBlue = Color::Hex(0x4a90d9);
+inline const Color kRed = Color::Hex(0xd9534f);
+inline const Color kGold = Color::Hex(0xf5c84c);
+inline const Color kMuted = Color::Hex(0xb9a58c);
+inline const Color kDim = Color{0.12f, 0.07f, 0.03f, 0.55f};
+inline const Color kExp = Color::Hex(0x7cc6f2);
+}  // namespace palette
+
+namespace ui {
+// The screen canvas (tag "UICanvas"): every interface object hangs under it.
+GameObject* Canvas(Engine& e);
+// The world-space layer for floating texts (tag "Canvas").
+GameObject* WorldCanvas(Engine& e);
+
+GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos = {});
+Label* Text(GameObject* parent, const std::string& name, Vec2 pos, const std::string& text, float size = 28,
+            Color color = palette::kText, TextAlign align = TextAlign::Center, FontFace face = FontFace::Body);
+// A keyed label: shows `englishKey`, localized when it first runs and whenever it is shown.
+Label* KeyedText(GameObject* parent, const std::string& name, Vec2 pos, const std::string& englishKey,
+                 float size = 28, Color color = palette::kText, TextAlign align = TextAlign::Center,
+                 FontFace face = FontFace::Body);
+Image* Card(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color color = palette::kCard,
+            float radius = 24, Color edge = palette::kCardEdge, float edgeWidth = 4);
+Image* Picture(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite);
+
+enum class ButtonStyle { Primary, Secondary, Danger, Plain };
+// A rounded button with a (keyed) caption. Minimum touch size 88x88 is the caller's job.
+Button* TextButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& englishKey,
+                   std::function<void()> onClick, ButtonStyle style = ButtonStyle::Primary, float textSize = 28);
+Button* IconButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
+                   std::function<void()> onClick);
+
+// A progress bar; returns the fill image (set fillAmount 0..1).
+Image* Bar(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color fill, Color back = palette::kCardEdge);
+
+struct Panel {
+    GameObject* root = nullptr;  // full-screen, dims and blocks what lies below; show/hide this
+    GameObject* card = nullptr;  // the card; put content under it (origin at its centre)
+    Label* title = nullptr;
+    Button* close = nullptr;     // top-right corner of the card, same place on every panel
+};
+// A hidden panel with a title and a close button calling onClose.
+Panel MakePanel(GameObject* parent, const std::string& name, Vec2 cardSize, const std::string& titleKey,
+                std::function<void()> onClose, Vec2 cardPos = {0, 0});
+
+// Three grade stars; ShowGrade shows the first n (any other n hides all).
+std::vector<GameObject*> Stars(GameObject* parent, const std::string& name, Vec2 pos, float size = 40);
+void ShowGrade(const std::vector<GameObject*>& stars, int n);
+
+// Formats: "{0:#,###}" (rounded, grouped by three, empty for 0) and plain integers.
+std::string Amount(double v);
+}  // namespace ui
