@@ -119,20 +119,16 @@ template <class Record, class Fill>
 ReadResult<Record> ReadRecords(const fs::path& path, const char* root, Fill fill) {
     ReadResult<Record> result;
     const std::string name = path.filename().string();
-    auto damaged = [&](const std::string& why) {
+    auto damaged = [&](const std::string& why, bool named = false) {
         result.status = ReadStatus::Damaged;
         result.records.clear();
-        result.message = name + ": " + why;
+        result.message = named ? why : name + ": " + why;
         return result;
     };
 
     FileRead file = ReadWholeFile(path);
     if (file.status == FileRead::Status::Missing) return result;
-    if (!file.ok()) {
-        damaged("");
-        result.message = file.message;  // already names the file
-        return result;
-    }
+    if (!file.ok()) return damaged(file.message, true);  // the file layer names the file
 
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(file.bytes.data(), file.bytes.size());

@@ -92,6 +92,20 @@ TEST_F(Recovery, DamageInBothGivesDefaultsAndKeepsBothAside) {
     EXPECT_EQ(ReadText(dir / "Player.xml.damaged-2"), "garbage again");
 }
 
+TEST_F(Recovery, StartUpGoesOnWhenTheDamagedFileCannotBeSetAside) {
+    SaveTwice();
+    WriteText(file, "garbage");
+    ScopedFileFaults faults;
+    FileFaults::FailNth(FileOp::Rename, 1);  // the move aside
+    Recovered<PlayerData> r = LoadWithRecovery(file, ReadPlayerData);
+    EXPECT_EQ(r.kind, LoadKind::RestoredFromBackup);
+    EXPECT_EQ(r.records, std::vector<PlayerData>{first});
+    EXPECT_NE(r.detail.find("cannot move aside Player.xml"), std::string::npos) << r.detail;
+    // The backup is not replaced by the damaged file.
+    EXPECT_EQ(ReadPlayerData(file).records, std::vector<PlayerData>{first});
+    EXPECT_EQ(ReadPlayerData(backup).records, std::vector<PlayerData>{first});
+}
+
 TEST_F(Recovery, EveryFileHasItsOwnPlayerFacingName) {
     WriteText(dir / "Slot.xml", "x");
     EXPECT_EQ(LoadWithRecovery(dir / "Slot.xml", ReadSlotData).message,
