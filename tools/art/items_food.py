@@ -123,8 +123,8 @@ FOLD_ROWS = {1: [1], 2: [2], 3: [1, 2], 4: [2, 2], 5: [2, 3], 6: [3, 3], 7: [3, 
 
 def dough(doc, n):
     t = (n - 1) / 9
-    w = 28 + 28 * t
-    h = 20 + 20 * t
+    w = 34 + 23 * t
+    h = 24 + 17 * t
     cx, cy = 32, 35 + 2 * (1 - t)
     l, r, top, bot = cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2
     d = (f"M{fmt(l)},{fmt(bot - h * 0.28)} C{fmt(l)},{fmt(top + h * 0.12)} {fmt(cx - w * 0.3)},{fmt(top)} "
