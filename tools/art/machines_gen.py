@@ -242,8 +242,11 @@ def passage(atop=84, glow=None, curtain=False):
     return out
 
 
-def feet(xs, y=104, w=20):
-    return [rect(x, y, w, 10, 3.5, METAL_D, OUT, 3) for x in xs]
+FOOT = 114  # the foot line: nothing of a machine reaches below it
+
+
+def feet(xs, w=20):
+    return [rect(x, FOOT - 11.5, w, 10, 3.5, METAL_D, OUT, 3) for x in xs]
 
 
 def arch_rim(atop, colour, bottom=106):
@@ -276,15 +279,16 @@ def base(x0, x1, top, colour, grade, atop=84, glow=None, curtain=False, rim=True
 # ------------------------------------------------------------------ rails
 
 def rail_belt(grade):
-    """Belt along the top of a rail tile: dark rubber, lugs every 8 units."""
-    out = [rect(-6, 1, 140, 10, 0, "#4a4652", OUT, 3)]
-    out.append(rect(-6, 3, 140, 2.5, 0, "#7b7785", None, 0))
+    """Belt along the top of a rail tile: dark rubber, lugs every 8 units.
+    Its top edge is at y 3, so items resting on it sit at y ~ 4."""
+    out = [rect(-6, 3, 140, 9, 0, "#4a4652", OUT, 3)]
+    out.append(rect(-6, 5, 140, 2.2, 0, "#7b7785", None, 0))
     for x in range(4, 128, 8):
-        out.append(line(x, 6.5, x, 9.5, "#2e2b33", 2))
+        out.append(line(x, 8, x, 10.5, "#2e2b33", 2))
     return out
 
 
-def rail_frame(grade, y0=11, y1=27):
+def rail_frame(grade, y0=12, y1=27):
     c, d, h = TRIM[grade]
     out = [rect(-6, y0, 140, y1 - y0, 0, METAL, OUT, 3)]
     out.append(rect(-6, y1 - 5, 140, 4, 0, METAL_D, None, 0))  # shade
@@ -294,8 +298,8 @@ def rail_frame(grade, y0=11, y1=27):
         out.append(circle(x, (y0 + y1) / 2, 5, METAL_D, OUT, 2.2))
         out.append(circle(x, (y0 + y1) / 2, 1.8, "#e4e7ec", None, 0))
     if grade >= 2:
-        # trim stripe along the bottom and rivets between rollers
-        out.append(rect(-6, y1 - 1, 140, 5, 0, c, OUT, 2.4))
+        # trim stripe along the bottom and rivets between the rollers
+        out.append(rect(-6, y1 - 1, 140, 4.5, 0, c, OUT, 2.4))
         out.append(rect(-6, y1, 140, 1.2, 0, h, None, 0))
         for x in (0, 32, 64, 96, 128):
             out.append(rivet(x, (y0 + y1) / 2, grade, 2.2))
@@ -307,46 +311,44 @@ def rail_frame(grade, y0=11, y1=27):
 def rail_plain(grade):
     items = rail_frame(grade) + rail_belt(grade)
     if grade == 3:
-        items.append(star(64, 19, 7.5, 2.2))
+        items.append(star(64, 19.5, 7.5, 2.2))
     return svg(items, 128, 32)
 
 
 def rail_rotating(grade):
-    """Belt loop with a turntable hub; point-symmetric so it reads the
-    same at any point of its half turn."""
+    """Belt loop round a turntable hub; point-symmetric about the hub so
+    it reads the same all through its half turn."""
     c, d, h = TRIM[grade]
     items = []
     # belt loop: top and bottom runs
-    items.append(rect(-6, 1, 140, 30, 0, "#4a4652", OUT, 3))
-    items.append(rect(-6, 3, 140, 2.5, 0, "#7b7785", None, 0))
-    items.append(rect(-6, 26.5, 140, 2.5, 0, "#7b7785", None, 0))
+    items.append(rect(-6, 3, 140, 26, 0, "#4a4652", OUT, 3))
+    items.append(rect(-6, 5, 140, 2.2, 0, "#7b7785", None, 0))
+    items.append(rect(-6, 24.8, 140, 2.2, 0, "#7b7785", None, 0))
     for x in range(4, 128, 8):
-        items.append(line(x, 6.5, x, 9.5, "#2e2b33", 2))
-        items.append(line(x + 4, 22.5, x + 4, 25.5, "#2e2b33", 2))
-    items.append(rect(-6, 10, 140, 12, 0, METAL, OUT, 2.6))
-    items.append(rect(-6, 18, 140, 3, 0, METAL_D, None, 0))
+        items.append(line(x, 8, x, 10.5, "#2e2b33", 2))
+        items.append(line(x + 4, 21.5, x + 4, 24, "#2e2b33", 2))
+    items.append(rect(-6, 11.5, 140, 9, 0, METAL, OUT, 2.6))
     for x in (16, 112):
-        items.append(circle(x, 16, 4, METAL_D, OUT, 2))
+        items.append(circle(x, 16, 3.4, METAL_D, OUT, 2))
     # hub plate
     ring = c if grade >= 2 else METAL_D
-    items.append(circle(64, 16, 15.5, ring, OUT, 3))
-    items.append(circle(64, 16, 11, "#e4e7ec", OUT, 2.2))
+    items.append(circle(64, 16, 14.5, ring, OUT, 3))
+    items.append(circle(64, 16, 10.5, "#e4e7ec", OUT, 2.2))
     for k in range(4):
         a = math.radians(45 + k * 90)
         items.append(line(64 + 4 * math.cos(a), 16 + 4 * math.sin(a),
-                          64 + 10 * math.cos(a), 16 + 10 * math.sin(a), METAL_DD, 2.4))
+                          64 + 9.5 * math.cos(a), 16 + 9.5 * math.sin(a), METAL_DD, 2.4))
     if grade >= 2:
         for k in range(6):
             a = math.radians(k * 60)
-            items.append(circle(64 + 13.2 * math.cos(a), 16 + 13.2 * math.sin(a), 1.3, TRIM[grade][2], None, 0))
+            items.append(circle(64 + 12.5 * math.cos(a), 16 + 12.5 * math.sin(a), 1.2, h, None, 0))
+        for x in (0, 32, 96, 128):
+            items.append(rivet(x, 16, grade, 2))
     if grade == 3:
         items.append(star(64, 16, 7, 1.8))
     else:
         items.append(circle(64, 16, 4, METAL_DD, OUT, 2))
         items.append(circle(63, 15, 1.3, "#e4e7ec", None, 0))
-    if grade >= 2:
-        for x in (0, 32, 96, 128):
-            items.append(rivet(x, 16, grade, 2))
     return svg(items, 128, 32)
 
 
@@ -355,32 +357,31 @@ def rail_down(grade):
     c, d, h = TRIM[grade]
     items = rail_frame(grade)
     # chute funnel below the trapdoor
-    items.append(path("M40,10 H88 L76,30 H52 Z", METAL_D, OUT, 3))
-    items.append(path("M46,12 H82 L73,28 H55 Z", DARK, None, 0))
-    # down chevrons
-    for y in (15, 21):
-        items.append(path("M57,%s L64,%s L71,%s" % (y, y + 5, y), "none", "#ffd166", 2.6))
+    items.append(path("M40,11 H88 L77,30 H51 Z", METAL_D, OUT, 3))
+    items.append(path("M46,13 H82 L74,28 H54 Z", DARK, None, 0))
+    for y in (16, 22):
+        items.append(path("M57,%s L64,%s L71,%s" % (y, y + 4.5, y), "none", "#ffd166", 2.6))
     items += rail_belt(grade)
     # trapdoor: the belt parts in two flaps hinged at the sides
-    items.append(rect(44, 1, 40, 10, 0, DARK, OUT, 3))
-    items.append(path("M44,3 L62,8 L62,11 L44,11 Z", "#6d6877", OUT, 2))
-    items.append(path("M84,3 L66,8 L66,11 L84,11 Z", "#6d6877", OUT, 2))
+    items.append(rect(44, 3, 40, 9, 0, DARK, OUT, 3))
+    items.append(path("M44,5 L62,9.5 V12 H44 Z", "#6d6877", OUT, 2))
+    items.append(path("M84,5 L66,9.5 V12 H84 Z", "#6d6877", OUT, 2))
     if grade >= 2:
-        items.append(rect(38, 0, 6, 12, 2, c, OUT, 2))
-        items.append(rect(84, 0, 6, 12, 2, c, OUT, 2))
+        items.append(rect(38, 2, 6, 11, 2, c, OUT, 2))
+        items.append(rect(84, 2, 6, 11, 2, c, OUT, 2))
     if grade == 3:
-        items.append(star(20, 18, 6.5, 2))
-        items.append(star(108, 18, 6.5, 2))
+        items.append(star(20, 19.5, 6.5, 2))
+        items.append(star(108, 19.5, 6.5, 2))
     return svg(items, 128, 32)
 
 
 # ------------------------------------------------------------------ arrow
 
 def arrow():
-    d = "M6,24 H34 V11 L58,32 L34,53 V40 H6 Z"
+    """Direction arrow pointing right; the engine mirrors it for left."""
+    d = "M6,23 H33 V10 Q33,7 35.5,9 L58,29.5 Q60.5,32 58,34.5 L35.5,55 Q33,57 33,54 V41 H6 Q4,41 4,39 V25 Q4,23 6,23 Z"
     items = [path(d, "#ffffff", "#3a2718", 5),
-             path("M10,28 H38 V20", "none", "#e6eef5", 0),
-             path("M12,35 H38 V43", "none", "#d8dee6", 3, 'opacity="0.9"')]
+             path("M8,35 H37 V48 L54,32.5", "none", "#d9e0e8", 3.5)]
     return svg(items, 64, 64)
 
 
@@ -393,8 +394,8 @@ def oven(colour, grade):
             + lin_grad("heat", [(0, "#ff9a3c", 0.7), (0.7, "#ff9a3c", 0)]))
     items = []
     # chimney
-    items.append(rect(88, 2, 14, 20, 3, trim, OUT, 3))
-    items.append(rect(85, 1, 20, 6, 3, METAL_D if grade == 1 else d, OUT, 3))
+    items.append(rect(88, 4, 14, 18, 3, trim, OUT, 3))
+    items.append(rect(85, 2.5, 20, 6, 3, METAL_D if grade == 1 else d, OUT, 3))
     items += passage(86, "heat")
     items += feet((13, 95))
     body = arch_d(12, 116, 16, 86, 108, 12)
@@ -428,8 +429,8 @@ def oven(colour, grade):
         items.append(circle(102, 88, 1.6, OUT, None, 0))
     if grade == 3:
         # crest with the star, and two warm lamps
-        items.append(path("M38,12 Q64,-6 90,12 Z", c, OUT, 3))
-        items.append(star(64, 7, 7, 2))
+        items.append(path("M38,12 Q64,-2 90,12 Z", c, OUT, 3))
+        items.append(star(64, 9, 6.5, 2))
         items.append(circle(26, 88, 5, "#ffe27a", OUT, 2.4))
         items.append(circle(24.5, 86.5, 1.6, "#ffffff", None, 0))
         items.append(sparkle(14, 8, 5))
@@ -474,7 +475,7 @@ def kneader(colour, grade):
         items.append(line(99, 50, 102, 46, "#c0392b", 2))
     if grade == 3:
         items.append(star(78, 17, 7, 2.2))
-        items.append(circle(104, 5, 4.5, "#ffe27a", OUT, 2.4))
+        items.append(circle(104, 6.5, 4, "#ffe27a", OUT, 2.4))
         items.append(sparkle(14, 30, 5))
     return svg(items)
 
@@ -486,14 +487,11 @@ def grinder(colour, grade):
     trim = METAL if grade == 1 else c
     items = []
     # flour spout on the right, opening at y ~ 100
-    spout = "M104,84 H114 Q121,84 121,91 V97"
+    spout = "M104,84 H112 Q119,84 119,91 V97"
     items.append(path(spout, "none", OUT, 12))
     items.append(path(spout, "none", trim, 6.5))
-    items.append(ellipse(121, 99, 5.5, 2.2, DARK, OUT, 2))
+    items.append(ellipse(119, 99, 5.5, 2.2, DARK, OUT, 2))
     items += base(14, 112, 68, colour, grade, 88)
-    if grade >= 2:
-        # extra detail: the drive gear beside the stone
-        items += gear(19, 52, 11, c)
     # hopper with grain
     items.append(path("M34,16 C40,6 88,6 94,16 Z", "#f0d58a", OUT, 3))
     for x, y in ((46, 12), (56, 9), (66, 10), (76, 9), (84, 13), (60, 14), (72, 14)):
@@ -513,13 +511,15 @@ def grinder(colour, grade):
                           64 + 9 * math.cos(a), 54 + 9 * math.sin(a), "#a89f90", 1.6))
     items.append(circle(64, 54, 3, METAL_D, OUT, 1.8))
     # flour dusting out of the spout
-    for x, y, r in ((118, 106, 3.6), (124, 107, 3), (121, 102.5, 2.6)):
+    for x, y, r in ((116, 106, 3.6), (122, 107, 3), (119, 102.5, 2.6)):
         items.append(circle(x, y, r, "#ffffff", OUT, 1.6))
     if grade >= 2:
         items.append(rect(18, 36, 92, 6, 3, c, OUT, 2.6))
+        # extra detail: the drive gear on the housing's side
+        items += gear(21, 56, 10, c)
     if grade == 3:
         items.append(star(64, 27, 6.5, 2))
-        items += wheat(97, 52, 1) + wheat(31, 52, -1)
+        items += wheat(97, 52, 1) + wheat(38, 52, -1)
         items.append(sparkle(112, 20, 5))
     return svg(items)
 
@@ -611,18 +611,18 @@ def chicken(grade):
     items.append(path(nest_d, "none", sill, 3))
     items.append(rect(30, 76, 58, 6, 3, sill, OUT, 2.6))
     # roof
-    roof = "M8,36 L64,4 L120,36 Q122,40 117,40 H11 Q6,40 8,36 Z"
+    roof = "M8,36 L64,6 L120,36 Q122,40 117,40 H11 Q6,40 8,36 Z"
     items.append(path(roof, ROOF, OUT, SW))
-    items.append(path("M28,30 L64,10 L72,14.5", "none", "#ffffff", 3, 'opacity="0.35"'))
+    items.append(path("M28,30 L64,11.5 L72,16", "none", "#ffffff", 3, 'opacity="0.35"'))
     for x in (40, 64, 88):
         items.append(line(x - 10, 34, x + 10, 34, dark(ROOF, 0.25), 1.6, 'opacity="0.7"'))
     if grade >= 2:
-        items.append(path("M8,36 L64,4 L120,36", "none", OUT, 9))
-        items.append(path("M8,36 L64,4 L120,36", "none", c, 4))
+        items.append(path("M8,36 L64,6 L120,36", "none", OUT, 9))
+        items.append(path("M8,36 L64,6 L120,36", "none", c, 4))
         # extra detail: a weather vane on the ridge
-        items.append(line(86, 17, 86, 2, OUT, 3))
-        items.append(path("M80,5 H93 M93,5 L89.5,2 M93,5 L89.5,8", "none", OUT, 2.2))
-        items.append(path("M76,5 L81,2 L81,8 Z", c, OUT, 1.6))
+        items.append(line(86, 17, 86, 3.5, OUT, 3))
+        items.append(path("M80,6.5 H93 M93,6.5 L89.5,3.5 M93,6.5 L89.5,9.5", "none", OUT, 2.2))
+        items.append(path("M76,6.5 L81,3.5 L81,9.5 Z", c, OUT, 1.6))
     if grade == 3:
         items.append(star(64, 24, 7, 2))
         # a flower pot on the porch
@@ -646,15 +646,15 @@ def milk_can(grade, x=98):
     trim = METAL if grade == 1 else c
     items = [
         # tap pointing right at y ~ 96
-        rect(x + 20, 91, 9, 6, 2, METAL_D, OUT, 2.4),
-        path("M%s,96 V101" % _f(x + 26), "none", OUT, 5),
-        path("M%s,96 V101" % _f(x + 26), "none", METAL_D, 2),
+        rect(x + 19, 91, 7.5, 6, 2, METAL_D, OUT, 2.4),
+        path("M%s,96 V101" % _f(x + 23.5), "none", OUT, 5),
+        path("M%s,96 V101" % _f(x + 23.5), "none", METAL_D, 2),
         rect(x + 3, 58, 16, 8, 3, trim, OUT, 3),
         path("M%s,112 V76 Q%s,66 %s,66 H%s Q%s,66 %s,76 V112 Z" % tuple(_f(v) for v in (
             x, x, x + 7, x + 15, x + 22, x + 22)), light(METAL, 0.25) if grade == 1 else light(c, 0.2), OUT, 3.5),
         rect(x + 1, 82, 20, 5, 2, trim, OUT, 2.2),
         rect(x + 4, 92, 4, 16, 2, "#ffffff", None, 0, 'opacity="0.7"'),
-        ellipse(x + 26, 104, 2, 2.6, "#ffffff", OUT, 1.4),
+        ellipse(x + 23.5, 105, 2, 2.6, "#ffffff", OUT, 1.4),
     ]
     return items
 
@@ -669,7 +669,7 @@ def cow(grade, with_hen=False):
     # far legs, a shade darker
     for x in (38, 88):
         items.append(rect(x, 74, 9, 34, 4, "#e4ddd0", OUT, 3))
-        items.append(rect(x, 104, 9, 8, 3, "#5b4636", OUT, 2.6))
+        items.append(rect(x, 103, 9, 9.7, 3, "#5b4636", OUT, 2.6))
     # tail
     items.append(path("M94,50 C104,56 100,70 102,76", "none", OUT, 3))
     items.append(ellipse(102, 78, 3, 4, PATCH, OUT, 1.6))
@@ -688,11 +688,11 @@ def cow(grade, with_hen=False):
     # near legs
     for x in (26, 78):
         items.append(rect(x, 76, 10, 34, 4, COW, OUT, 3))
-        items.append(rect(x, 104, 10, 10, 3, "#5b4636", OUT, 2.6))
+        items.append(rect(x, 103, 10, 9.7, 3, "#5b4636", OUT, 2.6))
     # head, facing the viewer at the left end
     for sx in (1, -1):
-        ex = 22 + 16 * sx
-        items.append(ellipse(ex, 34, 6.5, 3.6, COW, OUT, 2.6,
+        ex = 22 + 14.5 * sx
+        items.append(ellipse(ex, 34, 5.8, 3.4, COW, OUT, 2.6,
                              'transform="rotate(%d %s 34)"' % (20 * sx, _f(ex))))
         items.append(path("M%s,24 Q%s,16 %s,14" % (_f(22 + 8 * sx), _f(22 + 10 * sx), _f(22 + 14 * sx)),
                           "none", OUT, 6.5))
@@ -783,7 +783,7 @@ def pillar(grade):
     # money medallion
     items += coin(64, 48, 12)
     # a coin on top, standing on the capital
-    items += coin(64, 8, 7, 2.2)
+    items += coin(64, 9, 6.5, 2.2)
     if grade >= 2:
         # extra detail: coin stacks on the plinth
         items += coin_stack(24, 70, 3) + coin_stack(104, 70, 3)
@@ -805,8 +805,8 @@ def treasure_box():
     wood, wood_d = "#b06d3c", "#7e4a26"
     defs = rad_grad("shine", [(0, "#fff7c2"), (0.6, "#ffd84a"), (1, "#f5a623", 0)], 0.5, 0.5, 0.5)
     items = []
-    items.append(path("M108,86 H124 Q127,86 127,89 V94 L121,100 H108 Z", c, OUT, 3))
-    items.append(ellipse(121, 100, 4.5, 2.2, DARK, None, 0))
+    items.append(path("M108,86 H122 Q125,86 125,89 V94 L119,100 H108 Z", c, OUT, 3))
+    items.append(ellipse(119, 100, 4.5, 2.2, DARK, None, 0))
     items += base(14, 114, 78, wood_d, 3, 92)
     # glow and coins in the open gap
     items.append(ellipse(64, 36, 52, 18, "url(#shine)", None, 0))
@@ -907,12 +907,10 @@ def cream_swirl(cx, cy):
     out = []
     for w, y in ((22, 6), (16, -1), (10, -7)):
         out.append(rect(cx - w / 2, cy + y - 4, w, 9, 4.5, "#ffffff", OUT, 2.6))
-    out.append(path("M%s,%s Q%s,%s %s,%s" % tuple(_f(v) for v in (cx - 2, cy - 11, cx, cy - 17, cx + 3, cy - 15)),
+    out.append(path("M%s,%s Q%s,%s %s,%s" % tuple(_f(v) for v in (cx - 3, cy - 10, cx - 1, cy - 15, cx + 2, cy - 13)),
                     "#ffffff", OUT, 2.4))
-    out.append(circle(cx + 7, cy - 12, 4.5, "#e5394d", OUT, 2.2))
-    out.append(path("M%s,%s Q%s,%s %s,%s" % tuple(_f(v) for v in (cx + 7, cy - 16, cx + 8, cy - 21, cx + 12, cy - 22)),
-                    "none", "#5dbb63", 1.8))
-    out.append(circle(cx + 5.6, cy - 13.4, 1.2, "#ffffff", None, 0))
+    out.append(circle(cx + 6, cy - 10.5, 4.2, "#e5394d", OUT, 2.2))
+    out.append(circle(cx + 4.8, cy - 12, 1.2, "#ffffff", None, 0))
     return out
 
 
@@ -928,7 +926,7 @@ def fountain(flavour, grade):
     # bowls on one stem: (rim y, half width, depth); more with each grade
     tiers = {1: [(56, 44, 20), (30, 17, 12)],
              2: [(56, 44, 20), (36, 28, 13), (20, 14, 9)],
-             3: [(56, 44, 20), (38, 30, 13), (23, 17, 9)]}[grade]
+             3: [(56, 44, 20), (39, 30, 12), (26, 17, 8)]}[grade]
     drips = {44: ((28, 8), (42, 12), (86, 10), (100, 6)),
              30: ((44, 7), (54, 4), (76, 8), (86, 5)),
              28: ((44, 7), (54, 4), (74, 8), (84, 5)),
@@ -947,7 +945,7 @@ def fountain(flavour, grade):
         items += truffle(64, top - 5)
     else:
         # a swirl of cream with a cherry, a little smaller so it fits the box
-        y0 = top + 1
+        y0 = top + 3
         items.append(group(cream_swirl(64, y0 - 8), "translate(64 %s) scale(0.82) translate(-64 -%s)" % (_f(y0), _f(y0))))
     if grade >= 2:
         for x in (22, 106):
@@ -1030,7 +1028,7 @@ def circulator_left(grade=2):
     # extra detail: a speed knob on the base
     items.append(circle(102, 92, 5.5, "#fffaf0", OUT, 2.4))
     items.append(line(102, 92, 104, 88.5, "#c0392b", 1.8))
-    items += wind_lines((2, 4, 2), (22, 46, 70), 12)
+    items += wind_lines((4, 6, 4), (22, 46, 70), 11)
     return items
 
 
@@ -1061,8 +1059,8 @@ def aircon_left(grade=3):
     # remote-style buttons on the base leg
     items.append(circle(102, 94, 5.5, "#fffaf0", OUT, 2.4))
     items.append(line(102, 94, 104, 90.5, "#c0392b", 1.8))
-    items += wind_lines((2, 6, 2), (60, 70, 80), 20)
-    items.append(sparkle(56, 4, 4.5))
+    items += wind_lines((4, 7, 4), (60, 70, 80), 19)
+    items.append(sparkle(60, 5.5, 3.8))
     return items
 
 
@@ -1136,11 +1134,11 @@ def sales_stand(grade):
     items.append(hl(10, 20, 50, 2.5, op=0.5))
     if grade >= 2:
         # extra detail: a sign board with a loaf on it
-        items.append(rect(40, 0, 48, 12, 4, c, OUT, 3))
-        items.append(path("M54,9 Q54,2 64,2 Q74,2 74,9 Z", "#e0a050", OUT, 1.8))
+        items.append(rect(40, 2.5, 48, 9.5, 4, c, OUT, 3))
+        items.append(path("M55,10 Q55,4 64,4 Q73,4 73,10 Z", "#e0a050", OUT, 1.8))
     if grade == 3:
-        items.append(star(32, 6, 5, 1.6))
-        items.append(star(96, 6, 5, 1.6))
+        items.append(star(31, 7.5, 5, 1.6))
+        items.append(star(97, 7.5, 5, 1.6))
         # little lamps hanging from the awning's scallops
         for k, x in enumerate((20.5, 49.5, 78.5, 107.5)):
             items.append(line(x, 36, x, 40, OUT, 1.6))
