@@ -16,6 +16,24 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     return false;
 }
 
+// Errors that say nothing about the file's contents: never a reason to set it aside.
+bool IsPassing(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
+}
+
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
     Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
@@ -31,10 +49,12 @@ KeyValueStore::~KeyValueStore() {
     Close();
 }
 
-bool KeyValueStore::OpenFile(const fs::path& file, std::string& error) {
+bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& damaged) {
+    damaged = false;
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        damaged = !IsPassing(rc);
         CloseDb();
         return false;
     }
@@ -46,8 +66,11 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error) {
         Statement check(db_, "PRAGMA quick_check");
         ok = check && sqlite3_step(check.stmt) == SQLITE_ROW;
         const unsigned char* verdict = ok ? sqlite3_column_text(check.stmt, 0) : nullptr;
-        if (!ok || !verdict || std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {
-            error = verdict ? reinterpret_cast<const char*>(verdict) : sqlite3_errmsg(db_);
+        if (ok && verdict && std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {
+            error = reinterpret_cast<const char*>(verdict);
+            damaged = true;
+            ok = false;
+        } else if (!ok || !verdict) {
             ok = false;
         }
     }
@@ -78,6 +101,8 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error) {
         if (!ok) error = sqlite3_errmsg(db_);
     }
     if (!ok) {
+        if (error.empty()) error = sqlite3_errmsg(db_);
+        if (!damaged) damaged = !IsPassing(sqlite3_extended_errcode(db_));
         values_.clear();
         CloseDb();
     }
@@ -98,9 +123,10 @@ FileStatus KeyValueStore::Open(const fs::path& folder) {
     const std::string name(kFileName);
 
     std::string error;
-    if (OpenFile(file_, error)) return FileStatus::Ok();
+    bool damaged = false;
+    if (OpenFile(file_, error, damaged)) return FileStatus::Ok();
 
-    if (FileExists(file_)) {
+    if (damaged && FileExists(file_)) {
         // Set the damaged database and its journal files aside; a stale journal must not
         // be replayed into the new database.
         std::string kept;
@@ -113,7 +139,7 @@ FileStatus KeyValueStore::Open(const fs::path& folder) {
             kept += moved.ok ? moved.movedTo.filename().string() : moved.message;
         }
         std::string retry;
-        if (OpenFile(file_, retry)) {
+        if (OpenFile(file_, retry, damaged)) {
             openMessage_ = name + " could not be read (" + error + "); kept as " + kept + ", started empty";
             return {true, openMessage_};
         }
@@ -122,7 +148,7 @@ FileStatus KeyValueStore::Open(const fs::path& folder) {
 
     // Keep the game going: a store for this run only.
     std::string ignored;
-    OpenFile(":memory:", ignored);
+    OpenFile(":memory:", ignored, damaged);
     openMessage_ = "cannot open " + name + " (" + error + "); settings will not be kept after this run";
     return FileStatus::Fail(openMessage_);
 }

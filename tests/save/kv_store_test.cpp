@@ -131,6 +131,29 @@ TEST(KeyValueStore, ADamagedDatabaseIsSetAsideAndANewOneMade) {
     }
 }
 
+TEST(KeyValueStore, ALockedDatabaseIsLeftAlone) {
+    TestFolder dir;
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(dir.path()).ok);
+        store.SetInt("baguetteNum", 9);
+    }
+    sqlite3* other = nullptr;  // say, a second copy of the game
+    ASSERT_EQ(sqlite3_open((dir / "bakeworks.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    KeyValueStore store;
+    FileStatus s = store.Open(dir.path());
+    EXPECT_FALSE(s.ok);
+    EXPECT_NE(s.message.find("database is locked"), std::string::npos) << s.message;
+    for (const std::string& name : dir.Names()) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+    store.Close();
+    sqlite3_close(other);
+    ASSERT_TRUE(store.Open(dir.path()).ok);
+    EXPECT_EQ(store.GetInt("baguetteNum"), 9);
+}
+
 TEST(KeyValueStore, WithNoUsableFolderItStillWorksForThisRun) {
     TestFolder dir;
     WriteText(dir / "file", "a file where the folder should be");
