@@ -132,13 +132,6 @@ def shade_rect(x, y, w, h, r=0, op=0.22):
     return rect(x, y, w, h, r, "#2a1a10", None, 0, 'opacity="%s"' % _f(op))
 
 
-def rrect_d(x, y, w, h, r):
-    """Rounded rectangle as path data (for parts that need a path)."""
-    return ("M%s,%s H%s Q%s,%s %s,%s V%s Q%s,%s %s,%s H%s Q%s,%s %s,%s V%s Q%s,%s %s,%sZ" % tuple(
-        _f(v) for v in (x + r, y, x + w - r, x + w, y, x + w, y + r, y + h - r, x + w, y + h,
-                        x + w - r, y + h, x + r, x, y + h, x, y + h - r, y + r, x, y, x + r, y)))
-
-
 def star_pts(cx, cy, R, r=None, rot=-90):
     r = r if r is not None else R * 0.45
     pts = []
