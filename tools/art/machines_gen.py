@@ -422,8 +422,8 @@ def oven(colour, grade):
         items.append(circle(102, 88, 1.6, OUT, None, 0))
     if grade == 3:
         # crest with the star, and two warm lamps
-        items.append(path("M38,12 Q64,-2 90,12 Z", c, OUT, 3))
-        items.append(star(64, 9, 6.5, 2))
+        items.append(path("M36,15 Q64,-5 92,15 Z", c, OUT, 3))
+        items.append(star(64, 10.5, 7.5, 2.2))
         items.append(circle(26, 88, 5, "#ffe27a", OUT, 2.4))
         items.append(circle(24.5, 86.5, 1.6, "#ffffff", None, 0))
         items.append(sparkle(14, 8, 5))
