@@ -17,7 +17,7 @@
 // A content file that cannot be used. The message names the file, the entry and the field:
 //   content/catalogue.json: entry "2_Oven_Blue": missing field "grade"
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -30,8 +30,11 @@ struct ContentOptions {
 // Every item name, exactly as items are named in the pool: 9 ingredients, 10 doughs, then the
 // 60 breads in the order of the bread value table (each plain bread followed by its Choco,
 // Cream and StrawBerry kinds, then the eight cakes).
+// clang-format off
 inline constexpr std::array<std::string_view, 79> kItemNames = {
-    "Egg1", "Egg2", "Egg3", "Flour1", "Flour2", "Flour3", "Milk1", "Milk2", "Milk3",
+    "Egg1", "Egg2", "Egg3",
+    "Flour1", "Flour2", "Flour3",
+    "Milk1", "Milk2", "Milk3",
     "Dough1", "Dough2", "Dough3", "Dough4", "Dough5", "Dough6", "Dough7", "Dough8", "Dough9", "Dough10",
     "Baguette", "ChocoBaguette", "CreamBaguette", "StrawBerryBaguette",
     "Stick", "ChocoStick", "CreamStick", "StrawBerryStick",
@@ -49,6 +52,7 @@ inline constexpr std::array<std::string_view, 79> kItemNames = {
     "ChocoCupCookies", "ChocoCupCake", "StrawBerryCupCake", "CreamCupCake", "CaramelCake",
     "StrawBerryCake", "ChocoCake", "TwoTieredChocoCake",
 };
+// clang-format on
 inline constexpr std::size_t kIngredientCount = 9;
 inline constexpr std::size_t kDoughCount = 10;
 inline constexpr std::size_t kBreadCount = 60;
@@ -60,7 +64,9 @@ constexpr std::optional<std::size_t> ItemIndex(std::string_view name) {
     }
     return std::nullopt;
 }
-constexpr bool IsItemName(std::string_view name) { return ItemIndex(name).has_value(); }
+constexpr bool IsItemName(std::string_view name) {
+    return ItemIndex(name).has_value();
+}
 constexpr bool IsIngredientName(std::string_view name) {
     auto i = ItemIndex(name);
     return i && *i < kIngredientCount;
@@ -128,10 +134,10 @@ struct FountainSwap {
 };
 
 struct ItemCatalogue {
-    std::vector<ItemEntry> items;        // in kItemNames order
-    std::vector<DoughRecipe> doughs;     // "Dough1" .. "Dough10"
-    std::vector<BreadRecipe> breads;     // the 21 oven breads, by panel index
-    std::vector<FountainSwap> swaps;     // the 13 toppable breads
+    std::vector<ItemEntry> items;                              // in kItemNames order
+    std::vector<DoughRecipe> doughs;                           // "Dough1" .. "Dough10"
+    std::vector<BreadRecipe> breads;                           // the 21 oven breads, by panel index
+    std::vector<FountainSwap> swaps;                           // the 13 toppable breads
     std::vector<std::pair<std::string, int>> breadValueTable;  // the 60 breads in table order
 
     const ItemEntry* Find(std::string_view name) const;
@@ -164,7 +170,7 @@ nlohmann::json ReadContentFile(const std::string& path);
 // The fields of one entry of a content file. Every complaint names the file, the entry and
 // the field, so a broken file can be fixed from the message alone.
 class ContentEntry {
-public:
+  public:
     // `label` says which entry this is in messages ('entry "1_Rail"'); empty for the file's
     // top-level object. The value must be a JSON object.
     ContentEntry(std::string file, std::string label, const nlohmann::json& value,
@@ -192,7 +198,7 @@ public:
     const std::string& file() const { return file_; }
     const std::string& label() const { return label_; }
 
-private:
+  private:
     std::string Where() const;
     std::string file_;
     std::string label_;
@@ -200,8 +206,8 @@ private:
     std::string prefix_;
 };
 
-// The objects of an array field of `top`, each labelled by its `nameField` text when it has
-// one, else by its position: 'entry "1_Rail"', 'entry #3'. A non-empty `listName` goes in
+// The objects of an array field of `top`, each labelled by its `nameField` when it has one,
+// else by its position: 'entry "1_Rail"', 'entry slot 2', 'entry #3'. A non-empty `listName` goes in
 // front ('doughRecipes entry "Dough2"') for files that hold several lists.
 std::vector<ContentEntry> ContentEntries(const ContentEntry& top, std::string_view arrayField,
                                          std::string_view nameField, std::string_view listName = {});

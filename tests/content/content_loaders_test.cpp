@@ -1,0 +1,488 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "board/CatalogueData.h"
+#include "core/World.h"
+#include "machines/ItemData.h"
+
+using nlohmann::json;
+
+namespace {
+
+const std::string kRoot = BAKEWORKS_SOURCE_DIR;
+std::string Shipped(const std::string& file) {
+    return kRoot + "/content/" + file;
+}
+
+json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return json::parse(in);
+}
+
+// A scratch folder for broken copies of the content files.
+class Scratch {
+  public:
+    Scratch() {
+        static int counter = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("bakeworks-content-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::string path = (path_ / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string path() const { return path_.string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+json& EntryNamed(json& document, const char* list, const char* key, const std::string& name) {
+    for (json& entry : document[list]) {
+        if (entry[key] == name) return entry;
+    }
+    throw std::runtime_error("test fixture: no entry " + name);
+}
+
+void Erase(json& document, const char* list, const char* key, const std::string& name) {
+    json& array = document[list];
+    for (auto it = array.begin(); it != array.end(); ++it) {
+        if ((*it)[key] == name) {
+            array.erase(it);
+            return;
+        }
+    }
+    throw std::runtime_error("test fixture: no entry " + name);
+}
+
+// Loads every shipped file once; the malformed cases start from copies of them.
+struct ShippedContent {
+    ItemCatalogue items = LoadItems(Shipped("items.json"));
+    Catalogue catalogue = LoadCatalogue(Shipped("catalogue.json"), items);
+};
+const ShippedContent& Content() {
+    static const ShippedContent content;
+    return content;
+}
+
+}  // namespace
+
+// ---- The shipped files ----
+
+TEST(ShippedContent, AllFilesLoad) {
+    GameContent content;
+    ASSERT_NO_THROW(content = LoadContent(kRoot));
+    EXPECT_EQ(content.items.items.size(), 79u);
+    EXPECT_EQ(content.catalogue.kinds.size(), 80u);
+    EXPECT_EQ(content.items.breads.size(), 21u);
+    EXPECT_EQ(content.items.swaps.size(), 13u);
+    EXPECT_FALSE(content.text.empty());
+}
+
+TEST(ShippedContent, PicturesExistOnceTheArtIsIn) {
+    if (!std::filesystem::is_directory(kRoot + "/assets/art/machines"))
+        GTEST_SKIP() << "no machine pictures yet";
+    EXPECT_NO_THROW(LoadContent(kRoot, ContentOptions{kRoot}));
+}
+
+TEST(ShippedContent, BreadValuesFollowTheFamilyRule) {
+    // Plain bread of family k is worth k, its three flavoured kinds k + 1, the cakes 14 to 21;
+    // the table runs in item-name order.
+    const auto& table = Content().items.breadValueTable;
+    ASSERT_EQ(table.size(), kBreadCount);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const int expected = i < 52 ? static_cast<int>(i / 4) + 1 + (i % 4 != 0) : static_cast<int>(i) - 38;
+        EXPECT_EQ(table[i].first, kItemNames[kIngredientCount + kDoughCount + i]);
+        EXPECT_EQ(table[i].second, expected) << table[i].first;
+    }
+    EXPECT_EQ(Content().items.BreadValue("TwoTieredChocoCake"), 21);
+    EXPECT_EQ(Content().items.BreadValue("Stick"), Content().items.BreadValue("ChocoBaguette"));
+    EXPECT_FALSE(Content().items.BreadValue("baguette"));
+    EXPECT_FALSE(Content().items.BreadValue("Dough3"));
+}
+
+TEST(ShippedContent, RecipesAndLevelLocks) {
+    const ItemCatalogue& items = Content().items;
+    for (const DoughRecipe& dough : items.doughs) {
+        EXPECT_EQ(dough.unlockLevel, dough.number == 1 ? 0 : 10 * (dough.number - 1)) << dough.dough;
+    }
+    for (int i = 0; i < 21; ++i) {
+        EXPECT_EQ(items.breads[i].unlockLevel, 5 * i) << items.breads[i].bread;
+    }
+    EXPECT_EQ(items.BreadIndex("TwoTieredChocoCake"), 20);
+    EXPECT_EQ(items.FindBread("ChocoCupCake")->dough, "Dough8");
+    EXPECT_EQ(items.FindBread("Scone")->dough, "Dough7");
+    EXPECT_EQ(items.Swap("Tart", 2), "ChocoTart");
+    EXPECT_EQ(items.Swap("Baguette", 1), "StrawBerryBaguette");
+    EXPECT_EQ(items.Swap("Scone", 3), "CreamScone");
+    EXPECT_EQ(items.Swap("ChocoCupCake", 2), "");
+    EXPECT_EQ(items.Swap("ChocoBaguette", 2), "");
+    EXPECT_EQ(items.Swap("Tart", 4), "");
+}
+
+TEST(ShippedContent, StockWindows) {
+    const ItemCatalogue& items = Content().items;
+    struct Case {
+        float level;
+        const char* bread;
+        bool stocked;
+    } cases[] = {
+        {0.f, "Baguette", false},
+        {1.f, "Baguette", true},
+        {9.f, "StrawBerryBaguette", true},
+        {10.f, "Baguette", false},
+        {12.f, "Baguette", false},
+        {12.f, "Macaroon", true},
+        {64.f, "CookieSet", true},
+        {65.f, "CookieSet", false},
+        {65.f, "ChocoCupCookies", true},
+        {100.f, "ChocoCupCookies", true},
+        {100.f, "ChocoCake", true},
+        {100.f, "TwoTieredChocoCake", true},
+        {101.f, "ChocoCake", false},
+        {101.f, "TwoTieredChocoCake", true},
+        {99.f, "TwoTieredChocoCake", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(items.Find(c.bread)->stockWindow->Contains(c.level), c.stocked)
+            << c.bread << " at " << c.level;
+    }
+}
+
+TEST(ShippedContent, PlacementTable) {
+    struct Row {
+        const char* name;
+        float x, y;
+        float sx, sy, sz;
+    } rows[] = {
+        {"1_Rail", 0, -45, 90, 90, 1},
+        {"3_RotatingRail", 0, -45, 90, 90, 1},
+        {"2_DownRail", 0, -55, 90, 90, 1},
+        {"3_Chicken", 0, -9.5f, 90, 90, 1},
+        {"1_MilkCow", 0, -1.3f, 90, 90, 1},
+        {"2_MilkCow", 0, 9.4f, 90, 90, 1},
+        {"3_MilkCow", 0, 1.4f, 90, 90, 1},
+        {"1_ChickenCow", 10, -2.9f, 90, 90, 90},
+        {"2_ChickenCow", 10, 7.2f, 90, 90, 90},
+        {"3_ChickenCow", 10, 2.7f, 90, 90, 90},
+        {"2_Grinder_Pink", 0, 2.5f, 90, 90, 1},
+        {"1_Pillar", 0, 36.84f, 159.5f, 170.54f, 1},
+        {"3_TreasureBox", 0, -4, 100, 100, 100},
+        {"1_Kneader_Black", 0, -3.2f, 90, 90, 1},
+        {"2_Kneader_Green", 0, 3.6f, 90, 90, 1},
+        {"3_Kneader_Blue", 0, 3.4f, 90, 90, 1},
+        {"1_Oven_Black", 0, -12.4f, 90, 90, 1},
+        {"2_Oven_Purple", 0, -6.5f, 90, 90, 1},
+        {"3_Oven_Green", 0, 7, 90, 90, 1},
+        {"2_ChocoCreamFountain", 0, 24.1f, 130, 130, 1},
+        {"1_Fan(R)", 0, 1.6f, 90, 90, 1},
+        {"2_Circulator(L)", 0, 6.1f, 120, 120, 1},
+        {"3_Aircon(R)", 0, 22.1f, 100, 100, 1},
+        {"1_SalesStand", 0, -9.5f, 90, 90, 1},
+        {"2_SalesStand", -0.5f, -0.8f, 90, 90, 1},
+        {"3_SalesStand", -0.8f, 20, 90, 90, 1},
+    };
+    for (const Row& row : rows) {
+        const CatalogueEntry* kind = Content().catalogue.Find(row.name);
+        ASSERT_NE(kind, nullptr) << row.name;
+        const Placement& p = kind->placement;
+        EXPECT_EQ(p.position, (std::array<float, 2>{row.x, row.y})) << row.name;
+        EXPECT_EQ(p.scale, (std::array<float, 3>{row.sx, row.sy, row.sz})) << row.name;
+        if (std::string_view(row.name) != "2_SalesStand") {
+            EXPECT_EQ(p.RestorePosition(), p.position) << row.name;
+        }
+    }
+    // Restored from the save, the grade-2 stand sits 1.6 higher than where the player puts it.
+    EXPECT_EQ(Content().catalogue.Find("2_SalesStand")->placement.RestorePosition(),
+              (std::array<float, 2>{-0.5f, 0.8f}));
+}
+
+TEST(ShippedContent, StartingLineMovesAndMakesBread) {
+    const Catalogue& catalogue = Content().catalogue;
+    // A grade-1 rail carries an item across one slot in one to two seconds.
+    const float slotWidthPx = world::kSlotPitch * world::kBuildingUnit;
+    const float crossing = slotWidthPx / (catalogue.Find("1_Rail")->speed * world::kWorldUnit);
+    EXPECT_GE(crossing, 1.0f);
+    EXPECT_LE(crossing, 2.0f);
+
+    // Every producer puts out ingredients of its own grade.
+    for (const CatalogueEntry& kind : catalogue.kinds) {
+        if (kind.behaviour != Behaviour::Producer) continue;
+        for (const std::string& product : kind.products) {
+            EXPECT_EQ(product.back() - '0', kind.grade) << kind.name << " makes " << product;
+        }
+    }
+    EXPECT_EQ(catalogue.Find("2_ChickenCow")->products, (std::vector<std::string>{"Egg2", "Milk2"}));
+    EXPECT_EQ(catalogue.Find("3_Grinder_Purple")->products, (std::vector<std::string>{"Flour3"}));
+}
+
+TEST(ShippedContent, DefaultInventoryAndBoard) {
+    const InventoryDefaults inventory =
+        LoadInventoryDefaults(Shipped("inventory.json"), Content().catalogue, Content().items);
+    EXPECT_GE(inventory.maxSpace, 10);
+    const std::pair<const char*, int> expected[] = {
+        {"1_MilkCow", 0},    {"1_Chicken", 1}, {"1_Grinder_Black", 2}, {"1_Kneader_White", 3},
+        {"1_Oven_Black", 4}, {"1_Rail", 0},    {"1_Rail", 1},          {"1_Rail", 2},
+        {"1_Rail", 3},       {"1_Rail", 4},
+    };
+    ASSERT_EQ(inventory.items.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(inventory.items[i].name, expected[i].first);
+        EXPECT_EQ(inventory.items[i].equipSlotNumber, expected[i].second);
+        EXPECT_EQ(inventory.items[i].currentDurability, 500);
+    }
+    const char* products[] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
+    ASSERT_EQ(inventory.board.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(inventory.board[i].slot, i);
+        EXPECT_EQ(inventory.board[i].rail, "1_Rail");
+        EXPECT_FALSE(inventory.board[i].leftCheck);
+        EXPECT_EQ(inventory.board[i].machine, expected[i].first);
+        EXPECT_EQ(inventory.board[i].productionItemName, products[i]);
+        EXPECT_EQ(inventory.board[i].currentDurability, 500);
+    }
+}
+
+TEST(ShippedContent, EveryLabelInBothLanguages) {
+    const LocalizedText text = LoadLocalizedText(Shipped("localizedText.json"));
+    for (const char* key : {"Inventory", "Gacha", "Shop", "Settings", "Install", "Sell", "Close", "Repair",
+                            "Retrieve", "Level Up!", "Loading...", "OK", "Lv. 5", "Lv. 100"}) {
+        EXPECT_TRUE(text.count(key)) << key;
+    }
+    for (const auto& [key, pair] : text) {
+        // English labels show their key, so the English text must be the key itself.
+        EXPECT_EQ(pair.en, key);
+        EXPECT_FALSE(pair.kr.empty()) << key;
+        EXPECT_NE(pair.kr, key) << key << " is not translated";
+    }
+}
+
+// ---- Broken files ----
+
+namespace {
+
+// One way to break a content file, and the message it must give (after "<path>: ").
+struct BrokenCase {
+    const char* what;
+    const char* file;  // "catalogue.json", "items.json", "inventory.json" or "localizedText.json"
+    std::function<void(json&)> change;
+    const char* message;
+};
+
+std::string LoadMessage(const std::string& file, const std::string& path) {
+    try {
+        const ShippedContent& shipped = Content();
+        if (file == "items.json") LoadItems(path);
+        if (file == "catalogue.json") LoadCatalogue(path, shipped.items);
+        if (file == "inventory.json") LoadInventoryDefaults(path, shipped.catalogue, shipped.items);
+        if (file == "localizedText.json") LoadLocalizedText(path);
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return "(loaded without complaint)";
+}
+
+std::ostream& operator<<(std::ostream& out, const BrokenCase& c) {
+    return out << c.what;
+}
+
+class BrokenContent : public testing::TestWithParam<BrokenCase> {};
+
+}  // namespace
+
+TEST_P(BrokenContent, GivesItsOwnMessage) {
+    const BrokenCase& c = GetParam();
+    json document = ReadJson(Shipped(c.file));
+    c.change(document);
+    Scratch scratch;
+    const std::string path = scratch.Write(c.file, document.dump(2));
+    EXPECT_EQ(LoadMessage(c.file, path), path + ": " + c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, BrokenContent,
+    testing::Values(
+        BrokenCase{"missing field", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Oven_Blue").erase("grade"); },
+                   "entry \"2_Oven_Blue\": missing field \"grade\""},
+        BrokenCase{"missing nested field", "catalogue.json",
+                   [](json& d) {
+                       EntryNamed(d, "gachaObjs", "name", "1_Chicken")["behaviour"].erase("loopSeconds");
+                   },
+                   "entry \"1_Chicken\": missing field \"behaviour.loopSeconds\""},
+        BrokenCase{"unknown name", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "3_Rail")["name"] = "4_Rail"; },
+                   "entry \"4_Rail\": unknown catalogue name \"4_Rail\""},
+        BrokenCase{"duplicate name", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Rail")["name"] = "1_Rail"; },
+                   "entry \"1_Rail\": \"1_Rail\" is listed twice"},
+        BrokenCase{"kind left out", "catalogue.json",
+                   [](json& d) { Erase(d, "gachaObjs", "name", "3_Aircon(R)"); },
+                   "missing catalogue entry \"3_Aircon(R)\" in \"gachaObjs\""},
+        BrokenCase{"grade not the name's", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Oven_Blue")["grade"] = 3; },
+                   "entry \"2_Oven_Blue\": field \"grade\": 3 does not match the grade 2 of the name"},
+        BrokenCase{"grade as text", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Oven_Blue")["grade"] = "2"; },
+                   "entry \"2_Oven_Blue\": field \"grade\": expected a whole number, got text \"2\""},
+        BrokenCase{"product not an item", "catalogue.json",
+                   [](json& d) {
+                       EntryNamed(d, "gachaObjs", "name", "1_Oven_Pink")["productionItemName"] = "Bagette";
+                   },
+                   "entry \"1_Oven_Pink\": field \"productionItemName\": \"Bagette\" is not an item in the "
+                   "item catalogue"},
+        BrokenCase{"producer of a bread", "catalogue.json",
+                   [](json& d) {
+                       auto& e = EntryNamed(d, "gachaObjs", "name", "1_Chicken");
+                       e["behaviour"]["items"] = {"Baguette"};
+                   },
+                   "entry \"1_Chicken\": field \"behaviour.items\": \"Baguette\" is not an ingredient"},
+        BrokenCase{"kind word the game looks for", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "3_Kneader_Pink")["engName"] = "Mixer"; },
+                   "entry \"3_Kneader_Pink\": field \"engName\": must be \"Kneader\", the kind word the game "
+                   "looks for"},
+        BrokenCase{"worn out from the start", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Chicken")["currentDurability"] = 0; },
+                   "entry \"2_Chicken\": field \"currentDurability\": 0 is out of range (1 to 800)"},
+        BrokenCase{"wind side not the name's", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "1_Fan(L)")["behaviour"]["side"] = "R"; },
+                   "entry \"1_Fan(L)\": field \"behaviour.side\": \"R\" does not fit \"1_Fan(L)\""},
+        BrokenCase{"treasure of an ingredient", "catalogue.json",
+                   [](json& d) {
+                       EntryNamed(d, "gachaObjs", "name",
+                                  "3_TreasureBox")["behaviour"]["outputs"][4]["item"] = "Egg1";
+                   },
+                   "entry \"3_TreasureBox\": field \"behaviour.outputs[4].item\": \"Egg1\" is not a dough or "
+                   "a bread"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, BrokenContent,
+    testing::Values(
+        BrokenCase{"unknown item", "items.json",
+                   [](json& d) { EntryNamed(d, "items", "name", "Croissan")["name"] = "Croissant"; },
+                   "entry \"Croissant\": unknown item name \"Croissant\""},
+        BrokenCase{"item twice", "items.json",
+                   [](json& d) { EntryNamed(d, "items", "name", "Egg2")["name"] = "Egg1"; },
+                   "entry \"Egg1\": item \"Egg1\" is listed twice"},
+        BrokenCase{"flavour not the name's", "items.json",
+                   [](json& d) { EntryNamed(d, "items", "name", "ChocoTart")["flavour"] = "cream"; },
+                   "entry \"ChocoTart\": field \"flavour\": must be \"choco\" for \"ChocoTart\""},
+        BrokenCase{"recipe of a missing dough", "items.json",
+                   [](json& d) { EntryNamed(d, "breadRecipes", "bread", "Baguette")["dough"] = "Dough11"; },
+                   "breadRecipes entry \"Baguette\": field \"dough\": \"Dough11\" is not a dough"},
+        BrokenCase{
+            "dough units off", "items.json",
+            [](json& d) { EntryNamed(d, "doughRecipes", "dough", "Dough2")["milk"] = 3; },
+            "doughRecipes entry \"Dough2\": field \"milk\": must be 2 (dough N takes N units of each)"},
+        BrokenCase{
+            "swap to the wrong flavour", "items.json",
+            [](json& d) { EntryNamed(d, "fountainSwaps", "plain", "Tart")["choco"] = "CreamTart"; },
+            "fountainSwaps entry \"Tart\": field \"choco\": \"CreamTart\" is not the choco kind of \"Tart\""},
+        BrokenCase{
+            "swap of a cake", "items.json",
+            [](json& d) { EntryNamed(d, "fountainSwaps", "plain", "Scone")["choco"] = "ChocoCupCake"; },
+            "fountainSwaps entry \"Scone\": field \"choco\": \"ChocoCupCake\" is not the choco kind of "
+            "\"Scone\""},
+        BrokenCase{"bread without a value", "items.json",
+                   [](json& d) { Erase(d, "breadValues", "bread", "Scone"); },
+                   "missing value for \"Scone\" in \"breadValues\""},
+        BrokenCase{"value for a dough", "items.json",
+                   [](json& d) {
+                       d["breadValues"].push_back({{"bread", "Dough3"}, {"value", 3}});
+                   },
+                   "breadValues entry \"Dough3\": field \"bread\": \"Dough3\" is not a bread"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    InventoryAndTexts, BrokenContent,
+    testing::Values(
+        BrokenCase{
+            "default item not in the catalogue", "inventory.json",
+            [](json& d) { d["defaultItems"][0]["name"] = "1_MilkGoat"; },
+            "defaultItems entry \"1_MilkGoat\": field \"name\": unknown catalogue name \"1_MilkGoat\""},
+        BrokenCase{
+            "board machine the inventory lacks", "inventory.json",
+            [](json& d) { d["defaultBoard"][2]["machine"] = "1_Grinder_Blue"; },
+            "defaultBoard entry slot 2: field \"machine\": no default item \"1_Grinder_Blue\" for this slot"},
+        BrokenCase{"untranslated key", "localizedText.json",
+                   [](json& d) {
+                       d["engItems"].push_back({{"key", "Bake"}, {"value", "Bake"}});
+                   },
+                   "key \"Bake\" has no Korean text in \"korItems\""},
+        BrokenCase{"key twice", "localizedText.json",
+                   [](json& d) {
+                       d["korItems"].push_back({{"key", "Close"}, {"value", "닫기"}});
+                   },
+                   "korItems entry \"Close\": key \"Close\" is listed twice"},
+        BrokenCase{"value not text", "localizedText.json", [](json& d) { d["korItems"][0]["value"] = 7; },
+                   "korItems entry \"Level\": field \"value\": expected text, got 7"},
+        BrokenCase{"list missing", "localizedText.json", [](json& d) { d.erase("korItems"); },
+                   "missing field \"korItems\""}));
+
+// Files that are not JSON at all, for every loader alike.
+TEST(BrokenContentFile, NamesTheFileAndWhatIsWrong) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"empty", "", "the file is empty"},
+        {"blank", "  \n\t\n", "the file is empty"},
+        {"truncated", R"({"gachaObjs": [{"name": "1_Rail", "isRail": tr)",
+         "the file ends before its JSON is complete (truncated?)"},
+        {"not JSON", "gachaObjs:\n  - 1_Rail\n", "not valid JSON at line 1, column 1"},
+        {"trailing comma", "{\"gachaObjs\": [],\n}", "not valid JSON at line 2, column 1"},
+        {"a list, not an object", "[1, 2]", "expected a JSON object, got a list"},
+    };
+    Scratch scratch;
+    for (const Case& c : cases) {
+        const std::string path = scratch.Write("catalogue.json", c.text);
+        const std::string message = LoadMessage("catalogue.json", path);
+        EXPECT_EQ(message.rfind(path + ": " + c.message, 0), 0u) << c.what << ": " << message;
+    }
+    const std::string missing = scratch.path() + "/nowhere.json";
+    EXPECT_EQ(LoadMessage("items.json", missing), missing + ": file not found");
+}
+
+TEST(ContentOptions, MissingPictureIsNamed) {
+    Scratch emptyRoot;
+    try {
+        LoadItems(Shipped("items.json"), ContentOptions{emptyRoot.path()});
+        FAIL() << "loaded without pictures";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()), Shipped("items.json") +
+                                             ": entry \"Egg1\": field \"sprite\": picture "
+                                             "\"assets/art/items/Egg1.svg\" not found under \"" +
+                                             emptyRoot.path() + "\"");
+    }
+}
+
+TEST(NameLists, MembershipWithoutFiles) {
+    static_assert(IsCatalogueName("3_Aircon(L)") && !IsCatalogueName("3_Aircon"));
+    static_assert(IsRailName("2_DownRail") && !IsRailName("2_Oven_Blue"));
+    static_assert(IsMachineName("1_Kneader_Yellow") && !IsMachineName("1_RotatingRail"));
+    static_assert(IsIngredientName("Milk3") && IsDoughName("Dough10") && IsBreadName("StrawBerryScone"));
+    static_assert(!IsBreadName("Dough1") && !IsItemName("croissan"));
+    EXPECT_EQ(BehaviourOf("2_ChickenCow"), Behaviour::Producer);
+    EXPECT_EQ(BehaviourOf("3_WhippingCreamFountain"), Behaviour::Fountain);
+    EXPECT_EQ(BehaviourOf("2_Circulator(R)"), Behaviour::Wind);
+    EXPECT_EQ(BehaviourOf("4_Rail"), std::nullopt);
+    int gradeOneKneaders = 0;
+    for (std::string_view name : kCatalogueNames) {
+        EXPECT_TRUE(name[0] >= '1' && name[0] <= '3' && name[1] == '_') << name;
+        gradeOneKneaders += name.starts_with("1_Kneader_");
+    }
+    EXPECT_EQ(gradeOneKneaders, 6);
+}

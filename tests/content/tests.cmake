@@ -1,0 +1,1 @@
+bakeworks_test(content content/content_loaders_test.cpp)
