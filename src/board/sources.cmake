@@ -1,3 +1,4 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/board/CatalogueData.cpp
   src/board/BoardScene.cpp
 )
