@@ -63,7 +63,9 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
     bool ok = Exec(db_, "PRAGMA journal_mode=WAL", error) && Exec(db_, "PRAGMA synchronous=NORMAL", error) &&
               Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)", error);
     if (ok) {
-        Statement check(db_, "PRAGMA quick_check");
+        // The full check: the quick one skips the index, and a damaged index sends upserts
+        // to the wrong row, losing values without a word. The store is small.
+        Statement check(db_, "PRAGMA integrity_check");
         ok = check && sqlite3_step(check.stmt) == SQLITE_ROW;
         const unsigned char* verdict = ok ? sqlite3_column_text(check.stmt, 0) : nullptr;
         if (ok && verdict && std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {

@@ -31,7 +31,7 @@ class KeyValueStore {
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // Opens (or creates) "<folder>/bakeworks.db". A damaged database (not a database, or
-    // failing SQLite's quick check) is moved aside ("bakeworks.db.damaged-<n>") and a new,
+    // failing SQLite's integrity check) is moved aside ("bakeworks.db.damaged-<n>") and a new,
     // empty one is made; the result is ok and its message says so. If no database can be
     // used at all (locked, unreadable folder), the file is left alone, the store works for
     // this run in memory only, and the result is a failure. Opening again first saves and
