@@ -75,6 +75,11 @@ json ReadContentFile(const std::string& path) {
         }
         throw ContentError(path + ": not valid JSON at line " + std::to_string(line) + ", column " +
                            std::to_string(column) + " (" + reason + ")");
+    } catch (const json::out_of_range& e) {
+        // A number beyond a double, such as 1e400, is thrown as a range error, not a parse error.
+        std::string reason = e.what();
+        if (auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
+        throw ContentError(path + ": not valid JSON (" + reason + ")");
     }
 }
 
