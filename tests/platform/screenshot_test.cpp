@@ -1,0 +1,111 @@
+// Headless screenshots: a real picture, byte-identical for the same frame.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "EngineTestKit.h"
+#include "platform/Paths.h"
+#include "platform/Render.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A data root of its own with one picture: a red disc.
+class Screenshot : public EngineTest {
+  protected:
+    fs::path dir = fs::temp_directory_path() / ("bakeworks-shot-" + std::to_string(::getpid()));
+    std::string oldRoot = Paths::DataRoot();
+
+    void SetUp() override {
+        fs::create_directories(dir / "art");
+        std::ofstream(dir / "art" / "disc.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 "
+               "100\">"
+               "<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"#e02020\"/></svg>";
+        Paths::SetDataRoot(dir.string());
+    }
+    void TearDown() override {
+        Paths::SetDataRoot(oldRoot);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+struct Counts {
+    int nonBackground = 0, red = 0;
+};
+
+// Counts pixels in a screen rectangle (y down) of a 720 x 1280 PNG.
+Counts CountPixels(SDL_Surface* s, int x0, int y0, int x1, int y1, SDL_Color bg) {
+    Counts c;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Uint32 px = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+            if (std::abs(r - bg.r) + std::abs(g - bg.g) + std::abs(b - bg.b) > 24) ++c.nonBackground;
+            if (r > 180 && g < 80 && b < 80) ++c.red;
+        }
+    return c;
+}
+
+TEST_F(Screenshot, ALabelAndASpriteRenderAndTheSameFrameGivesTheSameBytes) {
+    Build([&](Engine& e) {
+        GameObject* item = e.CreateObject("Disc");
+        item->transform.localPosition = {0, -200};  // screen centre (360, 840)
+        auto* sprite = item->AddComponent<SpriteRenderer>();
+        sprite->sprite = "art/disc.svg";
+        sprite->size = {200, 200};
+        GameObject* title = e.CreateObject("Title");
+        title->screenSpace = true;
+        title->transform.localPosition = {0, 300};  // screen centre (360, 340)
+        auto* label = title->AddComponent<Label>();
+        label->text = "Bakeworks 1,250";
+        label->fontSize = 48;
+    });
+    Frames(1);
+    const fs::path a = dir / "a.png", b = dir / "b.png";
+    std::string error;
+    ASSERT_TRUE(SaveScreenshot(engine, a.string(), &error)) << error;
+    ASSERT_TRUE(SaveScreenshot(engine, b.string(), &error)) << error;
+    EXPECT_EQ(ReadBytes(a), ReadBytes(b)) << "the same frame twice gives identical bytes";
+
+    SDL_Surface* loaded = IMG_Load(a.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->w, 720);
+    ASSERT_EQ(s->h, 1280);
+    SDL_Color bg;  // the clear colour, read from a corner
+    SDL_GetRGBA(static_cast<Uint32*>(s->pixels)[0], s->format, &bg.r, &bg.g, &bg.b, &bg.a);
+
+    Counts disc = CountPixels(s, 250, 730, 470, 950, bg);
+    EXPECT_GT(disc.red, 25000) << "most of a 200 px disc (about 29000 px) is red";
+    Counts text = CountPixels(s, 100, 300, 620, 380, bg);
+    EXPECT_GT(text.nonBackground, 1000) << "the label's glyphs are drawn";
+    EXPECT_EQ(text.red, 0);
+    Counts empty = CountPixels(s, 0, 0, 720, 250, bg);
+    EXPECT_EQ(empty.nonBackground, 0) << "nothing drawn where nothing is";
+    SDL_FreeSurface(s);
+}
+
+TEST_F(Screenshot, AnUnwritablePathIsAClearError) {
+    Frames(1);
+    std::string error;
+    EXPECT_FALSE(SaveScreenshot(engine, (dir / "no-such-folder" / "x.png").string(), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
