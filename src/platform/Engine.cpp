@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <stdexcept>
 
 #include "platform/Audio.h"
@@ -17,7 +18,22 @@ constexpr double kTimeEpsilon = 1e-9;
 constexpr int kMaxCatchUp = 100000;  // bound on how often one routine or call may run in one frame
 }  // namespace
 
-Engine::Engine(const EngineConfig& config) : config_(config), fixedDeltaTime_(config.fixedDeltaTime) {
+double ExactSeconds(float seconds) {
+    // The same frame length comes frame after frame: keep the last conversion.
+    static float lastIn = 0;
+    static double lastOut = 0;
+    if (seconds == lastIn) return lastOut;
+    char text[32];
+    double exact = seconds;
+    auto written = std::to_chars(text, text + sizeof text, seconds);  // shortest text that reads back
+    if (written.ec == std::errc()) std::from_chars(text, written.ptr, exact);
+    lastIn = seconds;
+    lastOut = exact;
+    return exact;
+}
+
+Engine::Engine(const EngineConfig& config)
+    : config_(config), fixedDeltaTime_(config.fixedDeltaTime), fixedStep_(ExactSeconds(config.fixedDeltaTime)) {
     if (gEngine) throw std::logic_error("only one Engine may exist at a time");
     gEngine = this;
     physics_ = std::make_unique<PhysicsWorld>();
@@ -138,9 +154,12 @@ void Engine::DestroyImmediate(GameObject* obj) {
 
 void Engine::FlushDestroyed() {
     if (pendingDestroy_.empty()) return;
-    std::vector<GameObject*> batch;
-    batch.swap(pendingDestroy_);
-    for (GameObject* o : batch) DestroyImmediate(o);
+    // Hooks may destroy more objects: those go in this flush too, never freed without their hooks.
+    while (!pendingDestroy_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(pendingDestroy_);
+        for (GameObject* o : batch) DestroyImmediate(o);
+    }
     auto dead = [](Component* c) { return c->gameObject->destroyed(); };
     pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), dead), pendingAwake_.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
@@ -203,7 +222,7 @@ RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return 0;
     RoutineId id = nextRoutineId_++;
-    h.promise().logicalTime = time_;
+    h.promise().logicalTime = now_;
     routines_.push_back({id, owner, h});
     // Like any routine start, the body runs at once up to its first wait.
     size_t idx = routines_.size() - 1;
@@ -241,7 +260,9 @@ void Engine::RunRoutines() {
                 break;
             }
             Routine::Handle h = r.handle;
+            now_ = p.logicalTime;
             h.resume();
+            now_ = time_;
         }
     }
     for (auto& r : routines_)
@@ -257,13 +278,13 @@ void Engine::RunRoutines() {
 
 CallId Engine::Invoke(Component* owner, double delay, std::function<void()> fn) {
     CallId id = nextCallId_++;
-    invokes_.push_back({id, owner, time_ + std::max(0.0, delay), -1, std::move(fn)});
+    invokes_.push_back({id, owner, now_ + std::max(0.0, delay), -1, std::move(fn)});
     return id;
 }
 
 CallId Engine::InvokeRepeating(Component* owner, double delay, double interval, std::function<void()> fn) {
     CallId id = nextCallId_++;
-    invokes_.push_back({id, owner, time_ + std::max(0.0, delay), std::max(interval, 1e-3), std::move(fn)});
+    invokes_.push_back({id, owner, now_ + std::max(0.0, delay), std::max(interval, 1e-3), std::move(fn)});
     return id;
 }
 
@@ -290,12 +311,12 @@ void Engine::RunInvokes() {
         for (auto& c : invokes_)
             if (!c.cancelled && c.due <= time_ + kTimeEpsilon && (!next || c.due < next->due)) next = &c;
         if (!next) break;
-        CallId id = next->id;
         std::function<void()> fn = next->fn;
+        now_ = next->due;
         if (next->interval < 0) next->cancelled = true;
         else next->due += next->interval;
         fn();  // may add or cancel calls; `next` is not used after this
-        (void)id;
+        now_ = time_;
     }
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& c) { return c.cancelled; }),
                    invokes_.end());
@@ -339,21 +360,22 @@ void Engine::RunStartAndUpdate(float dt) {
     }
 }
 
-void Engine::Tick(float dt) {
-    dt *= timeScale;
+void Engine::Tick(float frameSeconds) {
+    const double dt = ExactSeconds(frameSeconds * timeScale);
     FlushCreation();
     ProcessUiInput(*this);
     time_ += dt;
-    deltaTime_ = dt;
+    now_ = time_;
+    deltaTime_ = float(dt);
     ++frameCount_;
     RunRoutines();
     RunInvokes();
     FlushCreation();
-    RunStartAndUpdate(dt);
+    RunStartAndUpdate(deltaTime_);
     FlushCreation();
     physicsAccumulator_ += dt;
-    while (physicsAccumulator_ + kTimeEpsilon >= fixedDeltaTime_) {
-        physicsAccumulator_ -= fixedDeltaTime_;
+    while (physicsAccumulator_ + kTimeEpsilon >= fixedStep_) {
+        physicsAccumulator_ -= fixedStep_;
         size_t n = objects_.size();
         for (size_t i = 0; i < n && i < objects_.size(); ++i) {
             GameObject* o = objects_[i].get();

@@ -77,7 +77,8 @@ public:
     void CancelInvokes(Component* owner);
     bool IsInvoking(CallId id) const;
 
-    // One frame of dt seconds (scaled by timeScale).
+    // One frame of dt seconds (scaled by timeScale). Game time counts the frame as the decimal it
+    // was written as (see ExactSeconds).
     void Tick(float dt);
     void Pause(bool paused);  // the application pause event
     void Quit();              // the application quit event; the runner stops after this frame
@@ -132,7 +133,11 @@ private:
     float deltaTime_ = 0;
     uint64_t frameCount_ = 0;
     float fixedDeltaTime_ = 0.02f;
+    double fixedStep_ = 0.02;  // fixedDeltaTime_ as an exact decimal
     double physicsAccumulator_ = 0;
+    // The moment the running routine or delayed call stands at (time_ outside them): what new waits
+    // and calls count from, so that leftover time carries over to them.
+    double now_ = 0;
 
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;
@@ -155,6 +160,10 @@ T* Engine::FindObjectOfType(bool includeHidden) const {
     }
     return nullptr;
 }
+
+// A frame length as the decimal it was written as (0.02f -> 0.02). Summing the float itself makes
+// fifty 0.02 s frames fall short of one second, and every wait would end a frame late.
+double ExactSeconds(float seconds);
 
 // Manager convention: a static instance set on creation and cleared on destruction.
 #define BW_INSTANCE(Class) \
