@@ -17,16 +17,20 @@ void WorkAnimation::OnDisable() {
 
 void WorkAnimation::Update(float dt) {
     if (!playing || length <= 0) return;
-    float before = phase_;
-    phase_ += dt * speed;
+    // Frame lengths as exact decimals, and a mark reached to within a nanosecond counts as
+    // reached: 25 frames of 0.02 s arrive at 0.5 s in that frame, not the next.
+    constexpr double kReached = 1e-9;
+    const double mark = double(eventTime) - kReached;
+    double before = phase_;
+    phase_ += ExactSeconds(dt) * speed;
     // Fire once for every loop that crossed the marked moment (a fast rate may cross several).
     int guard = 0;
     while (guard++ < 1000) {
-        if (before < eventTime && phase_ >= eventTime) {
+        if (before < mark && phase_ >= mark) {
             if (onEvent) onEvent();
             if (!isActiveAndEnabled()) return;
         }
-        if (phase_ >= length) {
+        if (phase_ >= length - kReached) {
             phase_ -= length;
             before = 0;
             if (eventTime <= 0 && onEvent) {

@@ -18,14 +18,14 @@ public:
     bool playing = true;
     float bobAmount = 0.04f;  // relative squash of the object's scale while working
 
-    float normalizedTime() const { return length > 0 ? phase_ / length : 0; }
+    float normalizedTime() const { return length > 0 ? float(phase_ / length) : 0; }
     void Restart() { phase_ = 0; }
     void Update(float dt) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    float phase_ = 0;
+    double phase_ = 0;  // seconds into the loop; double so loops do not drift over a long run
     Vec2 baseScale_{1, 1};
     bool haveBase_ = false;
 };
