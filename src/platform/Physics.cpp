@@ -91,10 +91,11 @@ void PhysicsWorld::CreateBody(Collider* c) {
     fd.density = c->density;
     int layer = o->layer & 31;
     fd.filter.categoryBits = uint16_t(1u << (layer % 16));
-    // Box2D filters with 16 bits; layers above 15 share bits with layer - 16.
+    // Box2D filters with 16 bits; layers above 15 share bits with layer - 16, so the mask follows
+    // layers 0..15 (counting 16..31 as well would turn an ignored pair back on).
     uint16_t mask = 0;
-    for (int l = 0; l < 32; ++l)
-        if (LayersCollide(layer, l)) mask |= uint16_t(1u << (l % 16));
+    for (int l = 0; l < 16; ++l)
+        if (LayersCollide(layer, l)) mask |= uint16_t(1u << l);
     fd.filter.maskBits = mask;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
     body->CreateFixture(&fd);
@@ -114,8 +115,18 @@ void PhysicsWorld::DestroyBody(Collider* c) {
 void PhysicsWorld::ForgetCollider(Collider* c) {
     DestroyBody(c);
     if (alive_.erase(c)) colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    // Contacts it ended (hidden, then destroyed, before the next dispatch) are told to the partners
+    // now, while it still exists, so a rail or machine never keeps a destroyed item as touching.
+    std::vector<Event> ended;
     for (auto& e : events_)
-        if (e.a == c || e.b == c) e.a = e.b = nullptr;
+        if (e.a == c || e.b == c) {
+            if (!e.begin && e.a && e.b) ended.push_back(e);
+            e.a = e.b = nullptr;
+        }
+    for (const Event& e : ended) {
+        Collider* partner = e.a == c ? e.b : e.a;
+        if (alive_.count(partner)) Send(partner, c, e.sensor, 2, true);
+    }
     for (auto& t : touching_)
         if (t.first == c || t.second == c) t.first = t.second = nullptr;
 }
@@ -161,9 +172,9 @@ void PhysicsWorld::WriteBack() {
     }
 }
 
-void PhysicsWorld::Send(Collider* self, Collider* other, bool sensor, int phase) {
+void PhysicsWorld::Send(Collider* self, Collider* other, bool sensor, int phase, bool otherLeaving) {
     GameObject* o = self->gameObject;
-    if (o->destroyed() || other->gameObject->destroyed() || !o->activeInHierarchy()) return;
+    if (o->destroyed() || (other->gameObject->destroyed() && !otherLeaving) || !o->activeInHierarchy()) return;
     Collision col{other, other->gameObject};
     // Copy the component list size: handlers may add components.
     auto& comps = o->Components();

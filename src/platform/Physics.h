@@ -88,7 +88,8 @@ private:
     void SyncBodies();
     void WriteBack();
     void Dispatch();
-    static void Send(Collider* self, Collider* other, bool sensor, int phase);
+    // `otherLeaving`: the other is being destroyed; `self` still hears that it left.
+    static void Send(Collider* self, Collider* other, bool sensor, int phase, bool otherLeaving = false);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
