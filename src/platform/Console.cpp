@@ -49,10 +49,8 @@ bool Console::Pump() {
     } else if (gesture_.phase == 3) {
         gesture_.phase = 0;
     }
-    if (framesLeft_ > 0) {
-        --framesLeft_;
-        return true;
-    }
+    // The frame that ends a count has run when this is called: go on with the next command then.
+    if (framesLeft_ > 0 && --framesLeft_ > 0) return true;
     if (waitUntil_ >= 0) {
         if (engine_.time() + 1e-9 < waitUntil_) return true;
         waitUntil_ = -1;
@@ -174,28 +172,29 @@ void Console::SetField(const std::string& target, const std::string& value) {
 }
 
 json Console::Clock(const std::vector<std::string>& args) {
-    auto* manual = dynamic_cast<ManualClock*>(&engine_.clock());
-    if (!args.empty() && !manual) {
-        // Taking control of the clock freezes it at the current time.
-        auto m = std::make_unique<ManualClock>(engine_.clock().Now());
-        manual = m.get();
-        engine_.SetClock(std::move(m));
-    }
+    if (args.size() > 1) throw ReflectError("clock takes at most one argument");
     if (args.size() == 1) {
+        // Check the argument before taking control: a bad one leaves the clock as it was.
         const std::string& a = args[0];
+        int64_t next;
         double secs;
         if ((a[0] == '+' || a[0] == '-') && ParseNumber(a, secs)) {
-            int64_t next = manual->Now() + int64_t(std::llround(secs));
+            next = engine_.clock().Now() + int64_t(std::llround(secs));
             if (next < ClockText::kMin || next > ClockText::kMax) throw ReflectError("clock would leave years 1..9999");
-            manual->Set(next);
         } else {
             std::string text = a.size() >= 2 && a.front() == '"' ? a.substr(1, a.size() - 2) : a;
             auto t = ClockText::Parse(text);
             if (!t) throw ReflectError("clock: expected \"YYYY-MM-DD HH:MM:SS\", got \"" + text + "\"");
-            manual->Set(*t);
+            next = *t;
         }
-    } else if (args.size() > 1) {
-        throw ReflectError("clock takes at most one argument");
+        // Taking control of the clock freezes it.
+        auto* manual = dynamic_cast<ManualClock*>(&engine_.clock());
+        if (!manual) {
+            auto m = std::make_unique<ManualClock>(next);
+            manual = m.get();
+            engine_.SetClock(std::move(m));
+        }
+        manual->Set(next);
     }
     return json{{"clock", ClockText::Format(engine_.clock().Now())}};
 }
