@@ -1,5 +1,188 @@
-#include "core/SceneParts.h"
-#include "platform/Console.h"
+// The board part of the play scene: the building with its first storey, the board managers,
+// the inventory and the panels; and the board's console hooks.
+#include <nlohmann/json.hpp>
 
-void BuildBoard(Engine&) {}
-void InstallBoardConsole(Console&) {}
+#include "board/BoardContent.h"
+#include "board/BoardPanels.h"
+#include "board/CreateSlotItemManager.h"
+#include "board/Links.h"
+#include "board/MachineStatus.h"
+#include "board/RailDirection.h"
+#include "board/Slot.h"
+#include "board/SlotManager.h"
+#include "core/SceneParts.h"
+#include "core/World.h"
+#include "platform/Console.h"
+#include "platform/Input.h"
+#include "selling/SalesLog.h"
+#include "shops/BuildingManager.h"
+#include "shops/GachaManager.h"
+#include "shops/InventoryManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+// The sky stays behind the building wherever the camera goes.
+class SkyFollow : public Component {
+public:
+    void Update(float) override { gameObject->transform.localPosition = Engine::Get().input().cameraPosition; }
+};
+
+void BuildBuilding(Engine& e) {
+    const FloorsContent& f = board::Floors();
+
+    GameObject* sky = e.CreateObject("Sky");
+    sky->AddComponent<SkyFollow>();
+    auto* skyPicture = sky->AddComponent<SpriteRenderer>();
+    skyPicture->sprite = f.themeSprites[0][0];
+    skyPicture->size = f.skySize;
+    skyPicture->sortingOrder = world::order::kSky;
+
+    GameObject* building = e.CreateObject("Building");
+    building->tag = "Building";
+    building->transform.localPosition = {0, world::kBuildingOriginY};
+    building->transform.localScale = {world::kBuildingUnit, world::kBuildingUnit};
+    auto* manager = building->AddComponent<BuildingManager>();
+    manager->buildingImages[0] = skyPicture;
+
+    // The ground meets the first storey's floor; plain soil goes on below the picture.
+    const float storeyBottom = f.firstStoreyY - f.storeySize.y / 2;
+    GameObject* ground = e.CreateObject("Ground", building);
+    ground->transform.localPosition = {f.groundPosition.x, storeyBottom - f.groundSize.y / 2 + f.groundSize.y * 0.12f};
+    auto* groundPicture = ground->AddComponent<SpriteRenderer>();
+    groundPicture->sprite = f.themeSprites[0][4];
+    groundPicture->size = f.groundSize;
+    groundPicture->sortingOrder = world::order::kBuilding;
+    manager->buildingGround = groundPicture;
+    GameObject* soil = e.CreateObject("Soil", building);
+    soil->transform.localPosition = {0, storeyBottom - f.groundSize.y * 0.88f - 300};
+    auto* soilFill = soil->AddComponent<Image>();
+    soilFill->size = {f.groundSize.x, 600};
+    soilFill->color = Color::Hex(0x8a5a32);
+    soilFill->sortingOrder = world::order::kBuilding - 1;
+
+    GameObject* storey = MakeFloor(e);
+    storey->SetParent(building);
+    storey->transform.localPosition = {0, f.firstStoreyY};
+    manager->floors.push_back(storey);
+
+    GameObject* roof = e.CreateObject("Roof", building);
+    roof->transform.localPosition = {0, f.roofY};
+    auto* roofPicture = roof->AddComponent<SpriteRenderer>();
+    roofPicture->sprite = f.themeSprites[0][2];
+    roofPicture->size = f.roofSize;
+    roofPicture->sortingOrder = world::order::kStorey + 1;
+    manager->roof = roof;
+    manager->buildingImages[2] = roofPicture;
+
+    // The board starts with the first storey's slots.
+    GameObject* managers = e.CreateObject("BoardManagers");
+    auto* board = managers->AddComponent<SlotManager>();
+    std::vector<Slot*> slots;
+    storey->children()[0]->GetComponentsInChildren<Slot>(slots);
+    board->AddSlot(slots);
+    managers->AddComponent<CreateSlotItemManager>();
+    managers->AddComponent<RailDirection>();
+    managers->AddComponent<InventoryManager>();
+    managers->AddComponent<GachaManager>();
+}
+
+nlohmann::json Record(GameObject* o) {
+    auto* m = o->GetComponent<MachineStatus>();
+    nlohmann::json j = {{"kind", o->name}, {"shown", o->activeInHierarchy()}};
+    if (!m) return j;
+    j["grade"] = m->grade;
+    j["currentDurability"] = m->currentDurability;
+    j["maxDurability"] = m->maxDurability;
+    j["productionItemName"] = m->productionItemName;
+    j["isEquip"] = m->isEquip;
+    j["equipSlotNumber"] = m->equipSlotNumber;
+    return j;
+}
+
+nlohmann::json SlotsState() {
+    nlohmann::json list = nlohmann::json::array();
+    auto* board = SlotManager::instance;
+    if (!board) return list;
+    for (size_t i = 0; i < board->slots.size(); ++i) {
+        Slot* s = board->slots[i];
+        nlohmann::json j = {{"number", i}, {"highlighted", s->slotImg && s->slotImg->color.a > 0}};
+        if (s->arrow) j["arrow"] = {{"shown", s->arrow->color.a > 0}, {"flipX", s->arrow->flipX}};
+        if (s->rail) {
+            auto* m = s->rail->GetComponent<MachineStatus>();
+            auto* picture = PictureOf(s->rail);
+            j["rail"] = {{"kind", s->rail->name},
+                         {"leftCheck", links::RailLeftCheck(s->rail)},
+                         {"flipX", picture && picture->flipX},
+                         {"speed", m ? m->speed : 0.f},
+                         {"equipSlotNumber", m ? m->equipSlotNumber : 999},
+                         {"position", {s->rail->transform.localPosition.x, s->rail->transform.localPosition.y}}};
+        } else {
+            j["rail"] = nullptr;
+        }
+        if (s->machine) {
+            nlohmann::json mj = Record(s->machine);
+            mj["position"] = {s->machine->transform.localPosition.x, s->machine->transform.localPosition.y};
+            links::DescribeMachineCounters(s->machine, mj);
+            j["machine"] = mj;
+        } else {
+            j["machine"] = nullptr;
+        }
+        list.push_back(j);
+    }
+    return list;
+}
+}  // namespace
+
+void BuildBoard(Engine& e) {
+    SalesLog::Get().Clear();
+    BuildBuilding(e);
+    BuildBoardPanels(e);
+}
+
+void InstallBoardConsole(Console& c) {
+    c.slotResolver = [](int n) -> GameObject* {
+        auto* board = SlotManager::instance;
+        Slot* s = board ? board->SlotAt(n) : nullptr;
+        return s ? s->gameObject : nullptr;
+    };
+    AddStateSection("slots", [](nlohmann::json& s) { s["slots"] = SlotsState(); });
+    AddStateSection("board", [](nlohmann::json& s) {
+        auto* b = CreateSlotItemManager::instance;
+        auto* d = RailDirection::instance;
+        s["board"] = {{"buildMode", b && b->buildMode},
+                      {"buildObj", b && b->buildObj ? nlohmann::json(b->buildObj->name) : nlohmann::json(nullptr)},
+                      {"slot", b && b->slot ? b->slot->Number() : -1},
+                      {"railDirectionMode", d && d->railDirectionMode}};
+    });
+    AddStateSection("inventory", [](nlohmann::json& s) {
+        auto* inv = InventoryManager::instance;
+        if (!inv) {
+            s["inventory"] = nullptr;
+            return;
+        }
+        nlohmann::json items = nlohmann::json::array();
+        for (GameObject* o : inv->items) {
+            auto* m = o->GetComponent<MachineStatus>();
+            items.push_back({{"name", o->name},
+                             {"durability", m ? m->currentDurability : 0},
+                             {"isEquip", m && m->isEquip},
+                             {"equipSlotNumber", m ? m->equipSlotNumber : 999}});
+        }
+        s["inventory"] = {{"maxSpace", inv->maxSpace}, {"currentSpace", inv->currentSpace}, {"items", items}};
+    });
+    AddStateSection("building", [](nlohmann::json& s) {
+        auto* b = BuildingManager::instance;
+        if (!b) {
+            s["building"] = nullptr;
+            return;
+        }
+        nlohmann::json storeys = nlohmann::json::array();
+        for (GameObject* f : b->floors) storeys.push_back(f->transform.localPosition.y);
+        s["building"] = {{"currentFloor", b->currentFloor},
+                         {"maxFloor", b->maxFloor},
+                         {"themeNum", b->themeNum},
+                         {"storeys", storeys},
+                         {"roofY", b->roof ? b->roof->transform.localPosition.y : 0.f}};
+    });
+    AddStateSection("sales", [](nlohmann::json& s) { s["sales"] = SalesLog::Get().ToJson(); });
+}

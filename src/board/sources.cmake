@@ -1,4 +1,11 @@
 list(APPEND BAKEWORKS_SOURCES
   src/board/CatalogueData.cpp
   src/board/BoardScene.cpp
+  src/board/BoardContent.cpp
+  src/board/Links.cpp
+  src/board/Slot.cpp
+  src/board/SlotManager.cpp
+  src/board/CreateSlotItemManager.cpp
+  src/board/RailDirection.cpp
+  src/board/UIManagerBoard.cpp
 )

@@ -1,2 +1,5 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/selling/ArrivalPoint.cpp
+  src/selling/FloatingText.cpp
+  src/selling/SalesLog.cpp
 )

@@ -94,7 +94,37 @@ public:
     GameObject* slotItemMachineUI = nullptr;  // its machine part
     GameObject* slotItemRailUI = nullptr;     // its rail part
     GameObject* repairUI = nullptr;
+    Image* slotItemMachineImg = nullptr;
+    Label* slotItemMachineName = nullptr;
+    Label* slotItemMachineInfo = nullptr;
+    std::vector<GameObject*> slotItemMachineGrades;
+    Label* slotItemMachineSell = nullptr;
+    Label* slotItemMachineSpeed = nullptr;
+    Label* slotItemMachineDurabilityText = nullptr;
+    Image* slotItemMachineProductImg = nullptr;  // what the machine makes
+    Image* slotItemRailImg = nullptr;
+    Label* slotItemRailName = nullptr;
+    Label* slotItemRailInfo = nullptr;
+    std::vector<GameObject*> slotItemRailGrades;
+    Label* slotItemRailSell = nullptr;
+    Label* slotItemRailSpeed = nullptr;
+    Label* repairAmountText = nullptr;
     void SetRepairText();  // refreshes open panels that show a durability figure
+    void OpenSlotItemInfoMachineUI(const std::string& picture, const std::string& name, const std::string& kindWord,
+                                   const std::string& description, const std::string& ability, int grade,
+                                   int sellPrice, float speed, int durabilityValue, const std::string& productionItemName);
+    void OpenSlotItemInfoRailUI(const std::string& picture, const std::string& name, const std::string& description,
+                                const std::string& ability, int grade, int sellPrice, float speed);
+    void CloseSlotItemInfoUI();
+    void OpenRepairUI();
+    void OpenInvenRepairUI();
+    void CloseRepairUI();
+    void RepairMachineBtn();
+    void RetrieveMachine();
+    void RetrieveRail();
+    void SellMachine();
+    void SellRail();
+    void InvenItemSell();
 
     // ---- Recipe choice panels (machines/UIManagerRecipes.cpp) ----
     GameObject* selectDoughUI = nullptr;

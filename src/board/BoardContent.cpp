@@ -1,0 +1,75 @@
+#include "board/BoardContent.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/Paths.h"
+
+namespace {
+Vec2 ReadVec2(const ContentEntry& entry, std::string_view field, float min, float max) {
+    auto v = entry.Numbers(field, 2, min, max);
+    return {v[0], v[1]};
+}
+}  // namespace
+
+FloorsContent LoadFloors(const std::string& path, const ContentOptions& options) {
+    const nlohmann::json doc = ReadContentFile(path);
+    const ContentEntry top(path, "", doc);
+    FloorsContent f;
+    f.initialFloor = top.Int("initialFloor", 2, 2);
+    f.maxFloor = top.Int("maxFloor", 2, 11);
+    f.firstStoreyY = top.Number("firstStoreyY", -10000, 10000);
+    f.roofY = top.Number("roofY", -10000, 10000);
+    f.skySize = ReadVec2(top.Object("sky"), "size", 1, 10000);
+    const ContentEntry ground = top.Object("ground");
+    f.groundPosition = ReadVec2(ground, "position", -10000, 10000);
+    f.groundSize = ReadVec2(ground, "size", 1, 10000);
+    f.roofSize = ReadVec2(top.Object("roof"), "size", 1, 10000);
+
+    const ContentEntry storey = top.Object("storey");
+    f.storeySize = ReadVec2(storey, "size", 1, 10000);
+    f.slotY = storey.Number("slotY", -1000, 1000);
+    const auto& xs = storey.Array("slotXs");
+    if (xs.empty()) storey.FailField("slotXs", "needs at least one slot");
+    f.slotXs = storey.Numbers("slotXs", xs.size(), -1000, 1000);
+    const ContentEntry cell = storey.Object("cell");
+    f.cellPosition = ReadVec2(cell, "position", -1000, 1000);
+    f.cellSize = ReadVec2(cell, "size", 1, 1000);
+    const ContentEntry arrow = storey.Object("arrow");
+    f.arrowPosition = ReadVec2(arrow, "position", -1000, 1000);
+    f.arrowSize = ReadVec2(arrow, "size", 1, 1000);
+    const ContentEntry arrival = storey.Object("arrival");
+    f.arrivalPosition = ReadVec2(arrival, "position", -1000, 1000);
+    f.arrivalSize = ReadVec2(arrival, "size", 1, 1000);
+    f.arrivalArea = ReadVec2(arrival, "area", 1, 1000);
+    f.arrivalAreaOffset = ReadVec2(arrival, "areaOffset", -1000, 1000);
+
+    auto themes = ContentEntries(top, "themes", "name");
+    if (themes.size() != 3) top.FailField("themes", "needs exactly 3 themes (default, winter night, winter day)");
+    for (size_t t = 0; t < themes.size(); ++t) {
+        const auto& sprites = themes[t].Array("sprites");
+        if (sprites.size() != 7) themes[t].FailField("sprites", "needs exactly 7 pictures");
+        for (size_t i = 0; i < 7; ++i) {
+            if (!sprites[i].is_string()) themes[t].FailField("sprites", "entry " + std::to_string(i) + " is not a text");
+            std::string s = sprites[i].get<std::string>();
+            if (!s.empty()) themes[t].CheckSprite("sprites", s, options);
+            f.themeSprites[t][i] = std::move(s);
+        }
+        if (f.themeSprites[t][6].empty()) themes[t].FailField("sprites", "entry 6 (the storey) must name a picture");
+    }
+    return f;
+}
+
+namespace board {
+const GameContent& Content() {
+    static std::unique_ptr<GameContent> content;
+    if (!content) content = std::make_unique<GameContent>(LoadContent(Paths::DataRoot()));
+    return *content;
+}
+
+const FloorsContent& Floors() {
+    static std::unique_ptr<FloorsContent> floors;
+    if (!floors) floors = std::make_unique<FloorsContent>(LoadFloors(Paths::DataFile("content/floors.json")));
+    return *floors;
+}
+}  // namespace board

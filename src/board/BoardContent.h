@@ -1,0 +1,43 @@
+#pragma once
+// Content the board, the building and the shops read: the catalogue, the new game's inventory
+// and board, and the building's layout ("content/floors.json"). Loaded once per process.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "board/CatalogueData.h"
+#include "platform/Math.h"
+
+// The building and its storey template, in building units (see core/World.h).
+struct FloorsContent {
+    int initialFloor = 2;  // the first row of the floor table that can be bought
+    int maxFloor = 11;     // no floor is added once currentFloor reaches it
+    float firstStoreyY = -188;
+    float roofY = -64.5f;  // the roof over the first storey alone
+    Vec2 skySize{720, 1280};
+    Vec2 groundPosition{0, -91};
+    Vec2 groundSize{720, 200};
+    Vec2 roofSize{640, 112};
+
+    Vec2 storeySize{630, 182};
+    float slotY = -20;
+    std::vector<float> slotXs;  // one slot per entry, left to right
+    Vec2 cellPosition{0, -2}, cellSize{96, 124};
+    Vec2 arrowPosition{0, -45}, arrowSize{40, 40};
+    Vec2 arrivalPosition{245, -42}, arrivalSize{104, 104};
+    Vec2 arrivalArea{120, 56}, arrivalAreaOffset{0, -10};
+
+    // Per theme (0 default, 1 winter night, 2 winter day) seven pictures: 0 sky, 1 unused,
+    // 2 roof, 3 unused, 4 ground, 5 entrance, 6 storey. An empty path leaves that picture alone.
+    std::array<std::array<std::string, 7>, 3> themeSprites;
+};
+
+// Reads and checks "floors.json". Throws ContentError naming the file and the field.
+FloorsContent LoadFloors(const std::string& path, const ContentOptions& options = {});
+
+namespace board {
+// The game's content, loaded from the data root the first time it is asked for. Throws
+// ContentError when a file is broken.
+const GameContent& Content();
+const FloorsContent& Floors();
+}  // namespace board

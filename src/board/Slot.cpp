@@ -1,0 +1,81 @@
+#include "board/Slot.h"
+
+#include "board/CreateSlotItemManager.h"
+#include "board/Links.h"
+#include "board/MachineStatus.h"
+#include "board/RailDirection.h"
+#include "board/SlotManager.h"
+#include "platform/Reflect.h"
+#include "shops/InventoryManager.h"
+#include "ui/Localization.h"
+#include "ui/UIManager.h"
+
+SpriteRenderer* PictureOf(GameObject* o) {
+    if (!o) return nullptr;
+    if (auto* s = o->GetComponent<SpriteRenderer>()) return s;
+    return o->GetComponentInChildren<SpriteRenderer>(true);
+}
+
+namespace {
+
+void SaveBoardAndInventory() {
+    if (auto* sm = SlotManager::instance) sm->Save();
+    if (auto* im = InventoryManager::instance) im->Save();
+}
+}  // namespace
+
+int Slot::Number() const { return SlotManager::instance ? SlotManager::instance->NumberOf(this) : -1; }
+
+void Slot::Update(float) {
+    if (cell) cell->SetActive(!rail);
+}
+
+void Slot::RailDirectionRefresh() {
+    if (!arrow || !rail) return;
+    arrow->flipX = links::RailLeftCheck(rail);
+}
+
+void Slot::BuildItem() {
+    auto* build = CreateSlotItemManager::instance;
+    auto* direction = RailDirection::instance;
+    if (!direction || !direction->railDirectionMode) {
+        if (build && build->buildMode) {
+            build->slot = this;
+            build->CreateSlotItem();
+            return;
+        }
+        UIManager* ui = UIManager::instance;
+        const bool kr = IsKorean();
+        auto openRail = [&] {
+            auto* r = rail ? rail->GetComponent<MachineStatus>() : nullptr;
+            if (!ui || !r) return;
+            ui->OpenSlotItemInfoRailUI(r->machineSprite, kr ? r->machineName : r->engName, kr ? r->info : r->engInfo,
+                                       kr ? r->abilInfo : r->engAbilInfo, r->grade, r->sellPrice, r->speed);
+        };
+        if (machine) {
+            if (build) build->slot = this;
+            auto* m = machine->GetComponent<MachineStatus>();
+            if (ui && m)
+                ui->OpenSlotItemInfoMachineUI(m->machineSprite, kr ? m->machineName : m->engName, m->engName,
+                                              kr ? m->info : m->engInfo, kr ? m->abilInfo : m->engAbilInfo, m->grade,
+                                              m->sellPrice, m->speed, m->currentDurability, m->productionItemName);
+            openRail();
+        } else if (rail) {
+            if (build) build->slot = this;
+            if (ui && ui->slotItemMachineUI) ui->slotItemMachineUI->SetActive(false);
+            openRail();
+        }
+        return;
+    }
+    if (!rail) return;
+    const bool left = !links::RailLeftCheck(rail);
+    links::SetRailLeftCheck(rail, left);
+    if (auto* s = PictureOf(rail)) s->flipX = left;
+    if (arrow) arrow->flipX = left;
+    SaveBoardAndInventory();
+}
+
+BW_REFLECT(Slot) {
+    r.op("BuildItem", &Slot::BuildItem);
+    r.op("RailDirectionRefresh", &Slot::RailDirectionRefresh);
+}

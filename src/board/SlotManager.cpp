@@ -1,0 +1,199 @@
+#include "board/SlotManager.h"
+
+#include <algorithm>
+
+#include "board/BoardContent.h"
+#include "board/CreateSlotItemManager.h"
+#include "board/Links.h"
+#include "board/MachineStatus.h"
+#include "board/Slot.h"
+#include "platform/Paths.h"
+#include "platform/Reflect.h"
+#include "save/SaveFiles.h"
+#include "save/SaveRecovery.h"
+#include "shops/InventoryManager.h"
+
+void SlotManager::Awake() { instance = this; }
+
+void SlotManager::Start() { Engine::Get().StartRoutine(this, AutoSave()); }
+
+void SlotManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SlotManager::AddSlot(const std::vector<Slot*>& temp) {
+    for (Slot* s : temp) slots.push_back(s);
+}
+
+Slot* SlotManager::SlotAt(int number) const {
+    if (number < 0 || number >= int(slots.size())) return nullptr;
+    return slots[size_t(number)];
+}
+
+int SlotManager::NumberOf(const Slot* slot) const {
+    auto it = std::find(slots.begin(), slots.end(), slot);
+    return it == slots.end() ? -1 : int(it - slots.begin());
+}
+
+void SlotManager::SlotRefresh() {
+    auto* build = CreateSlotItemManager::instance;
+    GameObject* obj = build ? build->buildObj : nullptr;
+    auto* record = obj ? obj->GetComponent<MachineStatus>() : nullptr;
+    if (!record) return;
+    for (Slot* s : slots) {
+        const bool eligible = record->isRail ? (!s->rail && !s->machine) : (s->rail && !s->machine);
+        if (eligible && s->slotImg) s->slotImg->color = Slot::kEligible;
+    }
+}
+
+void SlotManager::InvisibleSlot() {
+    for (Slot* s : slots)
+        if (s->slotImg) s->slotImg->color = Slot::kCleared;
+}
+
+void SlotManager::Save() {
+    std::vector<SlotData> records;
+    records.reserve(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot* s = slots[i];
+        SlotData d;
+        d.slotNumber = int(i);
+        if (s->rail) {
+            d.railName = s->rail->name;
+            d.leftCheck = links::RailLeftCheck(s->rail);
+        }
+        if (s->machine) {
+            d.machineName = s->machine->name;
+            if (auto* m = s->machine->GetComponent<MachineStatus>()) {
+                d.currentDurability = m->currentDurability;
+                d.productionItemName = m->productionItemName;
+            } else {
+                d.productionItemName = std::string();
+            }
+        }
+        records.push_back(std::move(d));
+    }
+    WriteSlotData(records, Paths::SaveFolder() + std::string(kSlotFileName));
+    ++saveCount;
+}
+
+Routine SlotManager::AutoSave() {
+    // Nothing is written until start-up has loaded everything, so a half-restored board never
+    // replaces the saved one.
+    for (;;) {
+        if (links::LoadingDone()) {
+            Save();
+            if (auto* im = InventoryManager::instance) im->Save();
+            co_await WaitForSeconds(1);
+        }
+        co_await NextFrame();
+    }
+}
+
+void SlotManager::ApplyRecords(const std::vector<SlotData>& records) {
+    auto* build = CreateSlotItemManager::instance;
+    if (!build) return;
+    for (size_t b = 0; b < records.size(); ++b) {
+        const SlotData& rec = records[b];
+        Slot* s = SlotAt(rec.slotNumber);
+        if (!s) continue;
+        // Objects are looked up by the record's place in the file; the board writes one record
+        // per slot in order, so it equals the slot number.
+        build->CreateLoadItem(rec.railName.value_or(""), s, int(b));
+        build->CreateLoadItem(rec.machineName.value_or(""), s, int(b));
+        if (s->rail) {
+            links::SetRailLeftCheck(s->rail, rec.leftCheck);
+            if (auto* sprite = PictureOf(s->rail)) sprite->flipX = rec.leftCheck;
+            s->RailDirectionRefresh();
+        }
+        if (s->machine) {
+            if (auto* m = s->machine->GetComponent<MachineStatus>()) {
+                m->productionItemName = rec.productionItemName.value_or("");
+                m->currentDurability = rec.currentDurability;
+                if (m->durabilityText) m->durabilityText->text = std::to_string(rec.currentDurability);
+            }
+        }
+    }
+}
+
+namespace {
+// After a damaged board file was set aside, items the inventory marks as placed but that found
+// no slot go back to storage, so they can be installed again.
+void ReleaseUnplaced() {
+    auto* inv = InventoryManager::instance;
+    auto* board = SlotManager::instance;
+    if (!inv || !board) return;
+    for (GameObject* item : inv->items) {
+        auto* m = item->GetComponent<MachineStatus>();
+        if (!m || !m->isEquip) continue;
+        bool placed = false;
+        for (Slot* s : board->slots) placed = placed || s->rail == item || s->machine == item;
+        if (!placed) {
+            m->isEquip = false;
+            m->equipSlotNumber = 999;
+        }
+    }
+}
+}  // namespace
+
+void SlotManager::Load() {
+    const std::string file = Paths::SaveFolder() + std::string(kSlotFileName);
+    auto loaded = LoadWithRecovery(file, ReadSlotData);
+    if (!loaded.message.empty()) links::Info(loaded.messageKr, loaded.message);
+    if (loaded.useDefaults()) {
+        DefaultItemAdd();
+    } else {
+        path = file;
+        ApplyRecords(loaded.records);
+    }
+    if (releaseUnplaced || loaded.kind == LoadKind::Reset || loaded.kind == LoadKind::RestoredFromBackup)
+        ReleaseUnplaced();
+}
+
+void SlotManager::DefaultItemAdd() {
+    auto* build = CreateSlotItemManager::instance;
+    if (!build) return;
+    const auto& board = board::Content().inventory.board;
+    for (const auto& d : board)
+        if (Slot* s = SlotAt(d.slot)) build->CreateLoadItem(d.rail, s, d.slot);
+    for (const auto& d : board)
+        if (Slot* s = SlotAt(d.slot)) build->CreateLoadItem(d.machine, s, d.slot);
+    for (const auto& d : board) {
+        Slot* s = SlotAt(d.slot);
+        if (!s || !s->rail) continue;
+        links::SetRailLeftCheck(s->rail, d.leftCheck);
+        if (auto* sprite = PictureOf(s->rail)) sprite->flipX = d.leftCheck;
+        s->RailDirectionRefresh();
+    }
+    for (const auto& d : board) {
+        Slot* s = SlotAt(d.slot);
+        if (!s || !s->machine) continue;
+        if (auto* m = s->machine->GetComponent<MachineStatus>()) {
+            m->productionItemName = d.productionItemName;
+            m->currentDurability = d.currentDurability;
+            if (m->durabilityText) m->durabilityText->text = std::to_string(d.currentDurability);
+        }
+    }
+}
+
+void SlotManager::AllRepairMachine() {
+    for (Slot* s : slots) {
+        if (!s->machine) continue;
+        auto* m = s->machine->GetComponent<MachineStatus>();
+        if (!m) continue;
+        m->currentDurability = m->maxDurability;
+        if (m->durabilityText) m->durabilityText->text = std::to_string(m->currentDurability);
+        m->StopSmoke();
+    }
+}
+
+BW_REFLECT(SlotManager) {
+    r.getter("slots", [](SlotManager& m) { return int(m.slots.size()); });
+    r.field("path", &SlotManager::path);
+    r.op("SlotRefresh", &SlotManager::SlotRefresh);
+    r.op("InvisibleSlot", &SlotManager::InvisibleSlot);
+    r.op("Save", &SlotManager::Save);
+    r.op("Load", &SlotManager::Load);
+    r.op("DefaultItemAdd", &SlotManager::DefaultItemAdd);
+    r.op("AllRepairMachine", &SlotManager::AllRepairMachine);
+}

@@ -1,0 +1,303 @@
+#include "shops/BuildingManager.h"
+
+#include "board/BoardContent.h"
+#include "board/Links.h"
+#include "board/Slot.h"
+#include "board/SlotManager.h"
+#include "core/World.h"
+#include "flow/ObjectPool.h"
+#include "flow/Prefabs.h"
+#include "platform/Paths.h"
+#include "platform/Physics.h"
+#include "platform/Reflect.h"
+#include "save/SaveFiles.h"
+#include "save/SaveRecovery.h"
+#include "selling/ArrivalPoint.h"
+#include "shops/FloorTable.h"
+#include "ui/Localization.h"
+
+// ---- FloorController ----
+
+void FloorController::ChangeFloorImage(int n) {
+    auto* manager = BuildingManager::instance;
+    const auto* sprites = manager ? manager->SpritesFor(n) : nullptr;
+    if (!sprites || !floorImg || (*sprites)[6].empty()) return;
+    floorImg->sprite = (*sprites)[6];
+}
+
+// ---- BuildingManager ----
+
+void BuildingManager::Awake() {
+    instance = this;
+    const FloorsContent& f = board::Floors();
+    currentFloor = f.initialFloor;
+    maxFloor = f.maxFloor;
+    for (size_t i = 0; i < 7; ++i) {
+        defaultSprites[i] = f.themeSprites[0][i];
+        winterNightSprites[i] = f.themeSprites[1][i];
+        winterDaySprites[i] = f.themeSprites[2][i];
+    }
+}
+
+void BuildingManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+const std::array<std::string, 7>* BuildingManager::SpritesFor(int n) const {
+    switch (n) {
+        case 0: return &defaultSprites;
+        case 1: return &winterNightSprites;
+        case 2: return &winterDaySprites;
+        default: return nullptr;
+    }
+}
+
+void BuildingManager::Save() {
+    std::vector<BuildingData> records{BuildingData(currentFloor, themeNum, hasSnowCityNight, hasSnowCityDay)};
+    WriteBuildingData(records, Paths::SaveFolder() + std::string(kBuildingFileName));
+    ++saveCount;
+}
+
+GameObject* BuildingManager::AddStorey(const FloorRow& row) {
+    links::SetCameraMaxDis(row.cameraRange);
+    GameObject* floor = ObjectPool::instance ? ObjectPool::instance->PopFromPool("Floor") : nullptr;
+    if (!floor) return nullptr;
+    GameObject* building = Engine::Get().FindWithTag("Building");
+    floor->SetParent(building ? building : gameObject);
+    floor->transform.localPosition = {0, row.storeyY};
+    floor->transform.localScale = {1, 1};
+    floor->SetActive(true);
+    floors.push_back(floor);
+    if (auto* fc = floor->GetComponent<FloorController>()) fc->ChangeFloorImage(themeNum);
+    if (!floor->children().empty()) {
+        std::vector<Slot*> slots;
+        floor->children()[0]->GetComponentsInChildren<Slot>(slots);
+        if (auto* board = SlotManager::instance) board->AddSlot(slots);
+    }
+    if (roof) roof->transform.localPosition = {0, row.roofY};
+    return floor;
+}
+
+void BuildingManager::Load() {
+    const std::string file = Paths::SaveFolder() + std::string(kBuildingFileName);
+    auto loaded = LoadWithRecovery(file, ReadBuildingData);
+    if (!loaded.message.empty()) links::Info(loaded.messageKr, loaded.message);
+    if (loaded.kind == LoadKind::Reset || loaded.kind == LoadKind::RestoredFromBackup) {
+        // Slots of lost storeys are gone: the board puts their items back into storage.
+        if (auto* board = SlotManager::instance) board->releaseUnplaced = true;
+    }
+    if (loaded.useDefaults()) return;
+    path = file;
+    for (const BuildingData& rec : loaded.records) {
+        currentFloor = rec.currentFloor;
+        themeNum = rec.themeNum;
+        hasSnowCityNight = rec.hasSnowCityNight;
+        hasSnowCityDay = rec.hasSnowCityDay;
+    }
+    ApplyThemePictures(themeNum);
+    if (currentFloor >= 3) {
+        for (int f = 2; f <= currentFloor - 1; ++f)
+            if (const FloorRow* row = FloorRowFor(f)) AddStorey(*row);
+    }
+}
+
+void BuildingManager::OpenExtensionBuildingUI() {
+    const float level = links::Level();
+    if (level < 3) {
+        links::Info("3레벨부터 건물을 올릴 수 있습니다.");
+        return;
+    }
+    if (extensionBuildingUI) extensionBuildingUI->SetActive(true);
+    AmountSet(currentFloor, level);
+    if (extensionBuildingUI && extensionBuildingUI->activeSelf()) links::SetDragging(false);
+}
+
+void BuildingManager::AmountSet(int floor, float level) {
+    const FloorRow* row = FloorRowFor(floor);
+    if (row && level >= float(row->level)) {
+        if (amountText) amountText->text = row->priceLabel;
+        return;
+    }
+    if (extensionBuildingUI) extensionBuildingUI->SetActive(false);
+    links::Info(FloorLevelMessage(level, IsKorean()));
+}
+
+void BuildingManager::CreateFloor() {
+    const int f = currentFloor;
+    const FloorRow* row = FloorRowFor(f);
+    if (f >= maxFloor || !row || links::Level() < float(row->level)) {
+        Save();
+        return;
+    }
+    if (links::Dollar() < double(row->price)) {
+        CloseExtensionBuildingUI();
+        links::Info("금액이 부족합니다.", "The amount is not enough.");
+        Save();
+        return;
+    }
+    links::SpendDollar(double(row->price));
+    links::SavePlayer();
+    AddStorey(*row);
+    currentFloor += 1;
+    CloseExtensionBuildingUI();
+    Save();
+}
+
+void BuildingManager::CloseExtensionBuildingUI() {
+    if (extensionBuildingUI) extensionBuildingUI->SetActive(false);
+    links::SetDragging(true);
+}
+
+void BuildingManager::CheckTheme() {
+    if (snowNightBuyBtn) snowNightBuyBtn->SetActive(!hasSnowCityNight);
+    if (snowDayBuyBtn) snowDayBuyBtn->SetActive(!hasSnowCityDay);
+}
+
+namespace {
+void BuyTheme(BuildingManager& b, bool& owned, GameObject* buyBtn) {
+    if (owned) {
+        if (buyBtn) buyBtn->SetActive(false);
+        return;
+    }
+    if (links::Gold() < 50) {
+        links::Info("금액이 부족합니다.", "The amount is not enough.");
+        return;
+    }
+    links::SpendGold(50);
+    links::SetGold(0);
+    owned = true;
+    links::SavePlayer();
+    b.Save();
+    links::Info("구매 완료.", "Purchase complete.");
+    if (buyBtn) buyBtn->SetActive(false);
+}
+}  // namespace
+
+void BuildingManager::BuySnowCityNight() { BuyTheme(*this, hasSnowCityNight, snowNightBuyBtn); }
+
+void BuildingManager::BuySnowCityDay() { BuyTheme(*this, hasSnowCityDay, snowDayBuyBtn); }
+
+void BuildingManager::ApplyThemePictures(int n) {
+    const auto* sprites = SpritesFor(n);
+    if (!sprites) return;
+    if (snow) {
+        if (n == 0) {
+            snow->Stop();
+            snow->gameObject->SetActive(false);
+        } else {
+            snow->gameObject->SetActive(true);
+            snow->Play();
+        }
+    }
+    themeNum = n;
+    for (size_t i : {size_t(0), size_t(2), size_t(3)})
+        if (buildingImages[i] && !(*sprites)[i].empty()) buildingImages[i]->sprite = (*sprites)[i];
+    if (buildingGround && !(*sprites)[4].empty()) buildingGround->sprite = (*sprites)[4];
+    if (buildingEntSprite && !(*sprites)[5].empty()) buildingEntSprite->sprite = (*sprites)[5];
+    for (GameObject* f : floors)
+        if (auto* fc = f->GetComponent<FloorController>()) fc->ChangeFloorImage(n);
+}
+
+void BuildingManager::ApplyTheme(int n) {
+    if (!SpritesFor(n)) return;
+    ApplyThemePictures(n);
+    Save();
+    links::Info("테마가 적용되었습니다.", "The theme has been applied.");
+}
+
+// ---- the storey template ----
+
+GameObject* MakeFloor(Engine& e) {
+    const FloorsContent& f = board::Floors();
+    GameObject* floor = e.CreateObject("Floor");
+    auto* controller = floor->AddComponent<FloorController>();
+
+    // The first child holds the board slots, left to right.
+    GameObject* slots = e.CreateObject("Slots", floor);
+    for (size_t i = 0; i < f.slotXs.size(); ++i) {
+        GameObject* so = e.CreateObject("Slot" + std::to_string(i), slots);
+        so->transform.localPosition = {f.slotXs[i], f.slotY};
+        auto* slot = so->AddComponent<Slot>();
+        auto* highlight = so->AddComponent<Image>();
+        highlight->size = f.cellSize;
+        highlight->cornerRadius = 16;
+        highlight->color = Slot::kCleared;
+        highlight->sortingOrder = world::order::kSlot + 1;
+        slot->slotImg = highlight;
+        auto* button = so->AddComponent<Button>();
+        button->size = f.cellSize;
+        button->operation = "Slot.BuildItem";
+        button->pressScale = 1;
+        button->onClick = [slot] { slot->BuildItem(); };
+
+        GameObject* cell = e.CreateObject("Cell", so);
+        cell->transform.localPosition = f.cellPosition;
+        auto* cellPicture = cell->AddComponent<SpriteRenderer>();
+        cellPicture->sprite = "assets/art/building/slot.svg";
+        cellPicture->size = f.cellSize;
+        cellPicture->sortingOrder = world::order::kSlot;
+        slot->cell = cell;
+
+        GameObject* arrow = e.CreateObject("Arrow", so);
+        arrow->tag = "Arrow";
+        arrow->transform.localPosition = f.arrowPosition;
+        auto* arrowPicture = arrow->AddComponent<SpriteRenderer>();
+        arrowPicture->sprite = "assets/art/board/arrow.svg";
+        arrowPicture->size = f.arrowSize;
+        arrowPicture->color = Color{1, 1, 1, 0};
+        arrowPicture->sortingOrder = world::order::kOverlay;
+        slot->arrow = arrowPicture;
+    }
+
+    GameObject* picture = e.CreateObject("FloorImg", floor);
+    auto* floorImg = picture->AddComponent<SpriteRenderer>();
+    floorImg->sprite = f.themeSprites[0][6];
+    floorImg->size = f.storeySize;
+    floorImg->sortingOrder = world::order::kStorey;
+    controller->floorImg = floorImg;
+
+    // Each storey sells at the right end of its own line.
+    GameObject* arrival = e.CreateObject("ArrivalPoint", floor);
+    arrival->transform.localPosition = f.arrivalPosition;
+    arrival->layer = world::kMachineLayer;
+    auto* basket = arrival->AddComponent<SpriteRenderer>();
+    basket->sprite = "assets/art/building/arrival.svg";
+    basket->size = f.arrivalSize;
+    basket->sortingOrder = world::order::kMachine;
+    auto* area = arrival->AddComponent<Collider>();
+    area->bodyType = BodyType::Static;
+    area->isTrigger = true;
+    area->size = f.arrivalArea;
+    area->offset = f.arrivalAreaOffset;
+    arrival->AddComponent<ArrivalPoint>();
+    return floor;
+}
+
+BW_PREFAB("Floor") { return MakeFloor(e); }
+
+BW_REFLECT(BuildingManager) {
+    r.field("extensionBuildingUI", &BuildingManager::extensionBuildingUI);
+    r.field("amountText", &BuildingManager::amountText);
+    r.field("roof", &BuildingManager::roof);
+    r.getter("floors", [](BuildingManager& b) { return int(b.floors.size()); });
+    r.field("currentFloor", &BuildingManager::currentFloor);
+    r.field("maxFloor", &BuildingManager::maxFloor);
+    r.field("themeNum", &BuildingManager::themeNum);
+    r.field("hasSnowCityNight", &BuildingManager::hasSnowCityNight);
+    r.field("hasSnowCityDay", &BuildingManager::hasSnowCityDay);
+    r.field("snowNightBuyBtn", &BuildingManager::snowNightBuyBtn);
+    r.field("snowDayBuyBtn", &BuildingManager::snowDayBuyBtn);
+    r.field("path", &BuildingManager::path);
+    r.op("Load", &BuildingManager::Load);
+    r.op("Save", &BuildingManager::Save);
+    r.op("OpenExtensionBuildingUI", &BuildingManager::OpenExtensionBuildingUI);
+    r.op("AmountSet", &BuildingManager::AmountSet);
+    r.op("CreateFloor", &BuildingManager::CreateFloor);
+    r.op("CloseExtensionBuildingUI", &BuildingManager::CloseExtensionBuildingUI);
+    r.op("CheckTheme", &BuildingManager::CheckTheme);
+    r.op("BuySnowCityNight", &BuildingManager::BuySnowCityNight);
+    r.op("BuySnowCityDay", &BuildingManager::BuySnowCityDay);
+    r.op("ApplyTheme", &BuildingManager::ApplyTheme);
+}
+
+BW_REFLECT(FloorController) { r.op("ChangeFloorImage", &FloorController::ChangeFloorImage); }

@@ -1,0 +1,243 @@
+#include "shops/InventoryManager.h"
+
+#include <algorithm>
+
+#include "board/BoardContent.h"
+#include "board/Links.h"
+#include "board/MachineStatus.h"
+#include "board/SlotManager.h"
+#include "flow/ObjectPool.h"
+#include "platform/Paths.h"
+#include "platform/Reflect.h"
+#include "save/SaveFiles.h"
+#include "save/SaveRecovery.h"
+#include "shops/GachaManager.h"
+#include "shops/InventorySlot.h"
+#include "ui/Localization.h"
+#include "ui/UIManager.h"
+
+namespace {
+constexpr int kSpaceDollarFactor = 60;
+constexpr int kSpaceGoldPrice = 50;
+
+GameObject* PopItem(const std::string& name) {
+    return ObjectPool::instance ? ObjectPool::instance->PopFromPool(name) : nullptr;
+}
+
+void SetDurability(MachineStatus* m, int durability) {
+    m->currentDurability = durability;
+    if (m->durabilityText) m->durabilityText->text = std::to_string(durability);
+}
+}  // namespace
+
+void InventoryManager::Awake() {
+    instance = this;
+    maxSpace = board::Content().inventory.maxSpace;
+}
+
+void InventoryManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void InventoryManager::ApplyRecords(const std::vector<InventoryData>& records) {
+    for (const InventoryData& rec : records) {
+        if (!rec.itemName) continue;
+        for (const CatalogueEntry* entry : CatalogueList()) {
+            if (entry->name != *rec.itemName) continue;
+            GameObject* item = PopItem(entry->name);
+            auto* m = item ? item->GetComponent<MachineStatus>() : nullptr;
+            if (!m) continue;
+            SetDurability(m, rec.currentDurability);
+            m->isEquip = rec.isEquip;
+            m->equipSlotNumber = rec.equipSlotNumber;
+            items.push_back(item);
+        }
+    }
+}
+
+void InventoryManager::Load() {
+    const std::string file = Paths::SaveFolder() + std::string(kInventoryFileName);
+    auto loaded = LoadWithRecovery(file, ReadInventoryData);
+    if (!loaded.message.empty()) links::Info(loaded.messageKr, loaded.message);
+    if (loaded.kind == LoadKind::RestoredFromBackup) {
+        // An older list may mark items for slots that now hold others: those go to storage.
+        if (auto* board = SlotManager::instance) board->releaseUnplaced = true;
+    }
+    if (!loaded.useDefaults()) {
+        path = file;
+        ApplyRecords(loaded.records);
+    } else {
+        for (const auto& d : board::Content().inventory.items) DefaultAddItem(d.name, d.currentDurability, d.equipSlotNumber);
+    }
+    currentSpace = int(items.size());
+    if (InvenExpansionUI) InvenExpansionUI->SetActive(false);
+}
+
+void InventoryManager::DefaultAddItem(const std::string& name, int durability, int slot) {
+    for (const CatalogueEntry* entry : CatalogueList()) {
+        if (entry->name != name) continue;
+        GameObject* item = PopItem(name);
+        auto* m = item ? item->GetComponent<MachineStatus>() : nullptr;
+        if (!m) continue;
+        SetDurability(m, durability);
+        m->isEquip = true;
+        m->equipSlotNumber = slot;
+        items.push_back(item);
+    }
+}
+
+void InventoryManager::Save() {
+    std::vector<InventoryData> records;
+    records.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto* m = items[i]->GetComponent<MachineStatus>();
+        records.emplace_back(int(i), items[i]->name, m ? m->currentDurability : 0, m && m->isEquip,
+                             m ? m->equipSlotNumber : 999);
+    }
+    WriteInventoryData(records, Paths::SaveFolder() + std::string(kInventoryFileName));
+    ++saveCount;
+}
+
+std::string InventoryManager::ItemNumText() const {
+    return Tr("아이템 수 : ", "Number of items : ") + std::to_string(currentSpace) + " / " + std::to_string(maxSpace);
+}
+
+void InventoryManager::ItemNumRefresh() {
+    currentSpace = int(items.size());
+    if (auto* ui = UIManager::instance; ui && ui->itemNumText) ui->itemNumText->text = ItemNumText();
+    Save();
+}
+
+void InventoryManager::SortItems(std::vector<GameObject*>& list, bool korean) {
+    auto grade = [](GameObject* o) {
+        auto* m = o->GetComponent<MachineStatus>();
+        return m ? m->grade : 0;
+    };
+    auto name = [korean](GameObject* o) -> std::string {
+        auto* m = o->GetComponent<MachineStatus>();
+        return m ? (korean ? m->machineName : m->engName) : std::string();
+    };
+    auto placed = [](GameObject* o) {
+        auto* m = o->GetComponent<MachineStatus>();
+        return m && m->isEquip;
+    };
+    // Each pass is stable, so the last one decides first: placed items, then names, then grades.
+    std::stable_sort(list.begin(), list.end(), [&](GameObject* a, GameObject* b) { return grade(a) > grade(b); });
+    std::stable_sort(list.begin(), list.end(), [&](GameObject* a, GameObject* b) { return name(a) > name(b); });
+    std::stable_sort(list.begin(), list.end(), [&](GameObject* a, GameObject* b) { return placed(a) && !placed(b); });
+}
+
+void InventoryManager::ListItems() {
+    RemoveListItems();
+    SortItems(items, IsKorean());
+    Engine& e = Engine::Get();
+    GameObject* list = e.FindWithTag("Inventory");
+    const bool kr = IsKorean();
+    for (GameObject* item : items) {
+        GameObject* rowObj = ObjectPool::instance ? ObjectPool::instance->PopFromPool("InventorySlot") : nullptr;
+        auto* row = rowObj ? rowObj->GetComponent<InventorySlot>() : nullptr;
+        if (!row) continue;
+        rowObj->SetParent(list);
+        rowObj->transform.localPosition = {0, 0};
+        rowObj->transform.localScale = {1, 1};
+        row->itemObj = item;
+        row->SetEquipImg();
+        auto* m = item->GetComponent<MachineStatus>();
+        if (m) {
+            if (row->itemName) row->itemName->text = kr ? m->machineName : m->engName;
+            if (row->itemImg) row->itemImg->sprite = m->machineSprite;
+            row->SetGrade(m->grade);
+        }
+        rowObj->SetActive(true);
+    }
+    if (auto* grid = list ? list->GetComponent<InventoryGrid>() : nullptr) {
+        grid->page = 0;
+        grid->Layout();
+    }
+}
+
+void InventoryManager::RemoveListItems() {
+    for (GameObject* row : Engine::Get().FindAllWithTag("InventorySlot")) {
+        // Rows idle in the pool are already back; rows of other pages are hidden but still listed.
+        const bool listed = row->parent() && row->parent()->tag == "Inventory";
+        if (row->destroyed() || (!row->activeSelf() && !listed)) continue;
+        if (ObjectPool::instance) ObjectPool::instance->PushToPool("InventorySlot", row);
+    }
+    ItemNumRefresh();
+}
+
+void InventoryManager::RemoveItem(GameObject* item) {
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
+    Save();
+}
+
+void InventoryManager::OpenInvenExpansionUI() {
+    if (InvenExpansionUI) InvenExpansionUI->SetActive(true);
+    SetBuyText();
+}
+
+void InventoryManager::CloseInvenExpansionUI() {
+    if (InvenExpansionUI) InvenExpansionUI->SetActive(false);
+}
+
+void InventoryManager::SetBuyText() {
+    if (buyDollarText) buyDollarText->text = std::to_string(maxSpace * kSpaceDollarFactor);
+    if (buyGoldText) buyGoldText->text = std::to_string(kSpaceGoldPrice);
+}
+
+void InventoryManager::BuySpaceDollar() {
+    const double price = double(maxSpace * kSpaceDollarFactor);
+    if (links::Dollar() < price) {
+        links::Info("금액이 부족합니다.", "The amount is not enough.");
+        return;
+    }
+    links::SpendDollar(price);
+    maxSpace += 1;
+    Save();
+    links::SavePlayer();
+    ItemNumRefresh();
+    CloseInvenExpansionUI();
+    links::Info("창고가 1칸 증가하였습니다.", "Increase inventory 1.");
+    OpenInvenExpansionUI();
+}
+
+void InventoryManager::BuySpaceGold() {
+    const double price = double(kSpaceGoldPrice);
+    if (links::Gold() < price) {
+        links::Info("금액이 부족합니다.", "The amount is not enough.");
+        return;
+    }
+    links::SpendGold(price);
+    maxSpace += 1;
+    Save();
+    links::SavePlayer();
+    ItemNumRefresh();
+    CloseInvenExpansionUI();
+    links::Info("창고가 1칸 증가하였습니다.", "Increase inventory 1.");
+    OpenInvenExpansionUI();
+}
+
+BW_REFLECT(InventoryManager) {
+    r.field("maxSpace", &InventoryManager::maxSpace);
+    r.field("currentSpace", &InventoryManager::currentSpace);
+    r.getter("items", [](InventoryManager& m) {
+        std::vector<std::string> names;
+        for (auto* o : m.items) names.push_back(o->name);
+        return names;
+    });
+    r.field("InvenExpansionUI", &InventoryManager::InvenExpansionUI);
+    r.field("buyDollarText", &InventoryManager::buyDollarText);
+    r.field("buyGoldText", &InventoryManager::buyGoldText);
+    r.field("path", &InventoryManager::path);
+    r.op("Load", &InventoryManager::Load);
+    r.op("DefaultAddItem", &InventoryManager::DefaultAddItem);
+    r.op("Save", &InventoryManager::Save);
+    r.op("ItemNumRefresh", &InventoryManager::ItemNumRefresh);
+    r.op("ListItems", &InventoryManager::ListItems);
+    r.op("RemoveListItems", &InventoryManager::RemoveListItems);
+    r.op("OpenInvenExpansionUI", &InventoryManager::OpenInvenExpansionUI);
+    r.op("CloseInvenExpansionUI", &InventoryManager::CloseInvenExpansionUI);
+    r.op("SetBuyText", &InventoryManager::SetBuyText);
+    r.op("BuySpaceDollar", &InventoryManager::BuySpaceDollar);
+    r.op("BuySpaceGold", &InventoryManager::BuySpaceGold);
+}

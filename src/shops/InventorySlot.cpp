@@ -1,0 +1,116 @@
+#include "shops/InventorySlot.h"
+
+#include <algorithm>
+
+#include "board/CreateSlotItemManager.h"
+#include "board/MachineStatus.h"
+#include "flow/Prefabs.h"
+#include "platform/Reflect.h"
+#include "ui/Localization.h"
+#include "ui/UIManager.h"
+#include "ui/Widgets.h"
+
+void InventorySlot::SetEquipImg() {
+    auto* m = itemObj ? itemObj->GetComponent<MachineStatus>() : nullptr;
+    if (equiImg) equiImg->SetActive(m && m->isEquip);
+}
+
+void InventorySlot::SetGrade(int grade) { ui::ShowGrade(grades, grade); }
+
+void InventorySlot::OpenSelectItemUI() {
+    if (auto* build = CreateSlotItemManager::instance) build->buildObj = itemObj;
+    UIManager* ui = UIManager::instance;
+    if (!ui) return;
+    ui->OpenSelectItemUI();
+    auto* m = itemObj ? itemObj->GetComponent<MachineStatus>() : nullptr;
+    // A placed item can only be looked at.
+    if (m && !m->isEquip) ui->SelectBtnEnable();
+    else ui->SelectBtnDisable();
+}
+
+// ---- the grid ----
+
+int InventoryGrid::PageCount() const {
+    int rows = 0;
+    for (GameObject* c : gameObject->children())
+        if (c->tag == "InventorySlot") ++rows;
+    const int perPage = columns * rowsPerPage;
+    return std::max(1, (rows + perPage - 1) / perPage);
+}
+
+void InventoryGrid::NextPage() {
+    page = std::min(page + 1, PageCount() - 1);
+    Layout();
+}
+
+void InventoryGrid::PrevPage() {
+    page = std::max(page - 1, 0);
+    Layout();
+}
+
+void InventoryGrid::Layout() {
+    const int perPage = columns * rowsPerPage;
+    const int pages = PageCount();
+    page = std::clamp(page, 0, pages - 1);
+    int i = 0;
+    for (GameObject* c : gameObject->children()) {
+        if (c->tag != "InventorySlot") continue;
+        const int onPage = i / perPage;
+        const int k = i % perPage;
+        const int col = k % columns, row = k / columns;
+        c->transform.localPosition = {(col - (columns - 1) / 2.f) * cell.x, ((rowsPerPage - 1) / 2.f - row) * cell.y};
+        c->SetActive(onPage == page);
+        ++i;
+    }
+    if (pageText) pageText->text = std::to_string(page + 1) + " / " + std::to_string(pages);
+    if (prevBtn) prevBtn->SetActive(pages > 1);
+    if (nextBtn) nextBtn->SetActive(pages > 1);
+    if (pageText) pageText->gameObject->SetActive(pages > 1);
+}
+
+void InventoryGrid::Update(float) {
+    // Rows come and go through the pool; keep the page filled in order.
+    Layout();
+}
+
+// ---- the row template ----
+
+GameObject* MakeInventorySlot(Engine& e) {
+    GameObject* root = e.CreateObject("InventorySlot");
+    root->tag = "InventorySlot";
+    root->screenSpace = true;
+    auto* row = root->AddComponent<InventorySlot>();
+    auto* card = root->AddComponent<Image>();
+    card->size = {140, 166};
+    card->color = palette::kCream;
+    card->cornerRadius = 20;
+    card->outlineColor = palette::kCardEdge;
+    card->outlineWidth = 3;
+    auto* button = root->AddComponent<Button>();
+    button->size = {140, 166};
+    button->operation = "InventorySlot.OpenSelectItemUI";
+    button->onClick = [row] { row->OpenSelectItemUI(); };
+
+    row->grades = ui::Stars(root, "Grade", {0, 62}, 26);
+    row->itemImg = ui::Picture(root, "ItemImg", {0, 10}, {92, 92}, "");
+    row->itemName = ui::Text(root, "ItemName", {0, -58}, "", 21, palette::kText, TextAlign::Center, FontFace::Title);
+    row->itemName->maxWidth = 132;
+
+    // The placed marker: a green tab across the foot of the picture.
+    Image* tab = ui::Card(root, "EquipImg", {0, -30}, {100, 28}, palette::kGreen, 14, palette::kOutline, 2);
+    ui::Text(tab->gameObject, "Caption", {0, 0}, Tr("배치됨", "Placed"), 19, palette::kTextLight, TextAlign::Center,
+             FontFace::Title);
+    row->equiImg = tab->gameObject;
+    row->equiImg->SetActive(false);
+
+    ui::SetSortingOrder(root, ui::layer::kPanel);
+    return root;
+}
+
+BW_PREFAB("InventorySlot") { return MakeInventorySlot(e); }
+
+BW_REFLECT(InventorySlot) {
+    r.op("SetEquipImg", &InventorySlot::SetEquipImg);
+    r.op("SetGrade", &InventorySlot::SetGrade);
+    r.op("OpenSelectItemUI", &InventorySlot::OpenSelectItemUI);
+}

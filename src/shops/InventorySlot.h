@@ -1,0 +1,40 @@
+#pragma once
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Render.h"
+
+// One row of the inventory list (a pooled "InventorySlot").
+class InventorySlot : public Component {
+public:
+    Image* itemImg = nullptr;
+    GameObject* equiImg = nullptr;  // the placed-on-board marker
+    GameObject* itemObj = nullptr;  // the inventory item this row shows
+    std::vector<GameObject*> grades;
+    Label* itemName = nullptr;
+
+    void SetEquipImg();
+    void SetGrade(int grade);
+    void OpenSelectItemUI();  // the row's tap handler
+};
+
+// Lays the rows of the inventory list out in a grid, a page at a time.
+class InventoryGrid : public Component {
+public:
+    int columns = 4;
+    int rowsPerPage = 4;
+    Vec2 cell{150, 176};
+    int page = 0;
+    Label* pageText = nullptr;
+    GameObject* prevBtn = nullptr;
+    GameObject* nextBtn = nullptr;
+
+    int PageCount() const;
+    void NextPage();
+    void PrevPage();
+    void Layout();
+    void Update(float dt) override;
+};
+
+// The pool template of a row.
+GameObject* MakeInventorySlot(Engine& e);
