@@ -2,19 +2,57 @@
 
 #include <map>
 
+#include "core/LevelUpUI.h"
+#include "core/LoadingManager.h"
+#include "core/PlayerManager.h"
 #include "core/SceneParts.h"
 #include "platform/Console.h"
 #include "platform/Engine.h"
+#include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
+#include "ui/UIManager.h"
 
 namespace {
 std::map<std::string, StateSection>& Sections() {
     static std::map<std::string, StateSection> s;
     return s;
 }
+
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+
+// The shell's parts of `state`:
+//   "player": {level, currentExp, nextExp, dollar, gold, tempDollar} (absent outside the play scene)
+//   "panels": {settingUI, levelUpUI, infoMessageUI, loadingUI: bool, ...} (other areas add theirs)
+//   "info":   {text, shown}
+void AddShellSections() {
+    AddStateSection("player", [](nlohmann::json& s) {
+        auto* p = PlayerManager::instance;
+        if (!p) return;
+        s["player"] = {{"level", p->level},     {"currentExp", p->currentExp},
+                       {"nextExp", p->nextExp}, {"dollar", p->dollar},
+                       {"gold", p->gold},       {"tempDollar", p->tempDollar}};
+    });
+    AddStateSection("shell.panels", [](nlohmann::json& s) {
+        nlohmann::json& panels = s["panels"];
+        if (!panels.is_object()) panels = nlohmann::json::object();
+        if (auto* ui = UIManager::instance) panels["settingUI"] = Shown(ui->settingUI);
+        if (auto* l = LevelUpUI::instance) panels["levelUpUI"] = Shown(l->panel());
+        if (auto* m = InfoMessageManager::instance) panels["infoMessageUI"] = Shown(m->infoMessageUI);
+        if (auto* lm = LoadingManager::instance) panels["loadingUI"] = Shown(lm->loadingObj);
+    });
+    AddStateSection("info", [](nlohmann::json& s) {
+        auto* m = InfoMessageManager::instance;
+        s["info"] = {{"text", m && m->infoText ? m->infoText->text : std::string()},
+                     {"shown", m && Shown(m->infoMessageUI)}};
+    });
+}
 }  // namespace
 
-void AddStateSection(const std::string& name, StateSection section) { Sections()[name] = std::move(section); }
+void AddStateSection(const std::string& name, StateSection section) {
+    Sections()[name] = std::move(section);
+}
 
 nlohmann::json GameState() {
     nlohmann::json s = nlohmann::json::object();
@@ -36,10 +74,12 @@ void BuildInGameScene(Engine& e) {
 
 void SetupGame(Engine& engine, Console& console, const RunOptions& options) {
     LocalizationManager::requestedLanguage = options.lang;
+    InfoMessageManager::ClearPending();
     engine.RegisterScene("Start", BuildStartScene);
     engine.RegisterScene("Loading", BuildLoadingScene);
     engine.RegisterScene("Tutorial", BuildTutorialScene);
     engine.RegisterScene("InGame", BuildInGameScene);
+    AddShellSections();
     console.stateProvider = [] { return GameState(); };
     InstallFlowConsole(console);
     InstallBoardConsole(console);

@@ -1,18 +1,62 @@
-// The start scene, the "Loading" chooser and the tutorial scene.
+// The start scene with its loading tip, the "Loading" chooser, and the objects that live across
+// scenes.
+#include "core/Loading.h"
+#include "core/LoadingManager.h"
 #include "core/SceneParts.h"
 #include "platform/Engine.h"
+#include "tutorial/Tutorial.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
 #include "ui/Widgets.h"
+
+void CreateShellPersistents(Engine& e) {
+    // Localization first: the others may already have something to tell, in the player's language.
+    e.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    e.CreateObject("Tutorial")->AddComponent<Tutorial>();
+    e.CreateObject("SoundManager")->AddComponent<SoundManager>();
+    e.FlushCreation();
+}
 
 void BuildStartScene(Engine& e) {
     CreateShellPersistents(e);
     CreatePool(e);
-    e.LoadScene("Loading");
+
+    GameObject* canvas = ui::Canvas(e);
+    GameObject* card = BuildLoadingBackdrop(canvas, true);
+    auto* tip = card->AddComponent<Loading>();
+    tip->items = TipItems();
+
+    Image* ribbon =
+        ui::Card(card, "TipRibbon", {0, 320}, {180, 60}, palette::kAccent, 30, palette::kOutline, 3);
+    ui::KeyedText(ribbon->gameObject, "TipTitle", {0, 0}, "Tip", 32, palette::kTextLight, TextAlign::Center,
+                  FontFace::Title);
+    ui::Card(card, "ItemWell", {0, 165}, {230, 230}, palette::kCream, 115, palette::kCardEdge, 4);
+    tip->itemImg = ui::Picture(card, "ItemImg", {0, 170}, {200, 200}, "");
+    tip->grades = ui::Stars(card, "Grade", {0, 25}, 44);
+    tip->itemNameTxt =
+        ui::Text(card, "ItemNameTxt", {0, -40}, "", 38, palette::kText, TextAlign::Center, FontFace::Title);
+    tip->itemInfoTxt = ui::Text(card, "ItemInfoTxt", {0, -125}, "", 27, palette::kText);
+    tip->itemInfoTxt->maxWidth = 540;
+    Image* abil =
+        ui::Card(card, "AbilBand", {0, -235}, {560, 70}, palette::kCream, 20, palette::kCardEdge, 2);
+    tip->itemAbilInfoTxt =
+        ui::Text(abil->gameObject, "ItemAbilInfoTxt", {0, 0}, "", 25, Color::Hex(0xb0581c));
+    tip->itemAbilInfoTxt->maxWidth = 540;
+    ui::ShowGrade(tip->grades, 0);
+
+    Label* wait = ui::KeyedText(canvas, "LoadingLabel", {0, -505}, "Loading...", 34, palette::kTextLight,
+                                TextAlign::Center, FontFace::Title);
+    wait->outlineWidth = 3;
+    wait->outlineColor = palette::kOutline;
 }
 
-void BuildLoadingScene(Engine& e) { e.LoadScene("InGame"); }
-
-void BuildTutorialScene(Engine& e) { e.LoadScene("InGame"); }
-
-void CreateShellPersistents(Engine&) {}
-void BuildCameraAndCanvases(Engine& e) { ui::Canvas(e); ui::WorldCanvas(e); }
-void BuildHud(Engine&) {}
+void BuildLoadingScene(Engine& e) {
+    GameObject* canvas = ui::Canvas(e);
+    GameObject* card = BuildLoadingBackdrop(canvas, true);
+    auto* chooser = card->AddComponent<NextScene>();
+    ui::Picture(card, "Basket", {0, 140}, {240, 240}, "assets/art/building/arrival.svg");
+    ui::KeyedText(card, "LoadingTitle", {0, -40}, "Loading...", 44, palette::kText, TextAlign::Center,
+                  FontFace::Title);
+    chooser->loadingText = ui::Text(card, "LoadingText", {0, -120}, "", 30, palette::kText);
+    chooser->loadingText->maxWidth = 560;
+}

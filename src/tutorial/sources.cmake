@@ -1,2 +1,4 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/tutorial/Tutorial.cpp
+  src/tutorial/TutorialScene.cpp
 )

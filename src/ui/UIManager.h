@@ -52,6 +52,10 @@ public:
     void ResetEarningsPerSecondTime();
     void SwitchItemView();
     void DoubleClick();
+    // Buttons of features still to come tell the player so instead of doing nothing.
+    void ShowComingSoon();
+    // Calls the inventory panel's opener when the inventory is in the build, else ShowComingSoon.
+    void OpenInventoryFromHud();
 
     // ---- Inventory and build mode (board/UIManagerBoard.cpp) ----
     GameObject* inventoryUI = nullptr;

@@ -21,6 +21,18 @@ GameObject* WorldCanvas(Engine& e) {
     return c;
 }
 
+namespace {
+// New pictures and labels join the layer of what they are put on, so content added to a panel's card
+// draws with the card rather than under the panel's dimmed background.
+int InheritedOrder(GameObject* o) {
+    for (; o; o = o->parent()) {
+        if (auto* im = o->GetComponent<Image>()) return im->sortingOrder;
+        if (auto* l = o->GetComponent<Label>()) return l->sortingOrder;
+    }
+    return 0;
+}
+}  // namespace
+
 GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos) {
     GameObject* o = Engine::Get().CreateObject(name, parent);
     o->screenSpace = parent ? parent->screenSpace : true;
@@ -32,6 +44,7 @@ Label* Text(GameObject* parent, const std::string& name, Vec2 pos, const std::st
             TextAlign align, FontFace face) {
     GameObject* o = Node(parent, name, pos);
     auto* l = o->AddComponent<Label>();
+    l->sortingOrder = InheritedOrder(parent);
     l->text = text;
     l->fontSize = size;
     l->color = color;
@@ -51,6 +64,7 @@ Image* Card(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Co
             float edgeWidth) {
     GameObject* o = Node(parent, name, pos);
     auto* im = o->AddComponent<Image>();
+    im->sortingOrder = InheritedOrder(parent);
     im->size = size;
     im->color = color;
     im->cornerRadius = radius;
@@ -62,6 +76,7 @@ Image* Card(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Co
 Image* Picture(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite) {
     GameObject* o = Node(parent, name, pos);
     auto* im = o->AddComponent<Image>();
+    im->sortingOrder = InheritedOrder(parent);
     im->size = size;
     im->sprite = sprite;
     return im;
@@ -142,6 +157,15 @@ void ShowGrade(const std::vector<GameObject*>& stars, int n) {
     for (auto* s : stars) s->SetActive(false);
     if (n < 1 || n > 3) return;
     for (int i = 0; i < n && i < int(stars.size()); ++i) stars[i]->SetActive(true);
+}
+
+void SetSortingOrder(GameObject* root, int order) {
+    for (auto& c : root->Components()) {
+        if (auto* im = dynamic_cast<Image*>(c.get())) im->sortingOrder = order;
+        else if (auto* l = dynamic_cast<Label*>(c.get())) l->sortingOrder = order;
+        else if (auto* pe = dynamic_cast<ParticleEffect*>(c.get())) pe->sortingOrder = order;
+    }
+    for (GameObject* ch : root->children()) SetSortingOrder(ch, order);
 }
 
 std::string Amount(double v) {

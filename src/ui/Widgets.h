@@ -26,6 +26,12 @@ inline const Color kExp = Color::Hex(0x7cc6f2);
 }  // namespace palette
 
 namespace ui {
+// Drawing layers of the interface. Inside one layer the hierarchy decides: later siblings and
+// children draw over earlier ones.
+namespace layer {
+constexpr int kHud = 10, kPanel = 100, kLevelUp = 150, kLoading = 250, kMessage = 300;
+}  // namespace layer
+
 // The screen canvas (tag "UICanvas"): every interface object hangs under it.
 GameObject* Canvas(Engine& e);
 // The world-space layer for floating texts (tag "Canvas").
@@ -65,6 +71,9 @@ Panel MakePanel(GameObject* parent, const std::string& name, Vec2 cardSize, cons
 // Three grade stars; ShowGrade shows the first n (any other n hides all).
 std::vector<GameObject*> Stars(GameObject* parent, const std::string& name, Vec2 pos, float size = 40);
 void ShowGrade(const std::vector<GameObject*>& stars, int n);
+
+// Puts every picture, label and particle effect under `root` (itself included) on one layer.
+void SetSortingOrder(GameObject* root, int order);
 
 // Formats: "{0:#,###}" (rounded, grouped by three, empty for 0) and plain integers.
 std::string Amount(double v);

@@ -1,4 +1,9 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/ui/CameraHandler.cpp
+  src/ui/HudScene.cpp
+  src/ui/InfoMessageManager.cpp
   src/ui/Localization.cpp
+  src/ui/SoundManager.cpp
+  src/ui/UIManager.cpp
   src/ui/Widgets.cpp
 )

@@ -1,0 +1,104 @@
+#include "core/LevelUpUI.h"
+
+#include <cmath>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Reflect.h"
+#include "save/TextForms.h"
+#include "ui/Localization.h"
+#include "ui/Widgets.h"
+
+void LevelUpUI::Awake() {
+    instance = this;
+}
+
+void LevelUpUI::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LevelUpUI::OpenLevelUpUI_Ani(float lv) {
+    for (GameObject* b : bakerys)
+        if (b) b->SetActive(false);
+    const float a = lv / 5.f;
+    const int k = int(a - 1);  // truncated towards zero
+    const bool fifth = a - 1 - float(k) == 0;
+    if (fifth) {
+        if (k >= 0 && k < int(bakerys.size()) && bakerys[k]) bakerys[k]->SetActive(true);
+        if (infoText1) infoText1->text = Tr("새로운 레시피가 추가되었습니다.", "The bread is added.");
+        if (infoText2) infoText2->text.clear();
+    } else {
+        if (infoText1) infoText1->text.clear();
+        const float left = float(int(a)) * 5 + 5 - lv;  // levels until the next multiple of five
+        const std::string r = FloatToText(left);
+        if (infoText2)
+            infoText2->text = Tr(r + "레벨 후에 새로운 레시피가 추가됩니다.",
+                                 "A new recipe will be added after level " + r);
+    }
+    // The decoration fills the picture's place whenever no bread picture is shown.
+    if (noRecipeArt) {
+        bool any = false;
+        for (GameObject* b : bakerys) any = any || (b && b->activeSelf());
+        noRecipeArt->SetActive(!any);
+    }
+    if (levelText) levelText->text = "LEVEL " + FloatToText(lv);
+    if (animator) animator->SetTrigger("LevelUp_Open");
+}
+
+void LevelUpUI::CloseLevelUpUI_Ani() {
+    if (animator) animator->SetTrigger("LevelUp_Close");
+}
+
+LevelUpUI* BuildLevelUpPanel(GameObject* canvas) {
+    GameObject* holder = ui::Node(canvas, "LevelUpUIManager");
+    auto* m = holder->AddComponent<LevelUpUI>();
+    ui::Panel p = ui::MakePanel(canvas, "LevelUpUI", {600, 840}, "Level Up!",
+                                [m] { m->CloseLevelUpUI_Ani(); }, {0, -40});
+    GameObject* card = p.card;
+    // A ribbon over the card's top edge carries the title, clear of the close button.
+    p.title->gameObject->SetActive(false);
+    card->FindChild("Header")->SetActive(false);
+    ui::Picture(card, "Banner", {-20, 415}, {430, 124}, "assets/art/ui/levelup_banner.svg");
+    Label* title = ui::KeyedText(card, "BannerTitle", {-20, 423}, "Level Up!", 40, palette::kTextLight,
+                                 TextAlign::Center, FontFace::Title);
+    title->outlineWidth = 3;
+    title->outlineColor = palette::kOutline;
+    m->levelText = ui::Text(card, "LevelText", {0, 275}, "LEVEL 2", 64, palette::kAccent, TextAlign::Center,
+                            FontFace::Title);
+    m->levelText->outlineWidth = 3;
+    m->levelText->outlineColor = palette::kOutline;
+    // The picture well.
+    ui::Card(card, "PictureWell", {0, 45}, {380, 380}, palette::kCream, 40, palette::kCardEdge, 4);
+    for (int n = 1;; ++n) {
+        std::string sprite = "assets/art/levelup/bakery_" + std::to_string(n) + ".svg";
+        if (!FileExists(Paths::DataFile(sprite))) break;
+        Image* pic = ui::Picture(card, "Bakery" + std::to_string(n), {0, 45}, {350, 350}, sprite);
+        pic->gameObject->SetActive(false);
+        m->bakerys.push_back(pic->gameObject);
+    }
+    GameObject* deco = ui::Node(card, "NoRecipeArt", {0, 45});
+    ui::Picture(deco, "Star", {0, 0}, {210, 210}, "assets/art/fx/star.svg");
+    ui::Picture(deco, "Sparkle1", {-115, 105}, {84, 84}, "assets/art/fx/sparkle.svg");
+    ui::Picture(deco, "Sparkle2", {120, -80}, {64, 64}, "assets/art/fx/sparkle.svg");
+    ui::Picture(deco, "Sparkle3", {-100, -110}, {48, 48}, "assets/art/fx/sparkle.svg");
+    m->noRecipeArt = deco;
+    m->infoText1 =
+        ui::Text(card, "InfoText1", {0, -200}, "", 32, palette::kText, TextAlign::Center, FontFace::Title);
+    m->infoText1->maxWidth = 540;
+    m->infoText2 = ui::Text(card, "InfoText2", {0, -250}, "", 28, palette::kText);
+    m->infoText2->maxWidth = 540;
+    ui::TextButton(card, "LevelUpOkBtn", {0, -340}, {280, 96}, "OK", [m] { m->CloseLevelUpUI_Ani(); });
+    ui::SetSortingOrder(p.root, ui::layer::kLevelUp);
+    m->animator = AddPanelMotion(p.root, "LevelUp_Open", "LevelUp_Close");
+    return m;
+}
+
+BW_REFLECT(LevelUpUI) {
+    r.field("levelText", &LevelUpUI::levelText);
+    r.field("infoText1", &LevelUpUI::infoText1);
+    r.field("infoText2", &LevelUpUI::infoText2);
+    r.field("bakerys", &LevelUpUI::bakerys, false);
+    r.getter("panel", [](LevelUpUI& u) { return u.panel(); });
+    r.op("OpenLevelUpUI_Ani", &LevelUpUI::OpenLevelUpUI_Ani);
+    r.op("CloseLevelUpUI_Ani", &LevelUpUI::CloseLevelUpUI_Ani);
+}

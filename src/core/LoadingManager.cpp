@@ -1,0 +1,107 @@
+#include "core/LoadingManager.h"
+
+#include <exception>
+#include <iostream>
+
+#include "core/Peers.h"
+#include "core/PlayerManager.h"
+#include "platform/Reflect.h"
+#include "ui/InfoMessageManager.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
+#include "ui/Widgets.h"
+
+void LoadingManager::Awake() {
+    instance = this;
+    if (loadingObj) loadingObj->SetActive(true);
+}
+
+void LoadingManager::Start() {
+    Engine::Get().StartRoutine(this, Load());
+}
+
+void LoadingManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LoadingManager::Step(int n, const char* korean, const char* english) {
+    if (loadingText) loadingText->text = Tr(korean, english);
+    if (progressFill) progressFill->fillAmount = float(n) / 5.f;
+}
+
+namespace {
+// One step's work; a part that fails to load must not leave the overlay up for ever.
+template <class F>
+void Guarded(const char* what, F work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        std::cerr << "bakeworks: loading " << what << ": " << e.what() << "\n";
+        InfoMessageManager::Tell(
+            Tr("일부 정보를 불러오지 못했습니다.", "Some information could not be loaded.") + "\n(" + what +
+            ")");
+    }
+}
+}  // namespace
+
+Routine LoadingManager::Load() {
+    isDone = false;
+    if (SoundManager::instance) SoundManager::instance->bgmSource = MainCameraMusic();
+
+    Step(1, "플레이어 정보를 가져오고 있습니다.", "Getting Player information.");
+    Guarded("player", [] {
+        if (PlayerManager::instance) PlayerManager::instance->Load();
+    });
+    co_await WaitForSeconds(0.5);
+
+    // The building adds its floors' slots before the board refers to them by number, and the
+    // inventory holds the items before the board looks them up.
+    Step(2, "공장 정보를 가져오고 있습니다.", "Getting Factory information.");
+    Guarded("building", [] { CallIfPresent("BuildingManager", "Load"); });
+    co_await WaitForSeconds(0.5);
+
+    Step(3, "창고 정보를 가져오고 있습니다.", "Getting Inventory information.");
+    Guarded("inventory", [] { CallIfPresent("InventoryManager", "Load"); });
+    co_await WaitForSeconds(0.5);
+
+    Step(4, "아이템 정보를 가져오고 있습니다.", "Getting Item information.");
+    Guarded("board", [] { CallIfPresent("SlotManager", "Load"); });
+    co_await WaitForSeconds(0.5);
+
+    Step(5, "로딩이 완료되었습니다.", "Loading completed.");
+    if (loadingObj) loadingObj->SetActive(false);
+    isDone = true;
+}
+
+GameObject* BuildLoadingBackdrop(GameObject* parent, bool withCard) {
+    GameObject* root = ui::Node(parent, "Backdrop");
+    Image* sky = ui::Picture(root, "Sky", {0, 0}, {720, 1280}, "assets/art/building/sky.svg");
+    sky->raycastTarget = true;  // nothing below is tappable while it shows
+    ui::Picture(root, "Ground", {0, -560}, {720, 200}, "assets/art/building/ground.svg");
+    ui::Picture(root, "Logo", {0, 420}, {440, 300}, "assets/art/ui/logo.svg");
+    if (!withCard) return root;
+    Image* card = ui::Card(root, "Card", {0, -110}, {620, 640}, palette::kCard, 36, palette::kOutline, 4);
+    return card->gameObject;
+}
+
+LoadingManager* BuildLoadingOverlay(GameObject* canvas) {
+    GameObject* holder = ui::Node(canvas, "LoadingManager");
+    auto* m = holder->AddComponent<LoadingManager>();
+    GameObject* overlay = ui::Node(canvas, "LoadingUI");
+    GameObject* card = BuildLoadingBackdrop(overlay, true);
+    ui::Picture(card, "Basket", {0, 140}, {240, 240}, "assets/art/building/arrival.svg");
+    ui::KeyedText(card, "LoadingTitle", {0, -40}, "Loading...", 44, palette::kText, TextAlign::Center,
+                  FontFace::Title);
+    m->loadingText = ui::Text(card, "LoadingText", {0, -120}, "", 30, palette::kText);
+    m->loadingText->maxWidth = 560;
+    m->progressFill = ui::Bar(card, "LoadingBar", {0, -210}, {500, 36}, palette::kAccent);
+    ui::SetSortingOrder(overlay, ui::layer::kLoading);
+    m->loadingObj = overlay;
+    return m;
+}
+
+BW_REFLECT(LoadingManager) {
+    r.field("loadingObj", &LoadingManager::loadingObj);
+    r.field("loadingText", &LoadingManager::loadingText);
+    r.field("isDone", &LoadingManager::isDone);
+}

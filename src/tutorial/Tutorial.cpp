@@ -1,0 +1,52 @@
+#include "tutorial/Tutorial.h"
+
+#include <iostream>
+
+#include "platform/Paths.h"
+#include "platform/Reflect.h"
+#include "save/SaveRecovery.h"
+#include "ui/InfoMessageManager.h"
+#include "ui/Localization.h"
+
+void Tutorial::Awake() {
+    if (instance && instance != this) {
+        Engine::Get().Destroy(gameObject);  // the first holder stays
+        return;
+    }
+    instance = this;
+    gameObject->persistent = true;
+    Load();
+}
+
+void Tutorial::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Tutorial::Load() {
+    const std::string file = Paths::SaveFolder() + std::string(kTutorialFileName);
+    Recovered<TutorialData> got = LoadWithRecovery(file, ReadTutorialData);
+    if (!got.message.empty()) {
+        InfoMessageManager::Tell(Tr(got.messageKr, got.message));
+        std::cerr << "bakeworks: " << got.detail << "\n";
+    }
+    if (got.useDefaults()) return;  // the flag keeps its value: the tutorial runs
+    path = file;
+    for (const TutorialData& d : got.records) isCheck = d.isCheck;
+}
+
+void Tutorial::Save() {
+    FileStatus st =
+        WriteTutorialData({TutorialData(isCheck)}, Paths::SaveFolder() + std::string(kTutorialFileName));
+    if (!st) {
+        std::cerr << "bakeworks: " << st.message << "\n";
+        InfoMessageManager::Tell(
+            Tr("튜토리얼 진행을 저장하지 못했습니다.", "Tutorial progress could not be saved."));
+    }
+}
+
+BW_REFLECT(Tutorial) {
+    r.field("isCheck", &Tutorial::isCheck);
+    r.field("path", &Tutorial::path);
+    r.op("Load", &Tutorial::Load);
+    r.op("Save", &Tutorial::Save);
+}

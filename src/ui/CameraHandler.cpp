@@ -1,0 +1,98 @@
+#include "ui/CameraHandler.h"
+
+#include "core/World.h"
+#include "platform/Input.h"
+#include "platform/Reflect.h"
+#include "ui/SoundManager.h"
+
+namespace {
+constexpr float kBaseOffsetPx = 0;
+}  // namespace
+
+float CameraUnitsFromPixels(float cameraY) {
+    return (cameraY - kBaseOffsetPx) / world::kWorldUnit;
+}
+float CameraPixelsFromUnits(float units) {
+    return units * world::kWorldUnit + kBaseOffsetPx;
+}
+
+void CameraHandler::Awake() {
+    instance = this;
+}
+
+void CameraHandler::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+Vec2 CameraHandler::Position() const {
+    Vec2 px = Engine::Get().input().cameraPosition;
+    return {px.x / world::kWorldUnit, CameraUnitsFromPixels(px.y)};
+}
+
+void CameraHandler::SetPosition(Vec2 units) {
+    Engine::Get().input().cameraPosition = {units.x * world::kWorldUnit, CameraPixelsFromUnits(units.y)};
+    if (mainCamera) mainCamera->transform.localPosition = Engine::Get().input().cameraPosition;
+}
+
+void CameraHandler::Start() {
+    mainCamera = Engine::Get().FindWithTag("MainCamera");
+    bDragging = true;
+    Engine::Get().StartRoutine(this, Drag());
+}
+
+Routine CameraHandler::Drag() {
+    Input& in = Engine::Get().input();
+    bool dragging = false;  // this press is a camera drag (it did not start on the interface)
+    for (;;) {
+        co_await NextFrame();
+        if (!bDragging) {
+            dragging = false;
+            continue;
+        }
+        if (in.GetPointerDown()) {
+            dragging = !in.pointerOverUi;
+            oldPos = Position();
+            panOrigin = Input::ScreenToViewport(in.pointerPosition());
+        }
+        if (dragging && in.GetPointer()) {
+            Vec2 d = Input::ScreenToViewport(in.pointerPosition()) - panOrigin;
+            float y = Position().y;
+            // Outside the range the camera waits for the release, which brings it back.
+            if (y >= minDis && y <= maxDis) SetPosition({0, oldPos.y - d.y * panSpeed});
+        }
+        if (in.GetPointerUp()) {
+            float y = Position().y;
+            if (y < minDis)
+                SetPosition({0, minDis});
+            else if (y > maxDis)
+                SetPosition({0, maxDis});
+            panOrigin = {};
+            dragging = false;
+        }
+    }
+}
+
+void TouchEffect::Start() {
+    Engine::Get().StartRoutine(this, Touch());
+}
+
+Routine TouchEffect::Touch() {
+    Input& in = Engine::Get().input();
+    for (;;) {
+        co_await NextFrame();
+        if (!in.GetPointerUp()) continue;
+        if (SoundManager::instance) SoundManager::instance->SoundPlay(0);
+        mousePosition = in.ScreenToWorld(in.pointerPosition());
+        // POOL: the "Touch" mark from the object pool once the pool is in the build.
+    }
+}
+
+BW_REFLECT(CameraHandler) {
+    r.field("minDis", &CameraHandler::minDis);
+    r.field("maxDis", &CameraHandler::maxDis);
+    r.field("panSpeed", &CameraHandler::panSpeed);
+    r.field("bDragging", &CameraHandler::bDragging);
+    r.field("mainCamera", &CameraHandler::mainCamera);
+    r.getter("position", [](CameraHandler& c) { return c.Position().y; });
+    r.getter("oldPos", [](CameraHandler& c) { return c.oldPos.y; });
+}

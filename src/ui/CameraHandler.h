@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/Engine.h"
+#include "platform/Math.h"
+
+// Drags the play camera up and down the building between minDis and maxDis (world units); a
+// release outside the range snaps it back. Panels switch dragging off while they are open.
+class CameraHandler : public Component {
+  public:
+    BW_INSTANCE(CameraHandler);
+    GameObject* mainCamera = nullptr;
+    float minDis = 0;
+    float maxDis = 0;  // raised by the building as storeys are added
+    float panSpeed = 1;
+    bool bDragging = true;
+    Vec2 oldPos;     // camera height when the drag began (world units; x stays 0)
+    Vec2 panOrigin;  // pointer when the drag began, in viewport units
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    Routine Drag();
+
+    // The camera's position in world units, and placing it (the engine camera is in pixels).
+    Vec2 Position() const;
+    void SetPosition(Vec2 worldUnits);
+};
+
+// Every release of the pointer clicks and leaves a short touch mark from the pool ("Touch").
+class TouchEffect : public Component {
+  public:
+    Vec2 mousePosition;  // the last touch point in the world
+    void Start() override;
+    Routine Touch();
+};
+
+// The camera height shown by an engine camera at `cameraY` pixels, and back. World height 0 puts
+// the first storey a little below the middle of the screen, above the bottom buttons.
+float CameraUnitsFromPixels(float cameraY);
+float CameraPixelsFromUnits(float units);

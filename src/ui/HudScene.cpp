@@ -1,0 +1,215 @@
+// The play scene's camera and canvases, and its heads-up display with the shell's panels.
+#include <functional>
+
+#include "core/GameManager.h"
+#include "core/LevelUpUI.h"
+#include "core/LoadingManager.h"
+#include "core/PlayerManager.h"
+#include "core/SceneParts.h"
+#include "core/World.h"
+#include "platform/Input.h"
+#include "ui/CameraHandler.h"
+#include "ui/InfoMessageManager.h"
+#include "ui/SoundManager.h"
+#include "ui/UIManager.h"
+#include "ui/Widgets.h"
+
+namespace {
+// Five small bars beside a sound button that show its level at a glance.
+class LevelPips : public Component {
+  public:
+    std::function<int()> level;
+    std::vector<Image*> pips;
+    void Update(float) override {
+        const int n = level ? level() : 0;
+        for (int i = 0; i < int(pips.size()); ++i)
+            pips[i]->color = i < n ? palette::kAccent : palette::kCardEdge;
+    }
+};
+
+LevelPips* AddPips(GameObject* parent, Vec2 pos, std::function<int()> level) {
+    GameObject* row = ui::Node(parent, "Pips", pos);
+    auto* pips = row->AddComponent<LevelPips>();
+    pips->level = std::move(level);
+    for (int i = 0; i < 5; ++i) {
+        float h = 18.f + 8.f * i;
+        pips->pips.push_back(ui::Card(row, "Pip", {i * 30.f, h / 2 - 22}, {20, h}, palette::kCardEdge, 6,
+                                      palette::kOutline, 2));
+    }
+    return pips;
+}
+
+// A pill that reacts to taps over a taller area than it shows, so it stays a comfortable target.
+Button* Pill(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+             std::function<void()> onClick) {
+    Image* bg = ui::Card(parent, name, pos, size, palette::kCard, size.y / 2, palette::kOutline, 3);
+    auto* b = bg->gameObject->AddComponent<Button>();
+    b->size = {size.x, std::max(size.y, 88.f)};
+    b->onClick = std::move(onClick);
+    return b;
+}
+
+void BuildTopBar(GameObject* hud, UIManager* m) {
+    // Level and experience.
+    Image* lv = ui::Card(hud, "LevelCard", {-180, 552}, {340, 160}, palette::kCard, 28, palette::kOutline, 3);
+    GameObject* lvCard = lv->gameObject;
+    ui::Picture(lvCard, "ExpIcon", {-130, 42}, {52, 52}, "assets/art/fx/exp.svg");
+    m->levelText = ui::Text(lvCard, "LevelText", {-96, 42}, "LEVEL 1", 36, palette::kText, TextAlign::Left,
+                            FontFace::Title);
+    m->expBar = ui::Bar(lvCard, "ExpBar", {0, 0}, {300, 22}, palette::kExp);
+    m->expText = ui::Text(lvCard, "ExpText", {0, -46}, "", 24, palette::kText);
+
+    // Balances.
+    Image* money =
+        ui::Card(hud, "MoneyCard", {180, 552}, {340, 160}, palette::kCard, 28, palette::kOutline, 3);
+    GameObject* moneyCard = money->gameObject;
+    ui::Card(moneyCard, "DollarWell", {14, 36}, {290, 58}, palette::kCream, 29, palette::kCardEdge, 2);
+    ui::Picture(moneyCard, "DollarIcon", {-128, 36}, {60, 60}, "assets/art/fx/dollar.svg");
+    m->dollarText = ui::Text(moneyCard, "DollarText", {-88, 34}, "300", 34, palette::kText, TextAlign::Left,
+                             FontFace::Title);
+    m->dollarAnimator = m->dollarText->gameObject->AddComponent<Animator>();
+    AddPulse(m->dollarAnimator, "Hit");
+    ui::Card(moneyCard, "GoldWell", {14, -36}, {290, 58}, palette::kCream, 29, palette::kCardEdge, 2);
+    ui::Picture(moneyCard, "GoldIcon", {-128, -36}, {60, 60}, "assets/art/fx/gold.svg");
+    m->goldText = ui::Text(moneyCard, "GoldText", {-88, -38}, "0", 34, palette::kText, TextAlign::Left,
+                           FontFace::Title);
+
+    // The earnings meter: a tap measures again.
+    Button* meter = Pill(hud, "EarningsBtn", {-96, 432}, {508, 64}, [m] { m->ResetEarningsPerSecondTime(); });
+    meter->operation = "UIManager.ResetEarningsPerSecondTime";
+    GameObject* meterObj = meter->gameObject;
+    ui::Picture(meterObj, "CoinIcon", {-222, 0}, {44, 44}, "assets/art/fx/coin.svg");
+    ui::KeyedText(meterObj, "EarningsLabel", {-190, 0}, "Earnings", 26, palette::kMuted, TextAlign::Left,
+                  FontFace::Title);
+    m->earningsPerSecondText = ui::Text(meterObj, "EarningsPerSecondText", {226, 0}, "0.00 Dollar/s", 28,
+                                        palette::kText, TextAlign::Right, FontFace::Title);
+    Image* notice =
+        ui::Card(hud, "RemeasureText", {-96, 372}, {360, 50}, palette::kText, 25, Color::Clear(), 0);
+    ui::KeyedText(notice->gameObject, "RemeasureLabel", {0, 0}, "Measuring again...", 24,
+                  palette::kTextLight);
+    notice->gameObject->SetActive(false);
+    m->remeasureText = notice->gameObject;
+
+    // The board overlay switch, with the marker of the view shown.
+    Button* view = Pill(hud, "ItemViewBtn", {256, 432}, {192, 64}, [m] { m->SwitchItemView(); });
+    view->operation = "UIManager.SwitchItemView";
+    struct Marker {
+        const char* key;
+        GameObject** field;
+    };
+    const Marker markers[] = {{"View: Off", &m->off},
+                              {"View: Ingredients", &m->cookingIngredients},
+                              {"View: Durability", &m->durability},
+                              {"View: Recipe", &m->production}};
+    for (const Marker& mk : markers) {
+        Label* l = ui::KeyedText(view->gameObject, "Marker", {0, 0}, mk.key, 24, palette::kText,
+                                 TextAlign::Center, FontFace::Title);
+        l->maxWidth = 176;
+        *mk.field = l->gameObject;
+        l->gameObject->SetActive(mk.field == &m->off);
+    }
+}
+
+void BuildBottomBar(GameObject* hud, UIManager* m) {
+    Image* bar = ui::Card(hud, "BottomBar", {0, -578}, {712, 140}, palette::kCard, 30, palette::kOutline, 3);
+    struct Entry {
+        const char* name;
+        const char* sprite;
+        const char* key;
+        const char* operation;
+        std::function<void()> onClick;
+    };
+    const Entry entries[] = {
+        {"InventoryBtn", "btn_inventory", "Inventory", "UIManager.OpenInventoryUI",
+         [m] { m->OpenInventoryFromHud(); }},
+        {"GachaBtn", "btn_gacha", "Gacha", "UIManager.OpenGachaUI", [m] { m->ShowComingSoon(); }},
+        {"ShopBtn", "btn_shop", "Shop", "UIManager.OpenShopUI", [m] { m->ShowComingSoon(); }},
+        {"FloorsBtn", "btn_floors", "Floors", "BuildingManager.OpenExtensionBuildingUI",
+         [m] { m->ShowComingSoon(); }},
+        {"MenuBtn", "btn_menu", "Menu", "UIManager.OpenMenuUI", [m] { m->ShowComingSoon(); }},
+        {"SettingsBtn", "btn_settings", "Settings", "UIManager.OpenSettingUI", [m] { m->OpenSettingUI(); }},
+    };
+    float x = -295;
+    for (const Entry& en : entries) {
+        Button* b = ui::IconButton(bar->gameObject, en.name, {x, 14}, {96, 96},
+                                   std::string("assets/art/ui/") + en.sprite + ".svg", en.onClick);
+        b->size = {112, 130};  // the caption below is part of the target
+        b->operation = en.operation;
+        Label* cap = ui::KeyedText(b->gameObject, "Caption", {0, -58}, en.key, 24, palette::kText,
+                                   TextAlign::Center, FontFace::Title);
+        cap->maxWidth = 116;
+        x += 118;
+    }
+}
+
+UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
+    ui::Panel p = ui::MakePanel(canvas, "SettingUI", {600, 760}, "Settings", [m] { m->CloseSettingUI(); });
+    GameObject* card = p.card;
+    struct Row {
+        const char* key;
+        const char* name;
+        const char* tag;
+        float y;
+        std::function<void()> onClick;
+        std::function<int()> level;
+    };
+    const Row rows[] = {
+        {"Sound Effects", "EnvSoundBtn", "EnvSoundImg", 190, [m] { m->SoundSetEnv(); },
+         [] { return SoundManager::instance ? SoundManager::instance->envSound : 0; }},
+        {"Music", "BgmSoundBtn", "BgmImg", 40, [m] { m->SoundSetBgm(); },
+         [] { return SoundManager::instance ? SoundManager::instance->bgmSound : 0; }},
+    };
+    for (const Row& r : rows) {
+        ui::Card(card, "RowBg", {0, r.y}, {540, 130}, palette::kCream, 24, palette::kCardEdge, 2);
+        ui::KeyedText(card, "RowLabel", {-245, r.y + 22}, r.key, 32, palette::kText, TextAlign::Left,
+                      FontFace::Title);
+        AddPips(card, {-235, r.y - 30}, r.level);
+        Button* b =
+            ui::IconButton(card, r.name, {200, r.y}, {100, 100}, "assets/art/ui/sound_on.svg", r.onClick);
+        b->gameObject->tag = r.tag;
+    }
+    ui::KeyedText(card, "LanguageLabel", {-245, -85}, "Language", 32, palette::kText, TextAlign::Left,
+                  FontFace::Title);
+    ui::KeyedText(card, "LanguageInfo", {-245, -130}, "Follows your device language", 26, palette::kMuted,
+                  TextAlign::Left);
+    ui::TextButton(
+        card, "TutorialBtn", {0, -240}, {380, 96}, "Play the tutorial again", [m] { m->TutorialStart(); },
+        ui::ButtonStyle::Secondary, 30);
+    m->settingUI = p.root;
+    return m;
+}
+}  // namespace
+
+void BuildCameraAndCanvases(Engine& e) {
+    GameObject* cam = e.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    auto* handler = cam->AddComponent<CameraHandler>();
+    handler->minDis = 0;
+    handler->maxDis = 0;  // the building raises it with every storey
+    // A drag across the whole screen moves the camera by the screen's height: the board follows the finger.
+    handler->panSpeed = Input::kHeight / world::kWorldUnit;
+    cam->AddComponent<MusicSource>();
+    e.input().cameraPosition = {0, CameraPixelsFromUnits(handler->minDis)};
+    e.input().cameraZoom = 1;
+    e.CreateObject("TouchEffect")->AddComponent<TouchEffect>();
+    ui::Canvas(e);
+    ui::WorldCanvas(e);
+    GameObject* q = e.CreateObject("QCanvas");  // world-space layer for the quick effects over the board
+    q->tag = "QCanvas";
+}
+
+void BuildHud(Engine& e) {
+    GameObject* canvas = ui::Canvas(e);
+    GameObject* hud = ui::Node(canvas, "HUD");
+    auto* m = hud->AddComponent<UIManager>();
+    BuildTopBar(hud, m);
+    BuildBottomBar(hud, m);
+    ui::SetSortingOrder(hud, ui::layer::kHud);
+
+    e.CreateObject("PlayerManager")->AddComponent<PlayerManager>();
+    e.CreateObject("GameManager")->AddComponent<GameManager>();
+    BuildSettingsPanel(canvas, m);
+    BuildLevelUpPanel(canvas);
+    BuildInfoMessage(canvas);
+    BuildLoadingOverlay(canvas);
+}

@@ -1,0 +1,155 @@
+#include "ui/SoundManager.h"
+
+#include <iostream>
+
+#include "platform/Paths.h"
+#include "platform/Reflect.h"
+#include "save/SaveRecovery.h"
+#include "ui/InfoMessageManager.h"
+#include "ui/Localization.h"
+
+namespace {
+constexpr const char* kClips[3] = {"Sounds/Click", "Sounds/Dollar", "Sounds/Product1"};
+constexpr float kStartVolumes[3] = {0.5f, 0.4f, 0.3f};
+}  // namespace
+
+void SoundManager::Awake() {
+    if (instance && instance != this) {
+        Engine::Get().Destroy(gameObject);  // the first manager stays
+        return;
+    }
+    instance = this;
+    gameObject->persistent = true;
+    Audio& audio = Engine::Get().audio();
+    for (int i = 0; i < 3; ++i) {
+        AudioPlayer& p = audio.effects[i];
+        audio.Stop(p);
+        audioSources[i] = &p;
+        audioClips[i] = kClips[i];
+        p.clip = kClips[i];
+        p.loop = false;
+        p.volume = kStartVolumes[i];
+        audio.ApplyVolume(p);
+    }
+    for (int n = 0; n < 6; ++n)
+        SoundSprites[n] = n == 0 ? "assets/art/ui/sound_off.svg" : "assets/art/ui/sound_on.svg";
+    Load();
+}
+
+void SoundManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SoundManager::SoundPlay(int index) {
+    if (index < 0 || index >= 3 || !audioSources[index]) return;
+    Engine::Get().audio().Play(*audioSources[index]);
+}
+
+void SoundManager::SoundStop(int index) {
+    if (index < 0 || index >= 3 || !audioSources[index]) return;
+    Engine::Get().audio().Stop(*audioSources[index]);
+}
+
+void SoundManager::SetEnvSound() {
+    // A level outside 0-5 can only come from an altered file; the button leaves it alone.
+    if (envSound < 0 || envSound > 5) return;
+    envSound = (envSound + 1) % 6;
+    SetEnv();
+    Save();
+}
+
+void SoundManager::SetBgmSound() {
+    if (bgmSound < 0 || bgmSound > 5) return;
+    bgmSound = (bgmSound + 1) % 6;
+    SetBgm();
+    Save();
+}
+
+void SoundManager::SetEnv() {
+    if (envSound < 0 || envSound > 5) return;
+    if (EnvSoundImg) EnvSoundImg->sprite = SoundSprites[envSound];
+    Audio& audio = Engine::Get().audio();
+    for (int i = 0; i < 3; ++i) {
+        if (!audioSources[i]) continue;
+        audioSources[i]->volume = kEffectVolumes[envSound][i];
+        audio.ApplyVolume(*audioSources[i]);
+    }
+}
+
+void SoundManager::SetBgm() {
+    if (bgmSound < 0 || bgmSound > 5) return;
+    if (BgmImg) BgmImg->sprite = SoundSprites[bgmSound];
+    if (bgmSource) {
+        bgmSource->volume = kMusicVolumes[bgmSound];
+        Engine::Get().audio().ApplyVolume(*bgmSource);
+    }
+}
+
+void SoundManager::Load() {
+    const std::string file = Paths::SaveFolder() + std::string(kSettingFileName);
+    Recovered<SoundData> got = LoadWithRecovery(file, ReadSoundData);
+    if (!got.message.empty()) {
+        InfoMessageManager::Tell(Tr(got.messageKr, got.message));
+        std::cerr << "bakeworks: " << got.detail << "\n";
+    }
+    if (got.useDefaults()) {
+        envSound = 2;
+        bgmSound = 1;
+        return;
+    }
+    path = file;
+    for (const SoundData& d : got.records) {
+        envSound = d.envSound;
+        bgmSound = d.bgmSound;
+    }
+}
+
+void SoundManager::Save() {
+    FileStatus st =
+        WriteSoundData({SoundData(envSound, bgmSound)}, Paths::SaveFolder() + std::string(kSettingFileName));
+    if (!st) {
+        std::cerr << "bakeworks: " << st.message << "\n";
+        InfoMessageManager::Tell(
+            Tr("사운드 설정을 저장하지 못했습니다.", "Sound settings could not be saved."));
+    }
+}
+
+void MusicSource::Start() {
+    AudioPlayer* p = player();
+    p->clip = clip;
+    p->loop = true;
+    p->volume = volume;
+    Engine::Get().audio().Play(*p);
+}
+
+AudioPlayer* MusicSource::player() const {
+    return &Engine::Get().audio().music;
+}
+
+AudioPlayer* MainCameraMusic() {
+    GameObject* cam = Engine::Get().FindWithTag("MainCamera");
+    MusicSource* m = cam ? cam->GetComponent<MusicSource>() : nullptr;
+    return m ? m->player() : nullptr;
+}
+
+BW_REFLECT(SoundManager) {
+    r.field("envSound", &SoundManager::envSound);
+    r.field("bgmSound", &SoundManager::bgmSound);
+    r.field("path", &SoundManager::path);
+    r.field("EnvSoundImg", &SoundManager::EnvSoundImg);
+    r.field("BgmImg", &SoundManager::BgmImg);
+    r.getter("effectVolumes", [](SoundManager& s) {
+        std::vector<float> v;
+        for (AudioPlayer* p : s.audioSources) v.push_back(p ? p->volume : 0.f);
+        return v;
+    });
+    r.getter("bgmVolume", [](SoundManager& s) { return s.bgmSource ? s.bgmSource->volume : -1.f; });
+    r.op("SoundPlay", &SoundManager::SoundPlay);
+    r.op("SoundStop", &SoundManager::SoundStop);
+    r.op("SetEnvSound", &SoundManager::SetEnvSound);
+    r.op("SetBgmSound", &SoundManager::SetBgmSound);
+    r.op("SetEnv", &SoundManager::SetEnv);
+    r.op("SetBgm", &SoundManager::SetBgm);
+    r.op("Load", &SoundManager::Load);
+    r.op("Save", &SoundManager::Save);
+}

@@ -1,0 +1,231 @@
+// The HUD section of UIManager: labels, earnings meter, back key, board overlay switch, settings.
+#include "ui/UIManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/Peers.h"
+#include "core/PlayerManager.h"
+#include "platform/Input.h"
+#include "platform/Reflect.h"
+#include "save/TextForms.h"
+#include "ui/CameraHandler.h"
+#include "ui/InfoMessageManager.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
+#include "ui/Widgets.h"
+
+namespace {
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+void SetDragging(bool allowed) {
+    if (CameraHandler::instance) CameraHandler::instance->bDragging = allowed;
+}
+
+// The overlays of every machine placed on the board.
+void ApplyItemView(bool /*durability*/, bool /*ingredients*/, bool /*recipe*/) {
+    // BOARD: walk SlotManager.slots once the machine record is in the build.
+}
+
+std::string Fixed(double v, int decimals) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+}  // namespace
+
+void UIManager::Awake() {
+    instance = this;
+}
+
+void UIManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void UIManager::Start() {
+    if (Engine::Get().currentScene() != "InGame") return;
+    for (GameObject* panel :
+         {gachaUI, gachaResultUI, inventoryUI, cancelBtn, selectItemUI, selectDoughUI, selectBreadUI,
+          repairUI, menuUI, themeUI, settingUI, yesOrNoUI_machine, yesOrNoUI_rail, yesOrNoUI_inven})
+        Show(panel, false);
+    SetLevelText();
+    SetDollarText();
+    SetGoldText();
+    earningsRoutine_ = Engine::Get().StartRoutine(this, [](UIManager* self) -> Routine {
+        Engine& e = Engine::Get();
+        for (;;) {
+            co_await NextFrame();
+            PlayerManager* p = PlayerManager::instance;
+            if (self->earningsPerSecondTime >= 7200) {
+                // Two hours without a reset: the meter starts over by itself.
+                self->earningsPerSecondTime = 0;
+                self->tempEarningsPerSecondTime = 0;
+                if (p) p->tempDollar = 0;
+            }
+            self->earningsPerSecondTime += e.deltaTime();
+            const float earned = p ? p->tempDollar : 0.f;
+            self->tempEarningsPerSecondTime = earned / self->earningsPerSecondTime;
+            if (self->earningsPerSecondText)
+                self->earningsPerSecondText->text = Fixed(self->tempEarningsPerSecondTime, 2) + " Dollar/s";
+        }
+    }(this));
+}
+
+void UIManager::Update(float) {
+    Engine& e = Engine::Get();
+    if (e.input().GetBackKeyDown()) {
+        ++ClickCount;
+        if (!e.IsInvoking(doubleClickCall_))
+            doubleClickCall_ = e.Invoke(this, 1.0, [this] { DoubleClick(); });
+    } else if (ClickCount == 2) {
+        // Two presses within a second: leave the game, without asking.
+        e.CancelInvoke(doubleClickCall_);
+        e.Quit();
+    }
+}
+
+void UIManager::DoubleClick() {
+    ClickCount = 0;
+}
+
+void UIManager::SetLevelText() {
+    PlayerManager* p = PlayerManager::instance;
+    if (!p) return;
+    if (levelText) levelText->text = LevelCaption(p->level);
+    const double percent = p->currentExp / p->nextExp * 100;
+    const std::string amounts = ui::Amount(p->currentExp) + "/" + ui::Amount(p->nextExp);
+    if (expText)
+        expText->text = percent == 0 ? amounts + "\n(0%)" : amounts + "\n(" + Fixed(percent, 3) + "%)";
+    if (expBar)
+        expBar->fillAmount = std::isfinite(percent) ? float(std::clamp(percent / 100, 0.0, 1.0)) : 0.f;
+}
+
+void UIManager::SetDollarText() {
+    PlayerManager* p = PlayerManager::instance;
+    if (p && dollarText) dollarText->text = p->dollar <= 0 ? "0" : ui::Amount(p->dollar);
+}
+
+void UIManager::SetGoldText() {
+    PlayerManager* p = PlayerManager::instance;
+    if (p && goldText) goldText->text = p->gold <= 0 ? "0" : ui::Amount(p->gold);
+}
+
+void UIManager::OpenSettingUI() {
+    SetDragging(false);
+    Show(settingUI, true);
+    if (SoundManager* s = SoundManager::instance) {
+        if (!s->EnvSoundImg)
+            if (GameObject* o = Engine::Get().FindWithTag("EnvSoundImg"))
+                s->EnvSoundImg = o->GetComponent<Image>();
+        if (!s->BgmImg)
+            if (GameObject* o = Engine::Get().FindWithTag("BgmImg")) s->BgmImg = o->GetComponent<Image>();
+        s->SetEnv();
+        s->SetBgm();
+    }
+}
+
+void UIManager::CloseSettingUI() {
+    SetDragging(true);
+    Show(settingUI, false);
+}
+
+void UIManager::SoundSetEnv() {
+    if (SoundManager::instance) SoundManager::instance->SetEnvSound();
+}
+
+void UIManager::SoundSetBgm() {
+    if (SoundManager::instance) SoundManager::instance->SetBgmSound();
+}
+
+void UIManager::TutorialStart() {
+    Engine::Get().LoadScene("Tutorial");
+}
+
+void UIManager::ResetEarningsPerSecondTime() {
+    earningsPerSecondTime = 0;
+    tempEarningsPerSecondTime = 0;
+    if (PlayerManager::instance) PlayerManager::instance->tempDollar = 0;
+    Show(remeasureText, false);
+    Engine::Get().StopRoutine(remeasureRoutine_);
+    remeasureRoutine_ = Engine::Get().StartRoutine(this, [](GameObject* notice) -> Routine {
+        if (notice) notice->SetActive(true);
+        co_await WaitForSeconds(0.7);
+        if (notice) notice->SetActive(false);
+    }(remeasureText));
+}
+
+void UIManager::SwitchItemView() {
+    // Which overlays the next step shows: durability, ingredient counts, chosen recipe; and its marker.
+    struct View {
+        bool durability, ingredients, recipe;
+        GameObject* marker;
+    };
+    View next;
+    switch (itemViewCnt) {
+        case 0:
+            next = {false, true, false, cookingIngredients};
+            break;
+        case 1:
+            next = {true, false, false, durability};
+            break;
+        case 2:
+            next = {false, false, true, production};
+            break;
+        case 3:
+            next = {false, false, false, off};
+            break;
+        default:
+            return;
+    }
+    itemViewCnt = (itemViewCnt + 1) % 4;
+    ApplyItemView(next.durability, next.ingredients, next.recipe);
+    for (GameObject* m : {durability, cookingIngredients, production, off}) Show(m, m == next.marker);
+}
+
+void UIManager::ShowComingSoon() {
+    if (InfoMessageManager::instance)
+        InfoMessageManager::instance->OpenInfoMessageUI(Tr("준비 중입니다.", "Coming soon."));
+}
+
+void UIManager::OpenInventoryFromHud() {
+    if (!CallIfPresent("UIManager", "OpenInventoryUI")) ShowComingSoon();
+}
+
+BW_REFLECT_MORE(UIManager, Hud) {
+    r.field("itemViewCnt", &UIManager::itemViewCnt);
+    r.field("earningsPerSecondTime", &UIManager::earningsPerSecondTime);
+    r.field("tempEarningsPerSecondTime", &UIManager::tempEarningsPerSecondTime);
+    r.field("earningsPerSecondText", &UIManager::earningsPerSecondText);
+    r.field("remeasureText", &UIManager::remeasureText);
+    r.field("levelText", &UIManager::levelText);
+    r.field("expText", &UIManager::expText);
+    r.field("dollarText", &UIManager::dollarText);
+    r.field("goldText", &UIManager::goldText);
+    r.field("gachaUI", &UIManager::gachaUI);
+    r.field("gachaResultUI", &UIManager::gachaResultUI);
+    r.field("menuUI", &UIManager::menuUI);
+    r.field("themeUI", &UIManager::themeUI);
+    r.field("settingUI", &UIManager::settingUI);
+    r.field("durability", &UIManager::durability);
+    r.field("cookingIngredients", &UIManager::cookingIngredients);
+    r.field("production", &UIManager::production);
+    r.field("off", &UIManager::off);
+    r.field("ClickCount", &UIManager::ClickCount);
+    r.op("SetLevelText", &UIManager::SetLevelText);
+    r.op("SetDollarText", &UIManager::SetDollarText);
+    r.op("SetGoldText", &UIManager::SetGoldText);
+    r.op("OpenSettingUI", &UIManager::OpenSettingUI);
+    r.op("CloseSettingUI", &UIManager::CloseSettingUI);
+    r.op("SoundSetEnv", &UIManager::SoundSetEnv);
+    r.op("SoundSetBgm", &UIManager::SoundSetBgm);
+    r.op("TutorialStart", &UIManager::TutorialStart);
+    r.op("ResetEarningsPerSecondTime", &UIManager::ResetEarningsPerSecondTime);
+    r.op("SwitchItemView", &UIManager::SwitchItemView);
+    r.op("DoubleClick", &UIManager::DoubleClick);
+    r.op("ShowComingSoon", &UIManager::ShowComingSoon);
+}

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "ShellTestKit.h"
+#include "core/LevelUpUI.h"
+#include "core/PlayerManager.h"
+#include "save/SaveFiles.h"
+#include "ui/UIManager.h"
+#include "ui/Widgets.h"
+
+namespace {
+
+TEST(ExperienceCurve, FollowsItsBandsInSinglePrecision) {
+    struct Case {
+        float level;
+        double next;
+    };
+    const Case cases[] = {
+        {0, 0},  // an unreadable saved level: the next gain levels up
+        {1, 3},           {2, 24},        {5, 375},       {13, 6591},  // 3 L^3
+        {14, 14700},      {23, 63480},                                 // 5 L (L (L + 1))
+        {24, 149760},     {83, 21700350}, {84, 25966080},              // band edges
+        {148, 136680960},                                              // still exact
+        {149, 139422272},  // exact 139,422,280 is not a float: rounds to the nearest one (ties to even)
+    };
+    for (const Case& c : cases) EXPECT_EQ(ExperienceFor(c.level), c.next) << "level " << c.level;
+}
+
+// The player with its level-up panel and HUD labels, in a bare scene.
+class Player : public ShellTest {
+  protected:
+    Engine engine;
+    PlayerManager* player = nullptr;
+    LevelUpUI* levelUp = nullptr;
+    UIManager* hud = nullptr;
+
+    void SetUp() override {
+        Paths::SetSaveFolder(dir.path().string());
+        engine.RegisterScene("Bare", [this](Engine& e) {
+            e.CreateObject("Localization")->AddComponent<LocalizationManager>();
+            GameObject* canvas = ui::Canvas(e);
+            hud = ui::Node(canvas, "HUD")->AddComponent<UIManager>();
+            hud->levelText = ui::Text(canvas, "Level", {}, "");
+            hud->expText = ui::Text(canvas, "Exp", {}, "");
+            hud->dollarText = ui::Text(canvas, "Dollar", {}, "");
+            hud->goldText = ui::Text(canvas, "Gold", {}, "");
+            levelUp = BuildLevelUpPanel(canvas);
+            player = e.CreateObject("PlayerManager")->AddComponent<PlayerManager>();
+        });
+        engine.LoadSceneNow("Bare");
+        player->Load();
+    }
+    void TearDown() override { LocalizationManager::requestedLanguage.clear(); }
+    PlayerData Saved() const {
+        auto r = ReadPlayerData(dir / "Player.xml");
+        EXPECT_EQ(r.status, ReadStatus::Ok);
+        return r.records.empty() ? PlayerData() : r.records.back();
+    }
+    bool PanelShown() const { return levelUp->panel()->activeSelf(); }
+};
+
+TEST_F(Player, NewGameStartsAtLevelOneWithThreeHundredDollars) {
+    EXPECT_EQ(player->level, 1);
+    EXPECT_EQ(player->currentExp, 0);
+    EXPECT_EQ(player->nextExp, 3);
+    EXPECT_EQ(player->dollar, 300);
+    EXPECT_EQ(player->gold, 0);
+    EXPECT_EQ(hud->levelText->text, "LEVEL 1");
+    EXPECT_EQ(hud->expText->text, "/3\n(0%)");  // the 0 is an empty amount
+    EXPECT_EQ(hud->dollarText->text, "300");
+    EXPECT_EQ(hud->goldText->text, "0");
+    EXPECT_FALSE(FileExists(dir / "Player.xml"));  // nothing is written until something changes
+}
+
+TEST_F(Player, ExperienceLevelsUpOnceAndDropsTheSurplus) {
+    player->SetNextExp(2);
+    EXPECT_EQ(player->level, 1);
+    EXPECT_EQ(player->currentExp, 2);
+    EXPECT_FALSE(PanelShown());
+
+    player->SetNextExp(3);  // 5 of 3: one level, the 2 over are lost
+    EXPECT_EQ(player->level, 2);
+    EXPECT_EQ(player->currentExp, 0);
+    EXPECT_EQ(player->nextExp, 24);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(levelUp->levelText->text, "LEVEL 2");
+    EXPECT_EQ(levelUp->infoText2->text, "A new recipe will be added after level 3");
+    EXPECT_EQ(hud->expText->text, "/24\n(0%)");
+    EXPECT_EQ(Saved(), PlayerData(2, 0, 300, 0, 20));
+
+    player->SetNextExp(1000000);  // far past several thresholds: still one level
+    EXPECT_EQ(player->level, 3);
+    EXPECT_EQ(player->currentExp, 0);
+}
+
+TEST_F(Player, ReachingTheThresholdExactlyLevelsUp) {
+    player->SetNextExp(3);
+    EXPECT_EQ(player->level, 2);
+}
+
+TEST_F(Player, EveryChangeRewritesThePlayerFile) {
+    player->SetDollar(-50);
+    EXPECT_EQ(Saved().dollar, 250);
+    EXPECT_EQ(hud->dollarText->text, "250");
+    player->SetGold(7);
+    EXPECT_EQ(Saved().gold, 7);
+    player->SetNextExp(1);
+    EXPECT_EQ(Saved().currentExp, 1);
+    player->dollar -= 1000;  // what a shop does before it saves
+    player->Save();
+    EXPECT_EQ(Saved().dollar, -750);
+}
+
+TEST_F(Player, LoadTakesTheLastRecordAndItsThreshold) {
+    ASSERT_TRUE(WritePlayerData({{3, 1, 10, 0, 20}, {14, 12.5, 999.6, 2, 25}}, dir / "Player.xml").ok);
+    player->Load();
+    EXPECT_EQ(player->level, 14);
+    EXPECT_EQ(player->nextExp, 14700);
+    EXPECT_EQ(hud->dollarText->text, "1,000");
+    // Without an inventory manager the saved capacity is kept, not replaced by the default.
+    player->Save();
+    EXPECT_EQ(Saved().maxSpace, 25);
+}
+
+TEST_F(Player, BalanceAndExperienceLabels) {
+    struct Case {
+        double dollar;
+        const char* shown;
+    };
+    const Case cases[] = {{999.6, "1,000"}, {1234567, "1,234,567"}, {0, "0"}, {-20, "0"}, {0.4, ""}};
+    for (const Case& c : cases) {
+        player->dollar = c.dollar;
+        player->gold = c.dollar;
+        hud->SetDollarText();
+        hud->SetGoldText();
+        EXPECT_EQ(hud->dollarText->text, c.shown) << c.dollar;
+        EXPECT_EQ(hud->goldText->text, c.shown) << c.dollar;
+    }
+    player->level = 2;
+    player->nextExp = 24;
+    player->currentExp = 3;  // 12.5 %
+    hud->SetLevelText();
+    EXPECT_EQ(hud->expText->text, "3/24\n(12.500%)");
+    player->currentExp = 1;
+    hud->SetLevelText();
+    EXPECT_EQ(hud->expText->text, "1/24\n(4.167%)");
+}
+
+TEST_F(Player, LevelUpPanelTellsWhatTheLevelBrings) {
+    struct Case {
+        float lv;
+        const char* info1;
+        const char* info2;
+        int picture;  // index in bakerys, -1: none
+    };
+    const Case cases[] = {
+        {2, "", "A new recipe will be added after level 3", -1},
+        {4, "", "A new recipe will be added after level 1", -1},
+        {5, "The bread is added.", "", 0},
+        {7, "", "A new recipe will be added after level 3", -1},
+        {10, "The bread is added.", "", 1},
+        {500, "The bread is added.", "", -1},  // beyond the pictures: texts only
+    };
+    ASSERT_GE(levelUp->bakerys.size(), 2u);
+    for (const Case& c : cases) {
+        levelUp->OpenLevelUpUI_Ani(c.lv);
+        EXPECT_EQ(levelUp->levelText->text, "LEVEL " + std::to_string(int(c.lv)));
+        EXPECT_EQ(levelUp->infoText1->text, c.info1) << c.lv;
+        EXPECT_EQ(levelUp->infoText2->text, c.info2) << c.lv;
+        for (int k = 0; k < int(levelUp->bakerys.size()); ++k)
+            EXPECT_EQ(levelUp->bakerys[k]->activeSelf(), k == c.picture)
+                << "level " << c.lv << " picture " << k;
+        EXPECT_EQ(levelUp->noRecipeArt->activeSelf(), c.picture < 0);
+        levelUp->CloseLevelUpUI_Ani();
+    }
+}
+
+TEST_F(Player, FourToFiveShowsTheFirstBread) {
+    player->level = 4;
+    player->SetNextExpAmount();
+    player->SetNextExp(int(player->nextExp));
+    EXPECT_EQ(levelUp->levelText->text, "LEVEL 5");
+    EXPECT_TRUE(levelUp->bakerys[0]->activeSelf());
+    EXPECT_EQ(levelUp->infoText1->text, "The bread is added.");
+    EXPECT_EQ(levelUp->infoText2->text, "");
+}
+
+TEST(PlayerKorean, LevelUpTextsInKorean) {
+    TestFolder dir;
+    Paths::SetSaveFolder(dir.path().string());
+    Engine engine;
+    LocalizationManager::requestedLanguage = "kr";
+    LevelUpUI* ui = nullptr;
+    engine.RegisterScene("Bare", [&](Engine& e) {
+        e.CreateObject("Localization")->AddComponent<LocalizationManager>();
+        ui = BuildLevelUpPanel(ui::Canvas(e));
+    });
+    engine.LoadSceneNow("Bare");
+    LocalizationManager::requestedLanguage.clear();
+    ui->OpenLevelUpUI_Ani(7);
+    EXPECT_EQ(ui->infoText2->text, "3레벨 후에 새로운 레시피가 추가됩니다.");
+    ui->OpenLevelUpUI_Ani(15);
+    EXPECT_EQ(ui->infoText1->text, "새로운 레시피가 추가되었습니다.");
+}
+
+}  // namespace

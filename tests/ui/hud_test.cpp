@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "../core/ShellTestKit.h"
+#include "core/SceneParts.h"
+#include "core/PlayerManager.h"
+#include "platform/Input.h"
+#include "ui/CameraHandler.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// The shell's half of the play scene (camera, canvases, HUD and its managers), loaded and ready:
+// no board, so nothing sells while the meter is measured.
+class Hud : public ShellTest {
+  protected:
+    Engine engine;
+    UIManager* ui = nullptr;
+    void SetUp() override {
+        Paths::SetSaveFolder(dir.path().string());
+        InfoMessageManager::ClearPending();
+        engine.RegisterScene("InGame", [](Engine& e) {
+            CreateShellPersistents(e);
+            BuildCameraAndCanvases(e);
+            BuildHud(e);
+        });
+        engine.RegisterScene("Tutorial", [](Engine&) {});
+        engine.LoadSceneNow("InGame");
+        Run(2.1);
+        ui = UIManager::instance;
+        ASSERT_NE(ui, nullptr);
+    }
+    void Run(double seconds) {
+        const double until = engine.time() + seconds;
+        while (engine.time() + 1e-9 < until && !engine.quitRequested()) engine.Tick(0.02f);
+    }
+    void Back() {
+        engine.input().BackKey();
+        engine.Tick(0.02f);
+    }
+    std::string InfoText() const {
+        auto* m = InfoMessageManager::instance;
+        return m->infoMessageUI->activeSelf() ? m->infoText->text : "";
+    }
+};
+
+TEST_F(Hud, EarningsMeterShowsDollarsPerSecondSinceItsReset) {
+    ui->ResetEarningsPerSecondTime();
+    PlayerManager::instance->tempDollar = 150;
+    Run(60);
+    EXPECT_EQ(ui->earningsPerSecondText->text, "2.50 Dollar/s");
+}
+
+TEST_F(Hud, ResetFlashesTheNoticeAndRestartsFromZero) {
+    PlayerManager::instance->tempDollar = 40;
+    ui->ResetEarningsPerSecondTime();
+    EXPECT_EQ(PlayerManager::instance->tempDollar, 0);
+    Run(0.1);
+    EXPECT_TRUE(ui->remeasureText->activeSelf());
+    ui->ResetEarningsPerSecondTime();  // a second press starts the notice over
+    Run(0.6);
+    EXPECT_TRUE(ui->remeasureText->activeSelf());
+    Run(0.2);
+    EXPECT_FALSE(ui->remeasureText->activeSelf());
+    EXPECT_EQ(ui->earningsPerSecondText->text, "0.00 Dollar/s");
+}
+
+TEST_F(Hud, TheMeterStartsOverAfterTwoHours) {
+    ui->earningsPerSecondTime = 7199.99f;
+    PlayerManager::instance->tempDollar = 500;
+    Run(0.04);
+    EXPECT_LT(ui->earningsPerSecondTime, 1);
+    EXPECT_EQ(PlayerManager::instance->tempDollar, 0);
+}
+
+TEST_F(Hud, BackKeyTwiceWithinASecondQuits) {
+    Back();
+    Run(0.5);
+    EXPECT_FALSE(engine.quitRequested());
+    Back();
+    engine.Tick(0.02f);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(Hud, BackKeyPressesFarApartDoNothing) {
+    Back();
+    Run(1.5);
+    Back();
+    Run(0.5);
+    EXPECT_FALSE(engine.quitRequested());
+    EXPECT_EQ(ui->ClickCount, 1);
+}
+
+TEST_F(Hud, OverlaySwitchCyclesThroughFourViews) {
+    auto shownMarker = [&] {
+        std::vector<std::string> shown;
+        for (auto [name, o] : {std::pair{"off", ui->off},
+                               {"cookingIngredients", ui->cookingIngredients},
+                               {"durability", ui->durability},
+                               {"production", ui->production}})
+            if (o->activeSelf()) shown.push_back(name);
+        return shown;
+    };
+    EXPECT_EQ(shownMarker(), std::vector<std::string>{"off"});
+    const char* expected[] = {"cookingIngredients", "durability", "production", "off"};
+    for (int i = 0; i < 4; ++i) {
+        ui->SwitchItemView();
+        EXPECT_EQ(shownMarker(), std::vector<std::string>{expected[i]});
+        EXPECT_EQ(ui->itemViewCnt, (i + 1) % 4);
+    }
+    ui->itemViewCnt = 7;  // not a step of the cycle: nothing moves
+    ui->SwitchItemView();
+    EXPECT_EQ(ui->itemViewCnt, 7);
+}
+
+TEST_F(Hud, SettingsPanelStopsTheCameraWhileOpen) {
+    ui->OpenSettingUI();
+    EXPECT_TRUE(ui->settingUI->activeSelf());
+    EXPECT_FALSE(CameraHandler::instance->bDragging);
+    ui->CloseSettingUI();
+    EXPECT_FALSE(ui->settingUI->activeSelf());
+    EXPECT_TRUE(CameraHandler::instance->bDragging);
+}
+
+TEST_F(Hud, ButtonsOfLaterFeaturesSayTheyAreComing) {
+    for (const char* button : {"GachaBtn", "ShopBtn", "FloorsBtn", "MenuBtn"}) {
+        InfoMessageManager::instance->CloseInfoMessageUI();
+        GameObject* b = engine.Find(button);
+        ASSERT_NE(b, nullptr) << button;
+        b->GetComponent<Button>()->Click();
+        EXPECT_EQ(InfoText(), "Coming soon.") << button;
+    }
+}
+
+TEST_F(Hud, TutorialButtonGoesBackToTheTutorial) {
+    ui->TutorialStart();
+    engine.Tick(0.02f);
+    EXPECT_EQ(engine.currentScene(), "Tutorial");
+}
+
+}  // namespace
