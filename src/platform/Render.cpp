@@ -321,6 +321,12 @@ static SDL_Surface* RenderTextSurface(Renderer::Cache& cache, const std::string&
     for (const std::string& line : SplitLines(text)) {
         std::vector<Run> runs = ParseMarkup(line, base);
         if (runs.size() == 1 && maxWidth > 0) {
+#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
+            // Wrapped lines follow the label's alignment like unwrapped ones.
+            TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                          : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                      : TTF_WRAPPED_ALIGN_CENTER);
+#endif
             lineSurfs.push_back(TTF_RenderUTF8_Blended_Wrapped(font, runs[0].text.c_str(), runs[0].color, maxWidth));
             continue;
         }
