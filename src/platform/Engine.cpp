@@ -44,6 +44,8 @@ Engine::Engine(const EngineConfig& config)
 }
 
 Engine::~Engine() {
+    // Everything goes at once: no contact handler runs for a partner that is about to go too.
+    for (auto& o : objects_) o->destroyed_ = true;
     for (auto& o : objects_)
         if (!o->parent()) DestroyImmediate(o.get());
     objects_.clear();

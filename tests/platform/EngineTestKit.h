@@ -11,6 +11,8 @@
 // One engine per test (the engine is one per process, so tests never share it).
 class EngineTest : public ::testing::Test {
   protected:
+    // What the hooks write; declared before the engine so it outlives the engine's teardown hooks.
+    std::vector<std::string> log;
     Engine engine;
 
     void Frames(int n, float dt = 0.02f) {

@@ -10,7 +10,6 @@ using Log = std::vector<std::string>;
 
 class Lifecycle : public EngineTest {
   protected:
-    Log log;
     HookLog* Make(const std::string& name, GameObject* parent = nullptr) {
         auto* h = engine.CreateObject(name, parent)->AddComponent<HookLog>();
         h->log = &log;

@@ -139,19 +139,19 @@ INSTANTIATE_TEST_SUITE_P(Moves, MovedAsleep,
                          [](const auto& tp) { return tp.param.name; });
 
 TEST_F(EngineTest, AnItemAcrossTwoRailsGetsEventsFromBoth) {
-    ContactLog* log = nullptr;
+    ContactLog* seen = nullptr;
     Build([&](Engine& e) {
         MakeBody(e, "Left", {-100, 0}, {200, 20}, BodyType::Static);
         MakeBody(e, "Right", {100, 0}, {200, 20}, BodyType::Static);
-        log = MakeBody(e, "Item", {0, 25}, {20, 20}, BodyType::Dynamic, kItemLayer)
-                  ->gameObject->AddComponent<ContactLog>();
+        seen = MakeBody(e, "Item", {0, 25}, {20, 20}, BodyType::Dynamic, kItemLayer)
+                   ->gameObject->AddComponent<ContactLog>();
     });
     Frames(60);
-    EXPECT_EQ(log->Count("Enter", "Left"), 1);
-    EXPECT_EQ(log->Count("Enter", "Right"), 1);
+    EXPECT_EQ(seen->Count("Enter", "Left"), 1);
+    EXPECT_EQ(seen->Count("Enter", "Right"), 1);
     uint64_t f = engine.frameCount();
-    EXPECT_EQ(log->CountInFrame("Stay", "Left", f), 1);
-    EXPECT_EQ(log->CountInFrame("Stay", "Right", f), 1);
+    EXPECT_EQ(seen->CountInFrame("Stay", "Left", f), 1);
+    EXPECT_EQ(seen->CountInFrame("Stay", "Right", f), 1);
 }
 
 TEST_F(EngineTest, ATriggerAreaSeesEnterStayAndLeave) {
@@ -168,21 +168,21 @@ TEST_F(EngineTest, ATriggerAreaSeesEnterStayAndLeave) {
     item->SetVelocity({0, -200});  // 4 px per step, straight through the area
     Frames(80);
     EXPECT_LT(item->gameObject->transform.localPosition.y, -100) << "a trigger does not stop the item";
-    for (ContactLog* log : {area, itemLog}) {
-        const std::string other = log == area ? "Item" : "Area";
-        EXPECT_EQ(log->Count("TriggerEnter", other), 1);
-        EXPECT_EQ(log->Count("TriggerExit", other), 1);
-        uint64_t in = log->FirstFrame("TriggerEnter", other), out = log->FirstFrame("TriggerExit", other);
+    for (ContactLog* seen : {area, itemLog}) {
+        const std::string other = seen == area ? "Item" : "Area";
+        EXPECT_EQ(seen->Count("TriggerEnter", other), 1);
+        EXPECT_EQ(seen->Count("TriggerExit", other), 1);
+        uint64_t in = seen->FirstFrame("TriggerEnter", other), out = seen->FirstFrame("TriggerExit", other);
         EXPECT_NEAR(double(out - in), 30, 2) << "120 px of overlap at 4 px per step";
-        int stays = log->Count("TriggerStay", other);
+        int stays = seen->Count("TriggerStay", other);
         EXPECT_GE(stays, int(out - in) - 1);
         EXPECT_LE(stays, int(out - in) + 1);
-        for (auto& e : log->events) {
+        for (auto& e : seen->events) {
             if (e.kind == "TriggerStay") {
                 EXPECT_TRUE(e.frame >= in && e.frame <= out) << e.frame;
             }
         }
-        EXPECT_EQ(log->Count("Enter") + log->Count("Stay") + log->Count("Exit"), 0)
+        EXPECT_EQ(seen->Count("Enter") + seen->Count("Stay") + seen->Count("Exit"), 0)
             << "no solid contact events";
     }
 }

@@ -14,7 +14,6 @@ class Timing : public EngineTest {
   protected:
     Owner* owner = nullptr;
     Owner* other = nullptr;
-    std::vector<std::string> log;
     void SetUp() override {
         Build([&](Engine& e) {
             owner = e.CreateObject("owner")->AddComponent<Owner>();
