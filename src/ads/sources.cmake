@@ -1,2 +1,3 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/ads/ADBonusManager.cpp
 )

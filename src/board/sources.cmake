@@ -8,4 +8,5 @@ list(APPEND BAKEWORKS_SOURCES
   src/board/CreateSlotItemManager.cpp
   src/board/RailDirection.cpp
   src/board/UIManagerBoard.cpp
+  src/board/MachineStatus.cpp
 )

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -34,9 +36,31 @@ public:
     bool PushToPool(const std::string& itemName, GameObject* item, GameObject* parent = nullptr);
 };
 
+namespace detail {
+// "ObjectPool" for T = ObjectPool, read off the compiler's own spelling of the function.
+template <class T>
+constexpr std::string_view ShortTypeName() {
+    std::string_view f = __PRETTY_FUNCTION__;
+    auto start = f.find("T = ");
+    if (start == std::string_view::npos) return "T";
+    start += 4;
+    auto end = f.find_first_of(";]", start);
+    std::string_view full = f.substr(start, end - start);
+    auto colon = full.rfind("::");
+    return colon == std::string_view::npos ? full : full.substr(colon + 2);
+}
+}  // namespace detail
+
 // The generic single-instance holder.
 template <class T>
 struct Singleton {
     static inline T* _instance = nullptr;
     static T* Instance();
 };
+
+template <class T>
+T* Singleton<T>::Instance() {
+    if (!_instance && Engine::Exists()) _instance = Engine::Get().FindObjectOfType<T>();
+    if (!_instance) std::cerr << "There's no active " << detail::ShortTypeName<T>() << "in this Scene" << std::endl;
+    return _instance;
+}

@@ -1,3 +1,9 @@
 list(APPEND BAKEWORKS_SOURCES
   src/flow/FlowScene.cpp
+  src/flow/GameLinks.cpp
+  src/flow/Items.cpp
+  src/flow/ObjectPool.cpp
+  src/flow/PoolList.cpp
+  src/flow/Prefabs.cpp
+  src/flow/Rails.cpp
 )

@@ -1,3 +1,8 @@
+#include "ads/ADBonusManager.h"
 #include "core/SceneParts.h"
+#include "machines/RecipePanels.h"
 
-void BuildProduction(Engine&) {}
+void BuildProduction(Engine& e) {
+    e.CreateObject("ADBonusManager")->AddComponent<ADBonusManager>();
+    BuildRecipePanels(e);
+}

@@ -1,4 +1,15 @@
 list(APPEND BAKEWORKS_SOURCES
   src/machines/ItemData.cpp
   src/machines/ProductionScene.cpp
+  src/machines/CatalogueObjects.cpp
+  src/machines/Content.cpp
+  src/machines/FountainController.cpp
+  src/machines/KneaderController.cpp
+  src/machines/MachineCommon.cpp
+  src/machines/MachineState.cpp
+  src/machines/OvenController.cpp
+  src/machines/Producers.cpp
+  src/machines/RecipePanels.cpp
+  src/machines/UIManagerRecipes.cpp
+  src/machines/WindController.cpp
 )

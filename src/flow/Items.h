@@ -1,0 +1,64 @@
+#pragma once
+// Moving items (ingredients, doughs, breads) and the small pooled effects.
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+
+// Sizes of the moving items, in logical pixels. Ingredients keep scale 1; doughs and breads are
+// scaled by the machine that puts them out (0.7 normal, 0.85 critical), and their template
+// carries the normal 0.7.
+namespace itemlook {
+constexpr float kIngredientPicture = 44;  // picture side of an ingredient
+constexpr float kFoodPicture = 64;        // picture side of a dough or bread before its scale
+constexpr float kRadius = 17;             // collision radius of an item at its normal size
+constexpr float kNormalScale = 0.7f;
+}  // namespace itemlook
+
+// The component every moving item carries: its critical mark and its reaction to wind areas.
+class CookingIngredientsController : public Component {
+public:
+    bool isCrt = false;
+    bool isWIndRight = false;
+    float windStrength = 0;  // world units per physics step; 0: no wind
+
+    void Awake() override;
+    void OnEnable() override;
+    void FixedUpdate(float dt) override;
+    void OnTriggerEnter(Collider* other) override;
+    void OnTriggerStay(Collider* other) override;
+    void OnTriggerExit(Collider* other) override;
+};
+
+// Sends its object back to the pool `objName` one second after each showing.
+class DestroyObj : public Component {
+public:
+    std::string objName;
+    void OnEnable() override;
+    void OnDisable() override;
+    void PushToPool();
+
+private:
+    CallId call_ = 0;
+};
+
+// Sends the "Dollar" coin effect back to its pool eight seconds after each showing.
+class DollarDisabled : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void DisableObject();
+
+private:
+    CallId call_ = 0;
+};
+
+// A moving item of that name: picture, dynamic circle body on the item layer, "Bread" tag for
+// breads, and its CookingIngredientsController.
+GameObject* MakeMovingItem(Engine& e, const std::string& itemName);
+
+// Items fall under gravity onto rails and pass through each other.
+void ConfigureItemPhysics(PhysicsWorld& physics);
+
+// Registers the templates of the 79 items and of "Smoke", "Dollar", "Gold" and "Touch".
+void RegisterFlowPrefabs();

@@ -1,0 +1,23 @@
+#pragma once
+// The templates of the 80 machine and rail kinds. Each is built in the slot's building units:
+// the board attaches the object to a slot and gives it the placement table's local position
+// and scale; the parts inside are laid out so that every kind stands on the rail line.
+#include "board/CatalogueData.h"
+#include "platform/Engine.h"
+
+// A fresh object of that kind (shown, not yet awake), with its machine record, picture and the
+// component of its behaviour.
+GameObject* MakeCatalogueObject(const CatalogueEntry& entry);
+
+// Registers MakeCatalogueObject for every catalogue name (the content is read on first use).
+void RegisterCatalogueObjects();
+
+// Where things sit in a slot, in building units from the slot's centre.
+namespace slotlook {
+constexpr float kRailY = -45;          // centre of a rail
+constexpr float kRailWidth = 102;      // the picture overlaps its neighbours a little: no seam
+constexpr float kRailBodyWidth = 106;
+constexpr float kRailHeight = 25;
+constexpr float kBeltTop = kRailY + 10.2f;  // what items rest on
+constexpr float kFeetY = -36;               // where machine pictures put their feet
+}  // namespace slotlook

@@ -1,0 +1,102 @@
+#include "machines/KneaderController.h"
+
+#include <string>
+
+#include "board/MachineStatus.h"
+#include "flow/GameLinks.h"
+#include "flow/Items.h"
+#include "machines/ItemData.h"
+#include "machines/MachineCommon.h"
+#include "machines/RecipePanels.h"
+#include "platform/Reflect.h"
+
+namespace {
+void Write(Label* l, int v) {
+    if (l) l->text = std::to_string(v);
+}
+}  // namespace
+
+void KneaderController::Start() {
+    machineStatus = machine::RecordOf(gameObject);
+    if (parentSelectItem) parentSelectItem->SetActive(true);
+    if (parentCookingIngredients) parentCookingIngredients->SetActive(false);
+    SelectedDoughImg();
+}
+
+void KneaderController::OnEnable() {
+    machineStatus = machine::RecordOf(gameObject);
+    if (parentSelectItem) parentSelectItem->SetActive(true);
+    if (parentCookingIngredients) parentCookingIngredients->SetActive(false);
+}
+
+void KneaderController::OnTriggerEnter(Collider* other) {
+    GameObject* item = other ? other->gameObject : nullptr;
+    if (!item || !item->activeInHierarchy() || !IsIngredientName(item->name)) return;
+    // The digit of an ingredient is its grade and the units it counts for.
+    const std::string& n = item->name;
+    int units = n.back() - '0';
+    if (n.rfind("Egg", 0) == 0) {
+        eggCnt += units;
+        Write(eggCntText, eggCnt);
+    } else if (n.rfind("Flour", 0) == 0) {
+        flourCnt += units;
+        Write(flourCntText, flourCnt);
+    } else {
+        milkCnt += units;
+        Write(milkCntText, milkCnt);
+    }
+    machine::ReturnToPool(item);
+}
+
+void KneaderController::AniCreateItem() {
+    if (!machineStatus) return;
+    if (flourCnt < 1 || eggCnt < 1 || milkCnt < 1 || machineStatus->currentDurability < 1) return;
+    flowlinks::PlaySound(2);
+    // Wear comes with every cycle that gets this far, even one that cannot make the chosen dough.
+    machineStatus->DecreaseDurability(1);
+    isCrt = machine::CriticalRoll();
+    const std::string& dough = machineStatus->productionItemName;
+    if (IsDoughName(dough)) {
+        int n = std::stoi(dough.substr(5));
+        if (flourCnt >= n && eggCnt >= n && milkCnt >= n) {
+            if (GameObject* item = machine::TakeItemAt(dough, entObj)) {
+                if (isCrt) {
+                    item->transform.localScale = {0.85f, 0.85f};
+                    if (auto* c = machine::ItemOf(item)) c->isCrt = true;
+                } else {
+                    item->transform.localScale = {0.7f, 0.7f};
+                }
+                item->SetActive(true);
+            }
+            flourCnt -= n;
+            eggCnt -= n;
+            milkCnt -= n;
+        }
+    }
+    Write(eggCntText, eggCnt);
+    Write(milkCntText, milkCnt);
+    Write(flourCntText, flourCnt);
+}
+
+void KneaderController::SelectedDoughImg() {
+    if (!machineStatus || !selectItemImg || !IsDoughName(machineStatus->productionItemName)) return;
+    int n = std::stoi(machineStatus->productionItemName.substr(5));
+    selectItemImg->sprite = DoughPicture(n - 1);
+    selectItemImg->gameObject->transform.localPosition = {0, 0};
+}
+
+BW_REFLECT(KneaderController) {
+    r.field("entObj", &KneaderController::entObj);
+    r.field("selectItemImg", &KneaderController::selectItemImg);
+    r.field("parentSelectItem", &KneaderController::parentSelectItem);
+    r.field("parentCookingIngredients", &KneaderController::parentCookingIngredients);
+    r.field("eggCnt", &KneaderController::eggCnt);
+    r.field("eggCntText", &KneaderController::eggCntText);
+    r.field("flourCnt", &KneaderController::flourCnt);
+    r.field("flourCntText", &KneaderController::flourCntText);
+    r.field("milkCnt", &KneaderController::milkCnt);
+    r.field("milkCntText", &KneaderController::milkCntText);
+    r.field("isCrt", &KneaderController::isCrt);
+    r.op("AniCreateItem", &KneaderController::AniCreateItem);
+    r.op("SelectedDoughImg", &KneaderController::SelectedDoughImg);
+}

@@ -1,0 +1,43 @@
+#include "machines/MachineCommon.h"
+
+#include "ads/ADBonusManager.h"
+#include "board/MachineStatus.h"
+#include "flow/Items.h"
+#include "flow/ObjectPool.h"
+#include "platform/Random.h"
+
+namespace machine {
+
+MachineStatus* RecordOf(GameObject* o) {
+    for (; o; o = o->parent())
+        if (auto* m = o->GetComponent<MachineStatus>()) return m;
+    return nullptr;
+}
+
+WorkAnimation* WorkAnimationOf(GameObject* o) { return o ? o->GetComponentInChildren<WorkAnimation>(true) : nullptr; }
+
+GameObject* TakeItemAt(const std::string& name, GameObject* entObj) {
+    if (!ObjectPool::instance) return nullptr;
+    GameObject* item = ObjectPool::instance->PopFromPool(name);
+    if (!item) return nullptr;
+    if (entObj) {
+        item->SetWorldPosition(entObj->WorldPosition());
+        float parentRot = item->parent() ? item->parent()->WorldRotation() : 0.f;
+        item->transform.localRotation = entObj->WorldRotation() - parentRot;
+    }
+    return item;
+}
+
+CookingIngredientsController* ItemOf(GameObject* item) {
+    return item ? item->GetComponent<CookingIngredientsController>() : nullptr;
+}
+
+bool CriticalRoll() { return ADBonusManager::DoubleCrt() && Engine::Get().random().Range(0, 100) <= 49; }
+
+float CycleRate(float defaultSpeed) { return ADBonusManager::DoubleSpeed() ? defaultSpeed + 0.3f : defaultSpeed; }
+
+bool ReturnToPool(GameObject* item) {
+    return item && ObjectPool::instance && ObjectPool::instance->PushToPool(item->name, item);
+}
+
+}  // namespace machine

@@ -1,0 +1,23 @@
+#pragma once
+// Small steps every item-making machine shares.
+#include <string>
+
+#include "platform/Animation.h"
+#include "platform/Engine.h"
+
+class MachineStatus;
+class CookingIngredientsController;
+
+namespace machine {
+MachineStatus* RecordOf(GameObject* o);         // on the object or a parent
+WorkAnimation* WorkAnimationOf(GameObject* o);  // on the object or a child
+// Takes an item out of the pool and puts it at the exit point's world position and rotation,
+// still hidden; nullptr when no sub-pool has that name.
+GameObject* TakeItemAt(const std::string& name, GameObject* entObj);
+CookingIngredientsController* ItemOf(GameObject* item);
+// The critical roll: with the double-critical bonus, 50 % (a draw of 0..99 at most 49).
+bool CriticalRoll();
+// Playback rate after a successful cycle: +0.3 while double speed runs.
+float CycleRate(float defaultSpeed);
+bool ReturnToPool(GameObject* item);
+}  // namespace machine

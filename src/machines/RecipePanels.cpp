@@ -1,0 +1,352 @@
+#include "machines/RecipePanels.h"
+
+#include <string>
+
+#include "board/MachineStatus.h"
+#include "flow/GameLinks.h"
+#include "machines/Content.h"
+#include "machines/KneaderController.h"
+#include "machines/OvenController.h"
+#include "platform/Animation.h"
+#include "platform/Reflect.h"
+#include "ui/UIManager.h"
+#include "ui/Widgets.h"
+
+namespace {
+std::string ItemPicture(std::string_view name) { return "assets/art/items/" + std::string(name) + ".svg"; }
+
+MachineStatus* SelectedRecord() {
+    GameObject* m = flowlinks::SelectedMachine();
+    return m ? m->GetComponent<MachineStatus>() : nullptr;
+}
+
+template <class C>
+C* SelectedMachineComponent() {
+    GameObject* m = flowlinks::SelectedMachine();
+    return m ? m->GetComponent<C>() : nullptr;
+}
+
+// Dough number of "DoughN", 0 for any other name.
+int DoughNumber(const std::string& name) {
+    const DoughRecipe* d = ItemContent().FindDough(name);
+    return d ? d->number : 0;
+}
+
+// The oven bread and its dough, when the player's level allows choosing it.
+const BreadRecipe* ChoosableBread(const std::string& name) {
+    const BreadRecipe* b = ItemContent().FindBread(name);
+    if (!b) return nullptr;
+    return b->unlockLevel == 0 || flowlinks::PlayerLevel() >= float(b->unlockLevel) ? b : nullptr;
+}
+
+void HideAll(const std::vector<GameObject*>& objs) {
+    for (GameObject* o : objs)
+        if (o) o->SetActive(false);
+}
+}  // namespace
+
+std::string DoughPicture(int index) {
+    if (DoughManager::instance && index >= 0 && index < int(DoughManager::instance->selectItemImgs.size()))
+        return DoughManager::instance->selectItemImgs[index];
+    return index >= 0 && index < int(kDoughCount) ? ItemPicture(kItemNames[kIngredientCount + index]) : "";
+}
+
+std::string BreadPicture(int index) {
+    if (BreadManager::instance && index >= 0 && index < int(BreadManager::instance->selectItemImgs.size()))
+        return BreadManager::instance->selectItemImgs[index];
+    const auto& breads = ItemContent().breads;
+    return index >= 0 && index < int(breads.size()) ? ItemPicture(breads[index].bread) : "";
+}
+
+// ---- DoughManager ----------------------------------------------------------------------------
+
+void DoughManager::Awake() { instance = this; }
+
+void DoughManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void DoughManager::Start() {
+    // The HUD manager is made after the production part of the scene; hand it the panel now.
+    if (UIManager* ui = UIManager::instance) {
+        ui->selectDoughUI = panel;
+        ui->eggCntText = eggCntText;
+        ui->flourCntText = flourCntText;
+        ui->milkCntText = milkCntText;
+    }
+}
+
+void DoughManager::SetDoughUI() {
+    const auto& doughs = ItemContent().doughs;
+    float level = flowlinks::PlayerLevel();
+    for (size_t k = 0; k < lockDoughs.size() && k + 1 < doughs.size(); ++k)
+        if (lockDoughs[k]) lockDoughs[k]->SetActive(level < float(doughs[k + 1].unlockLevel));
+}
+
+void DoughManager::SetSelectedImg() {
+    HideAll(selectedImgs);
+    MachineStatus* m = SelectedRecord();
+    int n = m ? DoughNumber(m->productionItemName) : 0;
+    if (n > 0 && n <= int(selectedImgs.size()) && selectedImgs[n - 1]) selectedImgs[n - 1]->SetActive(true);
+}
+
+void DoughManager::SelectDoughtBtn(std::string itemName) {
+    HideAll(selectedImgs);
+    MachineStatus* m = SelectedRecord();
+    if (!m) return;
+    m->productionItemName = itemName;
+    auto* kneader = SelectedMachineComponent<KneaderController>();
+    if (kneader) kneader->SelectedDoughImg();
+    int n = DoughNumber(itemName);
+    if (n == 0) return;
+    std::string need = std::to_string(n) + "EA";
+    UIManager* ui = UIManager::instance;
+    for (Label* l : {ui ? ui->eggCntText : eggCntText, ui ? ui->flourCntText : flourCntText,
+                     ui ? ui->milkCntText : milkCntText})
+        if (l) l->text = need;
+    if (n <= int(selectedImgs.size()) && selectedImgs[n - 1]) selectedImgs[n - 1]->SetActive(true);
+    if (kneader && kneader->selectItemImg) kneader->selectItemImg->sprite = DoughPicture(n - 1);
+}
+
+// ---- BreadManager ----------------------------------------------------------------------------
+
+void BreadManager::Awake() { instance = this; }
+
+void BreadManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BreadManager::Start() {
+    if (UIManager* ui = UIManager::instance) ui->selectBreadUI = panel;
+}
+
+void BreadManager::SetBreadUI() {
+    const auto& breads = ItemContent().breads;
+    float level = flowlinks::PlayerLevel();
+    // Covers are only ever taken away here; a new panel starts with all of them on.
+    for (size_t k = 0; k < lockBreads.size() && k + 1 < breads.size(); ++k)
+        if (lockBreads[k] && level >= float(breads[k + 1].unlockLevel)) lockBreads[k]->SetActive(false);
+    SetSelectedImg();
+}
+
+void BreadManager::SetSelectedImg() {
+    HideAll(selectedImgs);
+    MachineStatus* m = SelectedRecord();
+    int i = m ? ItemContent().BreadIndex(m->productionItemName) : -1;
+    if (i >= 0 && i < int(selectedImgs.size()) && selectedImgs[i]) selectedImgs[i]->SetActive(true);
+}
+
+void BreadManager::SelectBreadBtn(std::string itemName) {
+    HideAll(selectedImgs);
+    MachineStatus* m = SelectedRecord();
+    if (m && ChoosableBread(itemName)) m->productionItemName = itemName;
+    if (auto* oven = SelectedMachineComponent<OvenController>()) {
+        // Doughs already taken in are lost with any press, even of the bread already chosen.
+        oven->doughCnt = 0;
+        if (oven->doughCntText) oven->doughCntText->text = "0";
+        oven->SelectedBreadImg();
+    }
+    SetReqItemImage(itemName);
+    flowlinks::SaveBoard();
+}
+
+void BreadManager::SetReqItemImage(std::string productionItemName) {
+    const BreadRecipe* b = ChoosableBread(productionItemName);
+    if (!b) return;
+    int doughIndex = DoughNumber(b->dough) - 1;
+    std::string dough = doughIndex >= 0 && doughIndex < int(reqItemsImg.size()) ? reqItemsImg[doughIndex]
+                                                                                 : DoughPicture(doughIndex);
+    if (reqItemImg) reqItemImg->sprite = dough;
+    if (reqItemCntText) reqItemCntText->text = std::to_string(b->doughCount) + "EA";
+    int index = ItemContent().BreadIndex(b->bread);
+    if (auto* oven = SelectedMachineComponent<OvenController>()) {
+        if (oven->selectItemImg) oven->selectItemImg->sprite = BreadPicture(index);
+        if (oven->doughImg) oven->doughImg->sprite = dough;
+    }
+    if (index >= 0 && index < int(selectedImgs.size()) && selectedImgs[index]) selectedImgs[index]->SetActive(true);
+}
+
+// ---- opening from the machine information panel ------------------------------------------------
+
+void OpenRecipeChoiceFor(GameObject* machine) {
+    auto* m = machine ? machine->GetComponent<MachineStatus>() : nullptr;
+    if (!m) return;
+    flowlinks::SetFallbackMachine(machine);
+    UIManager* ui = UIManager::instance;
+    if (m->engName == "Kneader") {
+        if (ui) ui->OpenSelectDoughUI();
+        if (auto* d = DoughManager::instance) {
+            d->SetSelectedImg();
+            d->SetDoughUI();
+            d->SelectDoughtBtn(m->productionItemName);
+        }
+    } else if (m->engName == "Oven") {
+        if (ui) ui->OpenSelectBreadUI();
+        if (auto* b = BreadManager::instance) {
+            b->SetBreadUI();
+            b->SetReqItemImage(m->productionItemName);
+        }
+    }
+}
+
+// ---- the panels --------------------------------------------------------------------------------
+
+namespace {
+constexpr int kOrder = 105;  // just over the machine information panel (panels draw at 100)
+
+void SetOrder(GameObject* root, int order) {
+    for (auto& c : root->Components()) {
+        if (auto* im = dynamic_cast<Image*>(c.get())) im->sortingOrder = order;
+        else if (auto* l = dynamic_cast<Label*>(c.get())) l->sortingOrder = order;
+    }
+    for (GameObject* ch : root->children()) SetOrder(ch, order);
+}
+
+struct Card {
+    GameObject* root;
+    GameObject* body;
+};
+
+// A card without a dimmed backdrop: it sits in the lower half, over the information panel.
+Card RecipeCard(GameObject* canvas, const std::string& name, Vec2 size, const std::string& titleKey,
+                std::function<void()> onClose) {
+    GameObject* root = ui::Node(canvas, name, {0, -300});
+    Image* card = ui::Card(root, "Card", {0, 0}, size, palette::kCard, 32, palette::kOutline, 4);
+    card->raycastTarget = true;  // taps on the card stay on the card
+    GameObject* body = card->gameObject;
+    ui::Card(body, "Header", {0, size.y / 2 - 50}, {size.x - 24, 72}, palette::kGold, 24, Color::Clear(), 0);
+    ui::KeyedText(body, "Title", {0, size.y / 2 - 50}, titleKey, 34, palette::kOutline, TextAlign::Center,
+                  FontFace::Title);
+    ui::IconButton(body, "CloseBtn", {size.x / 2 - 40, size.y / 2 - 40}, {88, 88}, "assets/art/ui/btn_close.svg",
+                   std::move(onClose));
+    return {root, body};
+}
+
+struct ChoiceButton {
+    GameObject* mark;
+    GameObject* cover;
+};
+
+// One product button: a thick orange frame when chosen, and optionally a lock cover.
+ChoiceButton MakeChoice(GameObject* parent, const std::string& name, Vec2 pos, float side, const std::string& picture,
+                        std::function<void()> onClick, int lockLevel) {
+    GameObject* cell = ui::Node(parent, name, pos);
+    Image* mark = ui::Card(cell, "Selected", {0, 0}, {side + 12, side + 12}, palette::kAccent, 22, palette::kOutline, 3);
+    Image* bg = ui::Card(cell, "Button", {0, 0}, {side, side}, palette::kCream, 18, palette::kCardEdge, 3);
+    auto* b = bg->gameObject->AddComponent<Button>();
+    b->size = {side, side};
+    b->onClick = std::move(onClick);
+    ui::Picture(bg->gameObject, "Picture", {0, 2}, {side * 0.78f, side * 0.78f}, picture);
+    GameObject* cover = nullptr;
+    if (lockLevel > 0) {
+        Image* c = ui::Card(bg->gameObject, "Lock", {0, 0}, {side, side}, Color{0.23f, 0.15f, 0.08f, 0.72f}, 18,
+                            Color::Clear(), 0);
+        c->raycastTarget = true;  // a locked button cannot be pressed
+        ui::Picture(c->gameObject, "LockIcon", {0, 12}, {side * 0.42f, side * 0.42f}, "assets/art/fx/lock.svg");
+        Label* l = ui::KeyedText(c->gameObject, "Level", {0, -side * 0.3f}, "Lv. " + std::to_string(lockLevel), 19,
+                                 palette::kTextLight, TextAlign::Center, FontFace::Title);
+        l->maxWidth = side - 6;
+        l->outlineWidth = 2;
+        cover = c->gameObject;
+    }
+    mark->gameObject->SetActive(false);
+    return {mark->gameObject, cover};
+}
+
+// An "EA" requirement: a picture with its label under it.
+Label* Requirement(GameObject* parent, const std::string& name, Vec2 pos, const std::string& picture,
+                   const std::string& captionKey, Image** pictureOut = nullptr) {
+    GameObject* cell = ui::Node(parent, name, pos);
+    ui::Card(cell, "Back", {0, 6}, {150, 112}, palette::kCream, 18, palette::kCardEdge, 3);
+    Image* pic = ui::Picture(cell, "Picture", {-34, 14}, {58, 58}, picture);
+    if (pictureOut) *pictureOut = pic;
+    Label* count = ui::Text(cell, "Count", {34, 14}, "1EA", 28, palette::kText, TextAlign::Center, FontFace::Title);
+    if (!captionKey.empty()) ui::KeyedText(cell, "Caption", {0, -32}, captionKey, 22, palette::kMuted);
+    return count;
+}
+
+void BuildDoughPanel(Engine& e, GameObject* canvas) {
+    const ItemCatalogue& items = ItemContent();
+    GameObject* holder = e.CreateObject("DoughManager");
+    auto* dm = holder->AddComponent<DoughManager>();
+    Card card = RecipeCard(canvas, "SelectDoughUI", {680, 520}, "Choose Dough",
+                           [] { if (UIManager::instance) UIManager::instance->CloseSelectDoughUI(); });
+    dm->panel = card.root;
+    const float pitch = 124, side = 108;
+    for (size_t i = 0; i < items.doughs.size(); ++i) {
+        const DoughRecipe& d = items.doughs[i];
+        dm->selectItemImgs.push_back(ItemPicture(d.dough));
+        Vec2 pos{(float(i % 5) - 2) * pitch, i < 5 ? 118.f : -14.f};
+        std::string name = d.dough;
+        ChoiceButton cb = MakeChoice(card.body, name, pos, side, ItemPicture(d.dough),
+                                     [name] { if (DoughManager::instance) DoughManager::instance->SelectDoughtBtn(name); },
+                                     i == 0 ? 0 : d.unlockLevel);
+        dm->selectedImgs.push_back(cb.mark);
+        if (cb.cover) dm->lockDoughs.push_back(cb.cover);
+    }
+    ui::KeyedText(card.body, "Needed", {0, -108}, "Ingredients Needed", 26, palette::kText, TextAlign::Center,
+                  FontFace::Title);
+    dm->eggCntText = Requirement(card.body, "Egg", {-170, -188}, ItemPicture("Egg1"), "Egg");
+    dm->flourCntText = Requirement(card.body, "Flour", {0, -188}, ItemPicture("Flour1"), "Flour");
+    dm->milkCntText = Requirement(card.body, "Milk", {170, -188}, ItemPicture("Milk1"), "Milk");
+    AddPanelMotion(card.root, "SelectDough_Open", "SelectDough_Close");
+    SetOrder(card.root, kOrder);
+    card.root->SetActive(false);
+}
+
+void BuildBreadPanel(Engine& e, GameObject* canvas) {
+    const ItemCatalogue& items = ItemContent();
+    GameObject* holder = e.CreateObject("BreadManager");
+    auto* bm = holder->AddComponent<BreadManager>();
+    Card card = RecipeCard(canvas, "SelectBreadUI", {680, 620}, "Choose Bread",
+                           [] { if (UIManager::instance) UIManager::instance->CloseSelectBreadUI(); });
+    bm->panel = card.root;
+    for (const DoughRecipe& d : items.doughs) bm->reqItemsImg.push_back(ItemPicture(d.dough));
+    const float pitch = 106, side = 94;
+    for (size_t i = 0; i < items.breads.size(); ++i) {
+        const BreadRecipe& b = items.breads[i];
+        bm->selectItemImgs.push_back(ItemPicture(b.bread));
+        Vec2 pos{(float(i % 6) - 2.5f) * pitch, 196 - float(i / 6) * pitch};
+        std::string name = b.bread;
+        ChoiceButton cb = MakeChoice(card.body, name, pos, side, ItemPicture(b.bread),
+                                     [name] { if (BreadManager::instance) BreadManager::instance->SelectBreadBtn(name); },
+                                     i == 0 ? 0 : b.unlockLevel);
+        bm->selectedImgs.push_back(cb.mark);
+        if (cb.cover) bm->lockBreads.push_back(cb.cover);
+    }
+    ui::KeyedText(card.body, "Needed", {-120, -250}, "Dough Needed", 26, palette::kText, TextAlign::Center,
+                  FontFace::Title);
+    bm->reqItemCntText = Requirement(card.body, "Dough", {110, -250}, ItemPicture("Dough1"), "", &bm->reqItemImg);
+    AddPanelMotion(card.root, "SelectBread_Open", "SelectBread_Close");
+    SetOrder(card.root, kOrder);
+    card.root->SetActive(false);
+}
+}  // namespace
+
+void BuildRecipePanels(Engine& e) {
+    GameObject* canvas = ui::Canvas(e);
+    BuildDoughPanel(e, canvas);
+    BuildBreadPanel(e, canvas);
+}
+
+BW_REFLECT(DoughManager) {
+    r.field("lockDoughs", &DoughManager::lockDoughs);
+    r.field("selectedImgs", &DoughManager::selectedImgs);
+    r.field("selectItemImgs", &DoughManager::selectItemImgs);
+    r.op("SetDoughUI", &DoughManager::SetDoughUI);
+    r.op("SetSelectedImg", &DoughManager::SetSelectedImg);
+    r.op("SelectDoughtBtn", &DoughManager::SelectDoughtBtn);
+}
+
+BW_REFLECT(BreadManager) {
+    r.field("reqItemImg", &BreadManager::reqItemImg);
+    r.field("reqItemCntText", &BreadManager::reqItemCntText);
+    r.field("reqItemsImg", &BreadManager::reqItemsImg);
+    r.field("lockBreads", &BreadManager::lockBreads);
+    r.field("selectItemImgs", &BreadManager::selectItemImgs);
+    r.field("selectedImgs", &BreadManager::selectedImgs);
+    r.op("SetBreadUI", &BreadManager::SetBreadUI);
+    r.op("SetSelectedImg", &BreadManager::SetSelectedImg);
+    r.op("SelectBreadBtn", &BreadManager::SelectBreadBtn);
+    r.op("SetReqItemImage", &BreadManager::SetReqItemImage);
+}
