@@ -3,9 +3,11 @@
 #include <exception>
 #include <iostream>
 
-#include "core/Peers.h"
+#include "board/SlotManager.h"
 #include "core/PlayerManager.h"
 #include "platform/Reflect.h"
+#include "shops/BuildingManager.h"
+#include "shops/InventoryManager.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -57,15 +59,21 @@ Routine LoadingManager::Load() {
     // The building adds its floors' slots before the board refers to them by number, and the
     // inventory holds the items before the board looks them up.
     Step(2, "공장 정보를 가져오고 있습니다.", "Getting Factory information.");
-    Guarded("building", [] { CallIfPresent("BuildingManager", "Load"); });
+    Guarded("building", [] {
+        if (BuildingManager::instance) BuildingManager::instance->Load();
+    });
     co_await WaitForSeconds(0.5);
 
     Step(3, "창고 정보를 가져오고 있습니다.", "Getting Inventory information.");
-    Guarded("inventory", [] { CallIfPresent("InventoryManager", "Load"); });
+    Guarded("inventory", [] {
+        if (InventoryManager::instance) InventoryManager::instance->Load();
+    });
     co_await WaitForSeconds(0.5);
 
     Step(4, "아이템 정보를 가져오고 있습니다.", "Getting Item information.");
-    Guarded("board", [] { CallIfPresent("SlotManager", "Load"); });
+    Guarded("board", [] {
+        if (SlotManager::instance) SlotManager::instance->Load();
+    });
     co_await WaitForSeconds(0.5);
 
     Step(5, "로딩이 완료되었습니다.", "Loading completed.");

@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/LevelUpUI.h"
-#include "core/Peers.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "save/SaveRecovery.h"
 #include "save/TextForms.h"
+#include "shops/InventoryManager.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
@@ -62,8 +62,7 @@ void PlayerManager::OnDestroy() {
 }
 
 int32_t PlayerManager::MaxSpace() const {
-    if (auto v = FieldIfPresent("InventoryManager", "maxSpace"); v && v->is_number_integer())
-        return v->get<int32_t>();
+    if (InventoryManager::instance) return InventoryManager::instance->maxSpace;
     return savedMaxSpace_ >= 0 ? savedMaxSpace_ : DefaultMaxSpace();
 }
 
@@ -88,7 +87,7 @@ void PlayerManager::Load() {
             dollar = d.dollar;
             gold = d.gold;
             savedMaxSpace_ = d.maxSpace;
-            SetFieldIfPresent("InventoryManager", "maxSpace", d.maxSpace);
+            if (InventoryManager::instance) InventoryManager::instance->maxSpace = d.maxSpace;
         }
         SetNextExpAmount();
     }

@@ -4,7 +4,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/core/LevelUpUI.cpp
   src/core/Loading.cpp
   src/core/LoadingManager.cpp
-  src/core/Peers.cpp
   src/core/PlayerManager.cpp
   src/core/Prefs.cpp
   src/core/StartScenes.cpp

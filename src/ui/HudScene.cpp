@@ -121,7 +121,7 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
     };
     const Entry entries[] = {
         {"InventoryBtn", "btn_inventory", "Inventory", "UIManager.OpenInventoryUI",
-         [m] { m->OpenInventoryFromHud(); }},
+         [m] { m->OpenInventoryUI(); }},
         {"GachaBtn", "btn_gacha", "Gacha", "UIManager.OpenGachaUI", [m] { m->ShowComingSoon(); }},
         {"ShopBtn", "btn_shop", "Shop", "UIManager.OpenShopUI", [m] { m->ShowComingSoon(); }},
         {"FloorsBtn", "btn_floors", "Floors", "BuildingManager.OpenExtensionBuildingUI",

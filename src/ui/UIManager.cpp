@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/Peers.h"
 #include "core/PlayerManager.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
@@ -190,10 +189,6 @@ void UIManager::SwitchItemView() {
 void UIManager::ShowComingSoon() {
     if (InfoMessageManager::instance)
         InfoMessageManager::instance->OpenInfoMessageUI(Tr("준비 중입니다.", "Coming soon."));
-}
-
-void UIManager::OpenInventoryFromHud() {
-    if (!CallIfPresent("UIManager", "OpenInventoryUI")) ShowComingSoon();
 }
 
 BW_REFLECT_MORE(UIManager, Hud) {

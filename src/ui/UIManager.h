@@ -54,8 +54,6 @@ public:
     void DoubleClick();
     // Buttons of features still to come tell the player so instead of doing nothing.
     void ShowComingSoon();
-    // Calls the inventory panel's opener when the inventory is in the build, else ShowComingSoon.
-    void OpenInventoryFromHud();
 
     // ---- Inventory and build mode (board/UIManagerBoard.cpp) ----
     GameObject* inventoryUI = nullptr;
