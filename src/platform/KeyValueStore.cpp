@@ -1,6 +1,7 @@
 #include "platform/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <system_error>
 
@@ -75,6 +76,13 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
         } else if (!ok || !verdict) {
             ok = false;
         }
+    }
+    // A damaged header can make SQLite open a file the system lets us write as read-only,
+    // without an error; every save would then fail.
+    if (ok && sqlite3_db_readonly(db_, "main") == 1 && ::access(file.c_str(), W_OK) == 0) {
+        error = "it opens read-only";
+        damaged = true;
+        ok = false;
     }
     if (ok) {
         Statement all(db_, "SELECT key, value FROM prefs");

@@ -30,12 +30,12 @@ class KeyValueStore {
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // Opens (or creates) "<folder>/bakeworks.db". A damaged database (not a database, or
-    // failing SQLite's integrity check) is moved aside ("bakeworks.db.damaged-<n>") and a new,
-    // empty one is made; the result is ok and its message says so. If no database can be
-    // used at all (locked, unreadable folder), the file is left alone, the store works for
-    // this run in memory only, and the result is a failure. Opening again first saves and
-    // closes.
+    // Opens (or creates) "<folder>/bakeworks.db". A damaged database (not a database,
+    // failing SQLite's integrity check, or read-only by its header) is moved aside
+    // ("bakeworks.db.damaged-<n>") and a new, empty one is made; the result is ok and its
+    // message says so. If no database can be used at all (locked, unreadable folder), the
+    // file is left alone, the store works for this run in memory only, and the result is a
+    // failure. Opening again first saves and closes.
     FileStatus Open(const std::filesystem::path& folder);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
