@@ -1,5 +1,6 @@
 #include "save/SaveFiles.h"
 
+#include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
 #include <type_traits>
@@ -99,6 +100,9 @@ class RecordReader {
     bool Plain(const char* attribute, std::optional<std::string>& plain) {
         pugi::xml_attribute a = element_.attribute(attribute);
         if (!a) return true;
+        // The XML library reads a repeated attribute without a word; it is not well-formed.
+        for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute())
+            if (std::strcmp(b.name(), attribute) == 0) return Fail(attribute, "is given twice");
         CipherFailure why{};
         plain = DataEncryptDecrypt::Decrypt(a.value(), DataEncryptDecrypt::BuildKey(), &why);
         if (!plain) return Fail(attribute, std::string("does not decipher (") + Describe(why) + ")");
