@@ -1,6 +1,7 @@
 #include "platform/Console.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "platform/Clock.h"
@@ -179,6 +180,8 @@ json Console::Clock(const std::vector<std::string>& args) {
         int64_t next;
         double secs;
         if ((a[0] == '+' || a[0] == '-') && ParseNumber(a, secs)) {
+            // Checked before rounding: a step near the 64-bit limit would overflow the sum.
+            if (std::fabs(secs) > double(ClockText::kMax)) throw ReflectError("clock would leave years 1..9999");
             next = engine_.clock().Now() + int64_t(std::llround(secs));
             if (next < ClockText::kMin || next > ClockText::kMax) throw ReflectError("clock would leave years 1..9999");
         } else {
@@ -219,7 +222,9 @@ void Console::Run(const std::string& line) {
             waitUntil_ = engine_.time() + s;
         } else if (cmd == "frames") {
             double n;
-            if (args.size() != 1 || !ParseNumber(args[0], n) || n < 0 || n != std::floor(n))
+            // A count beyond a long cannot be converted to one.
+            if (args.size() != 1 || !ParseNumber(args[0], n) || n < 0 || n != std::floor(n) ||
+                n >= double(std::numeric_limits<long>::max()))
                 return Error("usage: frames N");
             framesLeft_ = long(n);
         } else if (cmd == "call") {
@@ -236,7 +241,8 @@ void Console::Run(const std::string& line) {
         } else if (cmd == "tap") {
             if (args.size() == 2 && args[0] == "slot") {
                 double n;
-                if (!ParseNumber(args[1], n) || n != std::floor(n)) return Error("usage: tap slot N");
+                if (!ParseNumber(args[1], n) || n != std::floor(n) || std::fabs(n) > std::numeric_limits<int>::max())
+                    return Error("usage: tap slot N");
                 GameObject* o = slotResolver ? slotResolver(int(n)) : nullptr;
                 if (!o) return Error("no slot " + args[1]);
                 Tap(engine_.input().WorldToScreen(o->WorldPosition()));
