@@ -94,6 +94,7 @@ LevelUpUI* BuildLevelUpPanel(GameObject* canvas) {
 }
 
 BW_REFLECT(LevelUpUI) {
+    r.field("animator", &LevelUpUI::animator, false);
     r.field("levelText", &LevelUpUI::levelText);
     r.field("infoText1", &LevelUpUI::infoText1);
     r.field("infoText2", &LevelUpUI::infoText2);

@@ -1,6 +1,7 @@
 #include "ui/CameraHandler.h"
 
 #include "core/World.h"
+#include "flow/ObjectPool.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "ui/SoundManager.h"
@@ -83,7 +84,13 @@ Routine TouchEffect::Touch() {
         if (!in.GetPointerUp()) continue;
         if (SoundManager::instance) SoundManager::instance->SoundPlay(0);
         mousePosition = in.ScreenToWorld(in.pointerPosition());
-        // POOL: the "Touch" mark from the object pool once the pool is in the build.
+        if (!ObjectPool::instance) continue;
+        // The mark stays under the pool's holder, so it lives across scenes like every pooled object.
+        if (GameObject* fx = ObjectPool::instance->PopFromPool("Touch")) {
+            fx->SetWorldPosition(mousePosition);
+            fx->MarkMoved();
+            fx->SetActive(true);
+        }
     }
 }
 

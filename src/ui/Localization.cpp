@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "platform/Render.h"
+#include "ui/InfoMessageManager.h"
 
 void LocalizationManager::Awake() {
     if (instance && instance != this) {
@@ -34,9 +36,20 @@ std::string LocalizationManager::SystemLanguage() {
 
 void LocalizationManager::Localizing() {
     language = !requestedLanguage.empty() ? requestedLanguage : SystemLanguage();
-    SetFontLanguage(language);
+    // Each language has its own body face; labels follow the language through the renderer.
+    SetFontLanguage("kr");
     krFont = FontPath(FontFace::Body, true);
+    SetFontLanguage("en");
+    enFont = FontPath(FontFace::Body, true);
+    SetFontLanguage(language);
     LoadLocalizedTextOnAndroid();
+    if (!loadProblem.empty()) {
+        // The labels keep their English texts; the player hears why the Korean ones are missing.
+        std::cerr << "bakeworks: " << loadProblem << "\n";
+        InfoMessageManager::Tell(Tr("화면 문구를 읽을 수 없어 영어로 표시합니다.",
+                                    "The screen texts could not be read; labels stay in English.") +
+                                 "\n(" + loadProblem + ")");
+    }
 }
 
 LocalizationData LocalizationManager::Parse(const std::string& text) {
@@ -49,16 +62,18 @@ LocalizationData LocalizationManager::Parse(const std::string& text) {
     if (!j.is_object()) throw std::runtime_error("localizedText.json: the top level must be an object");
     LocalizationData d;
     for (const char* name : {"engItems", "korItems"}) {
-        if (!j.contains(name)) throw std::runtime_error(std::string("localizedText.json: missing array \"") + name + "\"");
+        if (!j.contains(name))
+            throw std::runtime_error(std::string("localizedText.json: missing array \"") + name + "\"");
         const auto& arr = j[name];
-        if (!arr.is_array()) throw std::runtime_error(std::string("localizedText.json: \"") + name + "\" must be an array");
+        if (!arr.is_array())
+            throw std::runtime_error(std::string("localizedText.json: \"") + name + "\" must be an array");
         auto& out = std::string(name) == "engItems" ? d.engItems : d.korItems;
         for (size_t i = 0; i < arr.size(); ++i) {
             const auto& it = arr[i];
             if (!it.is_object() || !it.contains("key") || !it.contains("value") || !it["key"].is_string() ||
                 !it["value"].is_string())
-                throw std::runtime_error(std::string("localizedText.json: ") + name + "[" + std::to_string(i) +
-                                         "] needs text members \"key\" and \"value\"");
+                throw std::runtime_error(std::string("localizedText.json: ") + name + "[" +
+                                         std::to_string(i) + "] needs text members \"key\" and \"value\"");
             out.emplace_back(it["key"].get<std::string>(), it["value"].get<std::string>());
         }
     }
@@ -82,7 +97,8 @@ void LocalizationManager::LoadLocalizedTextOnAndroid() {
     }
     try {
         LocalizationData d = Parse(text);
-        for (auto& item : d.korItems) localizedText.emplace(item.key, item.value);  // first of a duplicate wins
+        for (auto& item : d.korItems)
+            localizedText.emplace(item.key, item.value);  // first of a duplicate wins
     } catch (const std::exception& e) {
         loadProblem = e.what();
     }
@@ -111,12 +127,18 @@ void LocallzedText::Refresh() {
     label->text = lm->isKorean() ? lm->GetLocalizedValue(key) : key;
 }
 
-bool IsKorean() { return LocalizationManager::instance && LocalizationManager::instance->isKorean(); }
+bool IsKorean() {
+    return LocalizationManager::instance && LocalizationManager::instance->isKorean();
+}
 
-const std::string& Tr(const std::string& korean, const std::string& english) { return IsKorean() ? korean : english; }
+const std::string& Tr(const std::string& korean, const std::string& english) {
+    return IsKorean() ? korean : english;
+}
 
 BW_REFLECT(LocalizationManager) {
     r.field("language", &LocalizationManager::language);
+    r.field("krFont", &LocalizationManager::krFont);
+    r.field("enFont", &LocalizationManager::enFont);
     r.field("missingTextString", &LocalizationManager::missingTextString);
     r.op("GetLocalizedValue", &LocalizationManager::GetLocalizedValue);
     r.op("GetLocalizedKey", &LocalizationManager::GetLocalizedKey);

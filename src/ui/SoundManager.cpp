@@ -138,6 +138,8 @@ BW_REFLECT(SoundManager) {
     r.field("path", &SoundManager::path);
     r.field("EnvSoundImg", &SoundManager::EnvSoundImg);
     r.field("BgmImg", &SoundManager::BgmImg);
+    r.field("audioClips", &SoundManager::audioClips, false);
+    r.field("SoundSprites", &SoundManager::SoundSprites, false);
     r.getter("effectVolumes", [](SoundManager& s) {
         std::vector<float> v;
         for (AudioPlayer* p : s.audioSources) v.push_back(p ? p->volume : 0.f);

@@ -5,7 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/MachineStatus.h"
+#include "board/Slot.h"
+#include "board/SlotManager.h"
 #include "core/PlayerManager.h"
+#include "machines/KneaderController.h"
+#include "machines/OvenController.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "save/TextForms.h"
@@ -24,9 +29,23 @@ void SetDragging(bool allowed) {
     if (CameraHandler::instance) CameraHandler::instance->bDragging = allowed;
 }
 
-// The overlays of every machine placed on the board.
-void ApplyItemView(bool /*durability*/, bool /*ingredients*/, bool /*recipe*/) {
-    // BOARD: walk SlotManager.slots once the machine record is in the build.
+// The overlays of every machine placed on the board: its durability, and on kneaders and ovens the
+// ingredient counts and the chosen recipe.
+void ApplyItemView(bool durability, bool ingredients, bool recipe) {
+    if (!SlotManager::instance) return;
+    for (Slot* slot : SlotManager::instance->slots) {
+        GameObject* machine = slot ? slot->machine : nullptr;
+        if (!machine) continue;
+        if (auto* ms = machine->GetComponent<MachineStatus>()) Show(ms->parentDurability, durability);
+        if (auto* k = machine->GetComponent<KneaderController>()) {
+            Show(k->parentCookingIngredients, ingredients);
+            Show(k->parentSelectItem, recipe);
+        }
+        if (auto* o = machine->GetComponent<OvenController>()) {
+            Show(o->parentCookingIngredients, ingredients);
+            Show(o->parentSelectItem, recipe);
+        }
+    }
 }
 
 std::string Fixed(double v, int decimals) {
@@ -201,6 +220,7 @@ BW_REFLECT_MORE(UIManager, Hud) {
     r.field("expText", &UIManager::expText);
     r.field("dollarText", &UIManager::dollarText);
     r.field("goldText", &UIManager::goldText);
+    r.field("dollarAnimator", &UIManager::dollarAnimator, false);
     r.field("gachaUI", &UIManager::gachaUI);
     r.field("gachaResultUI", &UIManager::gachaResultUI);
     r.field("menuUI", &UIManager::menuUI);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "../core/ShellTestKit.h"
-#include "core/SceneParts.h"
+#include "board/MachineStatus.h"
+#include "board/Slot.h"
+#include "board/SlotManager.h"
 #include "core/PlayerManager.h"
+#include "core/SceneParts.h"
+#include "machines/KneaderController.h"
 #include "platform/Input.h"
+#include "save/SaveFiles.h"
 #include "ui/CameraHandler.h"
 #include "ui/UIManager.h"
 
@@ -135,6 +140,63 @@ TEST_F(Hud, TutorialButtonGoesBackToTheTutorial) {
     ui->TutorialStart();
     engine.Tick(0.02f);
     EXPECT_EQ(engine.currentScene(), "Tutorial");
+}
+
+}  // namespace
+
+namespace {
+
+// The whole play scene, with the default board of a new game.
+class HudOnBoard : public ShellTest {
+  protected:
+    std::unique_ptr<GameRun> game;
+    void SetUp() override {
+        ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
+        game = std::make_unique<GameRun>(dir.path());
+        ASSERT_TRUE(game->RunUntilScene("InGame"));
+        game->Run(2.1);
+    }
+};
+
+TEST_F(HudOnBoard, OverlaySwitchShowsTheChosenDisplaysOnPlacedMachines) {
+    std::vector<KneaderController*> kneaders;
+    std::vector<MachineStatus*> records;
+    for (Slot* s : SlotManager::instance->slots) {
+        if (!s || !s->machine) continue;
+        if (auto* k = s->machine->GetComponent<KneaderController>()) kneaders.push_back(k);
+        if (auto* m = s->machine->GetComponent<MachineStatus>(); m && m->parentDurability)
+            records.push_back(m);
+    }
+    ASSERT_FALSE(kneaders.empty());
+    ASSERT_FALSE(records.empty());
+    struct Step {
+        bool durability, ingredients, recipe;
+    };
+    const Step steps[] = {
+        {false, true, false}, {true, false, false}, {false, false, true}, {false, false, false}};
+    for (const Step& st : steps) {
+        UIManager::instance->SwitchItemView();
+        for (KneaderController* k : kneaders) {
+            EXPECT_EQ(k->parentCookingIngredients->activeSelf(), st.ingredients);
+            EXPECT_EQ(k->parentSelectItem->activeSelf(), st.recipe);
+        }
+        for (MachineStatus* m : records) EXPECT_EQ(m->parentDurability->activeSelf(), st.durability);
+    }
+}
+
+TEST_F(HudOnBoard, EveryReleaseLeavesATouchMarkFromThePool) {
+    auto shownMarks = [&] {
+        int n = 0;
+        for (auto& o : game->engine.Objects())
+            if (o->name == "Touch" && o->activeInHierarchy()) ++n;
+        return n;
+    };
+    const int before = shownMarks();
+    game->engine.input().PointerDown({360, 700});
+    game->engine.Tick(0.02f);
+    game->engine.input().PointerUp({360, 700});
+    game->engine.Tick(0.02f);
+    EXPECT_EQ(shownMarks(), before + 1);
 }
 
 }  // namespace
