@@ -1,0 +1,4 @@
+// "Building.xml" as the save-file reader sees it.
+#include "SaveFileTarget.h"
+
+BAKEWORKS_SAVE_FILE_TARGET("Building.xml", ReadBuildingData, WriteBuildingData)

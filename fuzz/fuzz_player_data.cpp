@@ -1,0 +1,4 @@
+// "Player.xml" as the save-file reader sees it.
+#include "SaveFileTarget.h"
+
+BAKEWORKS_SAVE_FILE_TARGET("Player.xml", ReadPlayerData, WritePlayerData)

@@ -1,0 +1,4 @@
+// "Slot.xml" as the save-file reader sees it.
+#include "SaveFileTarget.h"
+
+BAKEWORKS_SAVE_FILE_TARGET("Slot.xml", ReadSlotData, WriteSlotData)

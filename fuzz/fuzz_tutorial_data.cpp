@@ -1,0 +1,4 @@
+// "Tutorial.xml" as the save-file reader sees it.
+#include "SaveFileTarget.h"
+
+BAKEWORKS_SAVE_FILE_TARGET("Tutorial.xml", ReadTutorialData, WriteTutorialData)
