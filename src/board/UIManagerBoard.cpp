@@ -10,6 +10,7 @@
 #include "board/RailDirection.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "board/StarRow.h"
 #include "flow/ObjectPool.h"
 #include "platform/Animation.h"
 #include "platform/Reflect.h"
@@ -70,6 +71,13 @@ void GiveUp(GameObject* o) {
     if (ObjectPool::instance) ObjectPool::instance->PushToPool(o->name, o);
 }
 
+// Rails are long and flat (4:1); machines are square.
+void FitPicture(Image* picture, const std::string& sprite, bool isRail, float box) {
+    if (!picture) return;
+    picture->sprite = sprite;
+    picture->size = isRail ? Vec2{box, box / 4} : Vec2{box, box};
+}
+
 void RefreshItemCount() {
     if (auto* im = InventoryManager::instance) im->ItemNumRefresh();
 }
@@ -116,7 +124,7 @@ void UIManager::OpenSelectItemUI() {
     Show(selectItemUI, true);
     if (!m) return;
     const bool kr = IsKorean();
-    if (selectItemImg) selectItemImg->sprite = m->machineSprite;
+    FitPicture(selectItemImg, m->machineSprite, m->isRail, 200);
     if (selectItemName) selectItemName->text = kr ? m->machineName : m->engName;
     if (selectItemInfo) selectItemInfo->text = kr ? Describe(m->info, m->abilInfo) : Describe(m->engInfo, m->engAbilInfo);
     SetGrade(m->grade, selectItemGrades);
@@ -131,7 +139,7 @@ void UIManager::CloseSelectItemUI() {
     Show(selectItemUI, false);
 }
 
-void UIManager::SetGrade(int grade, const std::vector<GameObject*>& stars) { ui::ShowGrade(stars, grade); }
+void UIManager::SetGrade(int grade, const std::vector<GameObject*>& stars) { ShowStarsCentred(stars, grade); }
 
 void UIManager::SelectBtnEnable() {
     Show(selectBtns, true);
@@ -214,7 +222,7 @@ void UIManager::OpenSlotItemInfoMachineUI(const std::string& picture, const std:
     Show(slotItemRailUI, true);
     Show(selectDoughUI, false);
     Show(selectBreadUI, false);
-    if (slotItemMachineImg) slotItemMachineImg->sprite = picture;
+    FitPicture(slotItemMachineImg, picture, false, 170);
     if (slotItemMachineName) slotItemMachineName->text = name;
     if (slotItemMachineInfo) slotItemMachineInfo->text = Describe(description, ability);
     SetGrade(grade, slotItemMachineGrades);
@@ -234,7 +242,7 @@ void UIManager::OpenSlotItemInfoRailUI(const std::string& picture, const std::st
     links::SetDragging(false);
     Show(slotItemUI, true);
     Show(slotItemRailUI, true);
-    if (slotItemRailImg) slotItemRailImg->sprite = picture;
+    FitPicture(slotItemRailImg, picture, true, 140);
     if (slotItemRailName) slotItemRailName->text = name;
     if (slotItemRailInfo) slotItemRailInfo->text = Describe(description, ability);
     SetGrade(grade, slotItemRailGrades);
@@ -242,7 +250,7 @@ void UIManager::OpenSlotItemInfoRailUI(const std::string& picture, const std::st
     if (slotItemRailSpeed) slotItemRailSpeed->text = SpeedText(speed);
     // A rail alone takes the middle of the screen; under a machine it sits below the machine card.
     const bool withMachine = slotItemMachineUI && slotItemMachineUI->activeSelf();
-    if (gExtras.railCard) gExtras.railCard->transform.localPosition = {0, withMachine ? -330.f : 40.f};
+    if (gExtras.railCard) gExtras.railCard->transform.localPosition = {0, withMachine ? -245.f : 40.f};
     Show(gExtras.railClose, !withMachine);
 }
 
@@ -534,16 +542,16 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
     f.inventoryAnimator = CardMotion(p.root, p.card, "InventoryUI_Open", "InventoryUI_Close");
     x.inventoryCard = p.card;
 
-    Image* countBar = ui::Card(p.card, "CountBar", {-95, 405}, {450, 64}, palette::kCream, 32, palette::kCardEdge, 2);
+    Image* countBar = ui::Card(p.card, "CountBar", {-95, 382}, {450, 64}, palette::kCream, 32, palette::kCardEdge, 2);
     f.itemNumText = ui::Text(countBar->gameObject, "ItemNumText", {0, 0}, "", 27, palette::kText, TextAlign::Center,
                              FontFace::Title);
-    Btn(p.card, "ExpandBtn", {228, 405}, {180, 88}, "+ 공간", "+ Space",
+    Btn(p.card, "ExpandBtn", {228, 382}, {180, 88}, "+ 공간", "+ Space",
         [] {
             if (auto* im = InventoryManager::instance) im->OpenInvenExpansionUI();
         },
         ButtonStyle::Secondary, 28);
 
-    GameObject* list = ui::Node(p.card, "InventoryList", {0, -20});
+    GameObject* list = ui::Node(p.card, "InventoryList", {0, -45});
     list->tag = "Inventory";
     auto* grid = list->AddComponent<InventoryGrid>();
 
@@ -558,22 +566,22 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
 }
 
 void BuildDetailPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
-    ui::Panel p = ui::MakePanel(canvas, "SelectItemUI", {600, 900}, "Item", Call(&UIManager::CloseSelectItemUI));
+    ui::Panel p = ui::MakePanel(canvas, "SelectItemUI", {600, 820}, "Item", Call(&UIManager::CloseSelectItemUI));
     SetTitle(p, "아이템 정보", "Item");
     f.selectItemUI = p.root;
     GameObject* c = p.card;
-    ui::Card(c, "PictureWell", {0, 225}, {230, 230}, palette::kCream, 40, palette::kCardEdge, 3);
-    f.selectItemImg = ui::Picture(c, "SelectItemImg", {0, 230}, {200, 200}, "");
-    f.selectItemGrades = ui::Stars(c, "SelectItemGrade", {0, 88}, 38);
-    f.selectItemName = ui::Text(c, "SelectItemName", {0, 38}, "", 36, palette::kText, TextAlign::Center,
+    ui::Card(c, "PictureWell", {0, 200}, {210, 210}, palette::kCream, 40, palette::kCardEdge, 3);
+    f.selectItemImg = ui::Picture(c, "SelectItemImg", {0, 204}, {190, 190}, "");
+    f.selectItemGrades = MakeStarRow(c, "SelectItemGrade", {0, 62}, 38);
+    f.selectItemName = ui::Text(c, "SelectItemName", {0, 16}, "", 36, palette::kText, TextAlign::Center,
                                 FontFace::Title);
-    f.selectItemInfo = ui::Text(c, "SelectItemInfo", {0, -42}, "", 24, palette::kText);
+    f.selectItemInfo = ui::Text(c, "SelectItemInfo", {0, -62}, "", 24, palette::kText);
     f.selectItemInfo->maxWidth = 520;
-    f.selectItemSell = Chip(c, "SellChip", {-180, -175}, {170, 86}, "판매가", "Sell price", "assets/art/fx/dollar.svg");
-    f.selectSpeedText = Chip(c, "SpeedChip", {0, -175}, {170, 86}, "속도", "Speed");
-    f.selectDurabilityText = Chip(c, "DurabilityChip", {180, -175}, {170, 86}, "내구도", "Durability");
+    f.selectItemSell = Chip(c, "SellChip", {-180, -180}, {170, 86}, "판매가", "Sell price", "assets/art/fx/dollar.svg");
+    f.selectSpeedText = Chip(c, "SpeedChip", {0, -180}, {170, 86}, "속도", "Speed");
+    f.selectDurabilityText = Chip(c, "DurabilityChip", {180, -180}, {170, 86}, "내구도", "Durability");
 
-    GameObject* buttons = ui::Node(c, "SelectBtns", {0, -330});
+    GameObject* buttons = ui::Node(c, "SelectBtns", {0, -305});
     f.selectBtns = buttons;
     Btn(buttons, "InstallBtn", {-180, 0}, {170, 92}, "설치", "Install", Call(&UIManager::CreateSelectItem));
     x.selectRepairBtn =
@@ -582,8 +590,8 @@ void BuildDetailPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
             ->gameObject;
     Btn(buttons, "InvenSellBtn", {180, 0}, {170, 92}, "판매", "Sell", Call(&UIManager::OpenYesOrNo_Inven),
         ButtonStyle::Danger);
-    f.closeBtn = Btn(c, "SelectCloseBtn", {0, -330}, {260, 92}, "닫기", "Close", Call(&UIManager::CloseSelectItemUI),
-                     ButtonStyle::Plain)
+    f.closeBtn = Btn(c, "SelectCloseBtn", {0, -305}, {260, 92}, "닫기", "Close", Call(&UIManager::CloseSelectItemUI),
+                     ButtonStyle::Primary)
                      ->gameObject;
     f.closeBtn->SetActive(false);
 }
@@ -637,7 +645,7 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
     f.slotItemUI = root;
 
     // The machine card.
-    Image* mc = ui::Card(root, "SlotItemMachineUI", {0, 170}, {680, 560}, palette::kCard, 32, palette::kOutline, 4);
+    Image* mc = ui::Card(root, "SlotItemMachineUI", {0, 250}, {680, 560}, palette::kCard, 32, palette::kOutline, 4);
     mc->raycastTarget = true;
     GameObject* m = mc->gameObject;
     f.slotItemMachineUI = m;
@@ -648,7 +656,7 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
     (void)mClose;
     ui::Card(m, "PictureWell", {-210, 80}, {190, 190}, palette::kCream, 34, palette::kCardEdge, 3);
     f.slotItemMachineImg = ui::Picture(m, "SlotItemMachineImg", {-210, 86}, {170, 170}, "");
-    f.slotItemMachineGrades = ui::Stars(m, "SlotItemMachineGrade", {-210, -36}, 30);
+    f.slotItemMachineGrades = MakeStarRow(m, "SlotItemMachineGrade", {-210, -36}, 30);
     f.slotItemMachineName = ui::Text(m, "SlotItemMachineName", {-90, 150}, "", 34, palette::kText, TextAlign::Left,
                                      FontFace::Title);
     f.slotItemMachineInfo = ui::Text(m, "SlotItemMachineInfo", {-90, 60}, "", 22, palette::kText, TextAlign::Left);
@@ -669,7 +677,7 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
         ButtonStyle::Danger);
 
     // The rail card.
-    Image* rc = ui::Card(root, "SlotItemRailUI", {0, -330}, {680, 400}, palette::kCard, 32, palette::kOutline, 4);
+    Image* rc = ui::Card(root, "SlotItemRailUI", {0, -245}, {680, 400}, palette::kCard, 32, palette::kOutline, 4);
     rc->raycastTarget = true;
     GameObject* r = rc->gameObject;
     f.slotItemRailUI = r;
@@ -681,17 +689,17 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
                              ->gameObject;
     ui::Card(r, "PictureWell", {-230, 20}, {150, 120}, palette::kCream, 28, palette::kCardEdge, 3);
     f.slotItemRailImg = ui::Picture(r, "SlotItemRailImg", {-230, 20}, {130, 130}, "");
-    f.slotItemRailGrades = ui::Stars(r, "SlotItemRailGrade", {-230, -66}, 26);
+    f.slotItemRailGrades = MakeStarRow(r, "SlotItemRailGrade", {-230, -66}, 26);
     f.slotItemRailName = ui::Text(r, "SlotItemRailName", {-130, 70}, "", 32, palette::kText, TextAlign::Left,
                                   FontFace::Title);
     f.slotItemRailInfo = ui::Text(r, "SlotItemRailInfo", {-130, 0}, "", 22, palette::kText, TextAlign::Left);
     f.slotItemRailInfo->maxWidth = 440;
-    f.slotItemRailSell = Chip(r, "SellChip", {-230, -140}, {150, 80}, "판매가", "Sell", "assets/art/fx/dollar.svg");
-    f.slotItemRailSpeed = Chip(r, "SpeedChip", {-70, -140}, {150, 80}, "속도", "Speed");
-    Btn(r, "RetrieveRailBtn", {110, -140}, {170, 88}, "회수", "Retrieve", Call(&UIManager::RetrieveRail),
+    f.slotItemRailSell = Chip(r, "SellChip", {-245, -140}, {130, 80}, "판매가", "Sell", "assets/art/fx/dollar.svg");
+    f.slotItemRailSpeed = Chip(r, "SpeedChip", {-105, -140}, {130, 80}, "속도", "Speed");
+    Btn(r, "RetrieveRailBtn", {67, -140}, {170, 88}, "회수", "Retrieve", Call(&UIManager::RetrieveRail),
         ButtonStyle::Plain);
-    Btn(r, "SellRailBtn", {250, -140}, {110, 88}, "판매", "Sell", Call(&UIManager::OpenYesOrNo_Rail),
-        ButtonStyle::Danger, 26);
+    Btn(r, "SellRailBtn", {245, -140}, {170, 88}, "판매", "Sell", Call(&UIManager::OpenYesOrNo_Rail),
+        ButtonStyle::Danger);
 
     m->SetActive(false);
     r->SetActive(false);
@@ -756,6 +764,12 @@ public:
         m->yesOrNoUI_inven = YesNo(canvas, "YesOrNoUI_inven", &x.yesNoInvenText, Call(&UIManager::InvenItemSell),
                                    Call(&UIManager::CloseYesOrNo_Inven));
         BuildExpansionPanel(canvas);
+        // One layer per panel: later panels cover earlier ones whole, titles and close buttons too.
+        for (GameObject* p : {m->slotItemUI, m->inventoryUI, m->selectItemUI, m->repairUI, m->yesOrNoUI_machine,
+                              m->yesOrNoUI_rail, m->yesOrNoUI_inven})
+            ui::SetSortingOrder(p, ui::layer::kPanel);
+        if (auto* im = InventoryManager::instance; im && im->InvenExpansionUI)
+            ui::SetSortingOrder(im->InvenExpansionUI, ui::layer::kPanel);
     }
 };
 }  // namespace

@@ -1,6 +1,7 @@
 list(APPEND BAKEWORKS_SOURCES
   src/board/CatalogueData.cpp
   src/board/BoardScene.cpp
+  src/board/MachineStatus.cpp
   src/board/BoardContent.cpp
   src/board/Links.cpp
   src/board/Slot.cpp
@@ -8,5 +9,5 @@ list(APPEND BAKEWORKS_SOURCES
   src/board/CreateSlotItemManager.cpp
   src/board/RailDirection.cpp
   src/board/UIManagerBoard.cpp
-  src/board/MachineStatus.cpp
+  src/board/StarRow.cpp
 )

@@ -1,38 +1,18 @@
 #include "flow/GameLinks.h"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/Engine.h"
-#include "platform/Reflect.h"
-
-#if __has_include("core/PlayerManager.h")
+#include "board/CreateSlotItemManager.h"
+#include "board/Slot.h"
+#include "board/SlotManager.h"
 #include "core/PlayerManager.h"
-#define BW_FLOW_HAVE_PLAYER 1
-#endif
-#if __has_include("ui/SoundManager.h")
-#include "ui/SoundManager.h"
-#define BW_FLOW_HAVE_SOUND 1
-#endif
-#if __has_include("ui/CameraHandler.h")
+#include "platform/Engine.h"
+#include "selling/FloatingText.h"
 #include "ui/CameraHandler.h"
-#define BW_FLOW_HAVE_CAMERA 1
-#endif
+#include "ui/SoundManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 GameObject* gFallbackMachine = nullptr;
 uint64_t gFallbackId = 0;
-
-// An operation of another area's manager by its documented name; nothing when that manager is
-// not in the build or not in the scene.
-void CallByName(const char* cls, const char* op, const std::vector<nlohmann::json>& args = {}) {
-    const ClassInfo* ci = Registry::Get().Find(cls);
-    if (!ci) return;
-    auto it = ci->ops.find(op);
-    if (it == ci->ops.end() || it->second.arity != args.size()) return;
-    void* self = ci->instance ? ci->instance() : nullptr;
-    if (!self && !it->second.isStatic) return;
-    it->second.call(self, args);
-}
 
 bool Alive(GameObject* o, uint64_t id) {
     if (!o || !Engine::Exists()) return false;
@@ -44,47 +24,38 @@ bool Alive(GameObject* o, uint64_t id) {
 
 namespace flowlinks {
 
-void AddExp([[maybe_unused]] int exp) {
-#ifdef BW_FLOW_HAVE_PLAYER
+void AddExp(int exp) {
     if (auto* p = PlayerManager::instance) p->SetNextExp(exp);
-#endif
 }
 
-void AddDollar([[maybe_unused]] int dollar) {
-#ifdef BW_FLOW_HAVE_PLAYER
+void AddDollar(int dollar) {
     if (auto* p = PlayerManager::instance) p->SetDollar(dollar);
-#endif
 }
 
-void AddTempDollar([[maybe_unused]] float dollar) {
-#ifdef BW_FLOW_HAVE_PLAYER
+void AddTempDollar(float dollar) {
     if (auto* p = PlayerManager::instance) p->tempDollar += dollar;
-#endif
 }
 
-float PlayerLevel() {
-#ifdef BW_FLOW_HAVE_PLAYER
-    if (auto* p = PlayerManager::instance) return p->level;
-#endif
-    return 1.f;
-}
+float PlayerLevel() { return PlayerManager::instance ? PlayerManager::instance->level : 1.f; }
 
-void PlaySound([[maybe_unused]] int index) {
-#ifdef BW_FLOW_HAVE_SOUND
+void PlaySound(int index) {
     if (auto* s = SoundManager::instance) s->SoundPlay(index);
-#endif
 }
 
-void DollarFloatingText(const std::string&, const std::string&, GameObject*) {}
+void DollarFloatingText(const std::string& dollar, const std::string& exp, GameObject* location) {
+    FloatingTextController::CreateDollarFloatingText(dollar, exp, location);
+}
 
-void RefreshRepairText() { CallByName("UIManager", "SetRepairText"); }
+void RefreshRepairText() {
+    if (auto* ui = UIManager::instance) ui->SetRepairText();
+}
 
-void SaveBoard() { CallByName("SlotManager", "Save"); }
+void SaveBoard() {
+    if (auto* s = SlotManager::instance) s->Save();
+}
 
-void SetCameraDragging([[maybe_unused]] bool allowed) {
-#ifdef BW_FLOW_HAVE_CAMERA
+void SetCameraDragging(bool allowed) {
     if (auto* c = CameraHandler::instance) c->bDragging = allowed;
-#endif
 }
 
 void SetFallbackMachine(GameObject* machine) {
@@ -92,6 +63,9 @@ void SetFallbackMachine(GameObject* machine) {
     gFallbackId = machine ? machine->id() : 0;
 }
 
-GameObject* SelectedMachine() { return Alive(gFallbackMachine, gFallbackId) ? gFallbackMachine : nullptr; }
+GameObject* SelectedMachine() {
+    if (auto* b = CreateSlotItemManager::instance; b && b->slot) return b->slot->machine;
+    return Alive(gFallbackMachine, gFallbackId) ? gFallbackMachine : nullptr;
+}
 
 }  // namespace flowlinks

@@ -14,7 +14,7 @@ MachineStatus* RecordOf(GameObject* o) {
 }
 }  // namespace
 
-RailController* RailOf(GameObject* rail) { return rail ? rail->GetComponentInChildren<RailController>(true) : nullptr; }
+RailController* RailOf(GameObject* rail) { return rail ? rail->GetComponent<RailController>() : nullptr; }
 
 void RailController::Start() { machineStatus = RecordOf(gameObject); }
 

@@ -45,5 +45,19 @@ public:
     Routine Test();
 };
 
-// The rail controller of a rail object (on the object itself or on its moving part).
+// On the moving part of a rail whose body is not on the rail object itself (the rising and
+// sinking kind): hands the part's contacts to the rail's controller, so every rail object
+// carries its RailController itself.
+class RailBody : public Component {
+public:
+    RailController* railController = nullptr;
+    void OnCollisionEnter(const Collision& c) override {
+        if (railController) railController->OnCollisionEnter(c);
+    }
+    void OnCollisionStay(const Collision& c) override {
+        if (railController) railController->OnCollisionStay(c);
+    }
+};
+
+// The rail controller of a rail object.
 RailController* RailOf(GameObject* rail);

@@ -116,9 +116,6 @@ void AddRailBody(GameObject* o, Vec2 unit, const CatalogueEntry& e) {
     sr->sprite = e.sprite;
     sr->size = {kRailWidth / unit.x, kRailHeight / unit.y};
     sr->sortingOrder = world::order::kRail;
-    auto* rc = o->AddComponent<RailController>();
-    rc->exp = e.rail.exp;
-    rc->defaultRail = e.rail.defaultRail;
     auto* body = o->AddComponent<Collider>();
     body->bodyType = BodyType::Static;
     body->shape = ShapeType::Box;
@@ -129,6 +126,9 @@ void AddRailBody(GameObject* o, Vec2 unit, const CatalogueEntry& e) {
 }
 
 void BuildRail(GameObject* root, const CatalogueEntry& e, const SlotFrame& f) {
+    auto* rc = root->AddComponent<RailController>();
+    rc->exp = e.rail.exp;
+    rc->defaultRail = e.rail.defaultRail;
     if (e.behaviour == Behaviour::DownRail) {
         // The moving part rises and sinks between local heights 0 and 2 of a frame whose unit is
         // 10 building units: from 10 below the ordinary rail line to 10 above it, starting on it.
@@ -138,6 +138,7 @@ void BuildRail(GameObject* root, const CatalogueEntry& e, const SlotFrame& f) {
         float startHeight = (kRailY - f.pos.y) / kLiftUnit;
         GameObject* belt = Child(lift, "Belt", {0, startHeight});
         AddRailBody(belt, {kLiftUnit, kLiftUnit}, e);
+        belt->AddComponent<RailBody>()->railController = rc;
         belt->AddComponent<UpDownRail>();
         return;
     }

@@ -145,7 +145,10 @@ void InventoryManager::ListItems() {
         auto* m = item->GetComponent<MachineStatus>();
         if (m) {
             if (row->itemName) row->itemName->text = kr ? m->machineName : m->engName;
-            if (row->itemImg) row->itemImg->sprite = m->machineSprite;
+            if (row->itemImg) {
+                row->itemImg->sprite = m->machineSprite;
+                row->itemImg->size = m->isRail ? Vec2{112, 28} : Vec2{92, 92};
+            }
             row->SetGrade(m->grade);
         }
         rowObj->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "board/CreateSlotItemManager.h"
 #include "board/MachineStatus.h"
+#include "board/StarRow.h"
 #include "flow/Prefabs.h"
 #include "platform/Reflect.h"
 #include "ui/Localization.h"
@@ -15,7 +16,7 @@ void InventorySlot::SetEquipImg() {
     if (equiImg) equiImg->SetActive(m && m->isEquip);
 }
 
-void InventorySlot::SetGrade(int grade) { ui::ShowGrade(grades, grade); }
+void InventorySlot::SetGrade(int grade) { ShowStarsCentred(grades, grade); }
 
 void InventorySlot::OpenSelectItemUI() {
     if (auto* build = CreateSlotItemManager::instance) build->buildObj = itemObj;
@@ -91,7 +92,7 @@ GameObject* MakeInventorySlot(Engine& e) {
     button->operation = "InventorySlot.OpenSelectItemUI";
     button->onClick = [row] { row->OpenSelectItemUI(); };
 
-    row->grades = ui::Stars(root, "Grade", {0, 62}, 26);
+    row->grades = MakeStarRow(root, "Grade", {0, 62}, 26);
     row->itemImg = ui::Picture(root, "ItemImg", {0, 10}, {92, 92}, "");
     row->itemName = ui::Text(root, "ItemName", {0, -58}, "", 21, palette::kText, TextAlign::Center, FontFace::Title);
     row->itemName->maxWidth = 132;

@@ -9,6 +9,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/SoundManager.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -177,6 +178,57 @@ TEST_F(SceneFlow, ADamagedPlayerFileComesBackFromItsBackup) {
     EXPECT_EQ(PlayerManager::instance->dollar, 800);
     EXPECT_EQ(game.InfoText(), "플레이어 정보를 읽을 수 없어 백업에서 복구했습니다.");
     EXPECT_TRUE(FileExists(dir / "Player.xml.damaged-1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadingTip, PicksOnlyFromItsListAndShowsTheGrade) {
+    Engine engine;
+    Loading* tip = nullptr;
+    engine.RegisterScene("Bare", [&](Engine& e) {
+        GameObject* canvas = ui::Canvas(e);
+        tip = canvas->AddComponent<Loading>();
+        tip->grades = ui::Stars(canvas, "Grade", {});
+        tip->itemImg = ui::Picture(canvas, "Img", {}, {10, 10}, "keep.svg");
+        tip->itemNameTxt = ui::Text(canvas, "Name", {}, "unchanged");
+        tip->itemInfoTxt = ui::Text(canvas, "Info", {}, "");
+        tip->itemAbilInfoTxt = ui::Text(canvas, "Abil", {}, "");
+    });
+    engine.LoadSceneNow("Bare");
+    auto shownStars = [&] {
+        int n = 0;
+        for (GameObject* s : tip->grades) n += s->activeSelf();
+        return n;
+    };
+
+    tip->SetItemTip();  // an empty list leaves the tip as it is
+    EXPECT_EQ(tip->itemNameTxt->text, "unchanged");
+    EXPECT_EQ(tip->itemImg->sprite, "keep.svg");
+
+    CatalogueEntry only;
+    only.engName = "Chicken";
+    only.engInfo = "Lays eggs.";
+    only.engAbilInfo = "1 egg every 2 s";
+    only.grade = 3;
+    only.sprite = "assets/art/machines/3_Chicken.svg";
+    tip->items = {only};
+    for (int i = 0; i < 5; ++i) {
+        tip->SetItemTip();
+        EXPECT_EQ(tip->itemNameTxt->text, "Chicken");
+        EXPECT_EQ(tip->itemInfoTxt->text, "Lays eggs.");
+        EXPECT_EQ(tip->itemAbilInfoTxt->text, "1 egg every 2 s");
+        EXPECT_EQ(tip->itemImg->sprite, only.sprite);
+        EXPECT_EQ(shownStars(), 3);
+    }
+    for (int grade : {0, 4, -1}) {
+        tip->SetGrade(grade, tip->grades);
+        EXPECT_EQ(shownStars(), 0) << grade;
+    }
+    tip->SetGrade(2, tip->grades);
+    EXPECT_TRUE(tip->grades[0]->activeSelf() && tip->grades[1]->activeSelf() &&
+                !tip->grades[2]->activeSelf());
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST(CrashConsistency, EverySaveSurvivesKills) {
                   Readable(dir / "Building.xml", ReadBuildingData, why) &&
                   Readable(dir / "Setting.xml", ReadSoundData, why) && Readable(dir / "Tutorial.xml", ReadTutorialData, why);
         ASSERT_TRUE(ok) << "after kill " << k << ": " << why;
-        if (!ReadPlayerData(dir / "Player.xml").ok()) ++restored;
+        if (ReadPlayerData(dir / "Player.xml").status == ReadStatus::Damaged) ++restored;
         // Nothing owned may be lost: the ten starting machines and rails stay in the inventory.
         auto inv = ReadInventoryData(dir / "Inventory.xml");
         if (!inv.ok()) inv = ReadInventoryData(BackupPath(dir / "Inventory.xml"));
