@@ -15,6 +15,7 @@
 #include "platform/Animation.h"
 #include "platform/Reflect.h"
 #include "save/TextForms.h"
+#include "shops/BuildingManager.h"
 #include "shops/InventoryManager.h"
 #include "shops/InventorySlot.h"
 #include "ui/Localization.h"
@@ -629,6 +630,32 @@ void BuildExpansionPanel(GameObject* canvas) {
     }
 }
 
+void BuildFloorPanel(GameObject* canvas) {
+    auto* building = BuildingManager::instance;
+    auto close = [] {
+        if (auto* b = BuildingManager::instance) b->CloseExtensionBuildingUI();
+    };
+    ui::Panel p = ui::MakePanel(canvas, "ExtensionBuildingUI", {560, 580}, "New floor", close);
+    SetTitle(p, "건물 증축", "New floor");
+    ui::Picture(p.card, "Icon", {0, 130}, {130, 130}, "assets/art/ui/btn_floors.svg");
+    Label* info = Txt(p.card, "Info", {0, 10}, "한 층을 더 올려 기계 칸 5개를 늘립니다.",
+                      "Add a floor with five more cells for machines.", 28);
+    info->maxWidth = 480;
+    Button* buy = Btn(p.card, "CreateFloorBtn", {0, -150}, {300, 110}, "", "",
+                      [] {
+                          if (auto* b = BuildingManager::instance) b->CreateFloor();
+                      });
+    buy->operation = "BuildingManager.CreateFloor";
+    ui::Picture(buy->gameObject, "Icon", {-95, 0}, {52, 52}, "assets/art/fx/dollar.svg");
+    Label* amount = ui::Text(buy->gameObject, "AmountText", {25, 0}, "", 36, palette::kTextLight, TextAlign::Center,
+                             FontFace::Title);
+    ui::SetSortingOrder(p.root, ui::layer::kPanel);
+    if (building) {
+        building->extensionBuildingUI = p.root;
+        building->amountText = amount;
+    }
+}
+
 void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
     GameObject* root = ui::Node(canvas, "SlotItemUI");
     auto* dim = root->AddComponent<Image>();
@@ -764,6 +791,7 @@ public:
         m->yesOrNoUI_inven = YesNo(canvas, "YesOrNoUI_inven", &x.yesNoInvenText, Call(&UIManager::InvenItemSell),
                                    Call(&UIManager::CloseYesOrNo_Inven));
         BuildExpansionPanel(canvas);
+        BuildFloorPanel(canvas);
         // One layer per panel: later panels cover earlier ones whole, titles and close buttons too.
         for (GameObject* p : {m->slotItemUI, m->inventoryUI, m->selectItemUI, m->repairUI, m->yesOrNoUI_machine,
                               m->yesOrNoUI_rail, m->yesOrNoUI_inven})

@@ -1,0 +1,182 @@
+// Build mode, placing, direction mode.
+#include "BoardTestKit.h"
+#include "save/SaveFiles.h"
+#include "shops/BuildingManager.h"
+
+namespace {
+std::vector<int> Highlighted() {
+    std::vector<int> out;
+    for (size_t i = 0; i < SlotManager::instance->slots.size(); ++i)
+        if (SlotManager::instance->slots[i]->slotImg->color == Slot::kEligible) out.push_back(int(i));
+    return out;
+}
+
+// A board of ten slots: the default line on 0-4, a bought second storey 5-9, and a rail in slot 6.
+class Placement : public BoardTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Start());
+        BoardGame::Grant(3, 100);
+        BuildingManager::instance->CreateFloor();
+        ASSERT_EQ(SlotManager::instance->slots.size(), 10u);
+        GameObject* rail = BoardGame::AddStored("1_Rail");
+        BoardGame::ChooseForInstall(rail);
+        BoardGame::S(6)->BuildItem();
+        ASSERT_EQ(BoardGame::S(6)->rail, rail);
+        BoardGame::CloseInfo();
+    }
+    BoardGame game{dir.path()};
+};
+}  // namespace
+
+TEST_F(Placement, BuildModeHighlightsOnlyTheSlotsTheItemMayGoTo) {
+    struct Case {
+        const char* item;
+        std::vector<int> eligible;
+    } cases[] = {
+        {"2_Rail", {5, 7, 8, 9}},      // a rail: slots with neither rail nor machine
+        {"1_Chicken", {6}},            // a machine: slots with a rail and no machine
+        {"3_DownRail", {5, 7, 8, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        BoardGame::ChooseForInstall(BoardGame::AddStored(c.item));
+        EXPECT_TRUE(BoardGame::Build().buildMode);
+        EXPECT_TRUE(BoardGame::Ui().cancelBtn->activeSelf());
+        EXPECT_EQ(Highlighted(), c.eligible);
+        BoardGame::Ui().DisabledCancelBtn();
+        EXPECT_TRUE(Highlighted().empty());
+        EXPECT_FALSE(BoardGame::Build().buildMode);
+    }
+}
+
+TEST_F(Placement, AnIneligibleTapEndsBuildModeWithoutPlacing) {
+    GameObject* chicken = BoardGame::AddStored("1_Chicken");
+    BoardGame::ChooseForInstall(chicken);
+    game.Do("tap slot 7");  // no rail there
+    EXPECT_EQ(BoardGame::Info(), "After installing the rails, the machine can be installed.");
+    EXPECT_FALSE(BoardGame::Build().buildMode);
+    EXPECT_EQ(BoardGame::Build().buildObj, nullptr);
+    EXPECT_TRUE(Highlighted().empty());
+    EXPECT_FALSE(BoardGame::Ui().cancelBtn->activeSelf());
+    EXPECT_EQ(BoardGame::S(7)->machine, nullptr);
+    EXPECT_FALSE(BoardGame::Rec(chicken)->isEquip);
+    EXPECT_FALSE(chicken->activeSelf());
+
+    // A rail on a slot that has one: silently nothing.
+    GameObject* rail = BoardGame::AddStored("1_Rail");
+    BoardGame::CloseInfo();
+    BoardGame::ChooseForInstall(rail);
+    game.Do("tap slot 6");
+    EXPECT_EQ(BoardGame::Info(), "");
+    EXPECT_FALSE(BoardGame::Build().buildMode);
+    EXPECT_FALSE(BoardGame::Rec(rail)->isEquip);
+}
+
+TEST_F(Placement, PlacingARailInSlot7MarksItAndWritesBothFilesAtOnce) {
+    GameObject* rail = BoardGame::AddStored("2_Rail");
+    BoardGame::ChooseForInstall(rail);
+    BoardGame::Build().slot = BoardGame::S(7);
+    BoardGame::Build().CreateSlotItem();  // no frame passes: only the placement itself writes
+    EXPECT_EQ(BoardGame::S(7)->rail, rail);
+    EXPECT_TRUE(BoardGame::Rec(rail)->isEquip);
+    EXPECT_EQ(BoardGame::Rec(rail)->equipSlotNumber, 7);
+    EXPECT_TRUE(rail->activeInHierarchy());
+    EXPECT_EQ(rail->parent(), BoardGame::S(7)->gameObject);
+    EXPECT_EQ(rail->transform.localPosition, Vec2(0, -45));
+    EXPECT_EQ(rail->transform.localScale, Vec2(90, 90));
+
+    auto board = ReadSlotData(game.File("Slot.xml"));
+    ASSERT_TRUE(board.ok()) << board.message;
+    ASSERT_EQ(board.records.size(), 10u);
+    EXPECT_EQ(board.records[7].railName, "2_Rail");
+    EXPECT_FALSE(board.records[7].machineName.has_value());
+    auto inv = ReadInventoryData(game.File("Inventory.xml"));
+    ASSERT_TRUE(inv.ok()) << inv.message;
+    bool found = false;
+    for (auto& r : inv.records) found = found || (r.itemName == "2_Rail" && r.isEquip && r.equipSlotNumber == 7);
+    EXPECT_TRUE(found);
+}
+
+TEST_F(Placement, KindsSitWhereTheCatalogueSays) {
+    struct Case {
+        const char* rail;
+        const char* machine;
+        Vec2 railAt, machineAt;
+    } cases[] = {
+        {"1_DownRail", "1_Kneader_Black", {0, -55}, {0, -3.2f}},  // a down rail sits 10 lower
+        {"3_RotatingRail", "2_SalesStand", {0, -45}, {-0.5f, -0.8f}},
+        {"2_Rail", "2_MilkCow", {0, -45}, {0, 9.4f}},
+    };
+    int slot = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.machine);
+        GameObject* rail = BoardGame::AddStored(c.rail);
+        BoardGame::ChooseForInstall(rail);
+        BoardGame::S(slot)->BuildItem();
+        GameObject* machine = BoardGame::AddStored(c.machine);
+        BoardGame::ChooseForInstall(machine);
+        BoardGame::S(slot)->BuildItem();
+        ASSERT_EQ(BoardGame::S(slot)->machine, machine);
+        EXPECT_EQ(rail->transform.localPosition, c.railAt);
+        EXPECT_EQ(machine->transform.localPosition, c.machineAt);
+        EXPECT_EQ(BoardGame::Rec(machine)->equipSlotNumber, slot);
+        ++slot;
+    }
+}
+
+TEST_F(Placement, TurningARailTwiceRestoresItAndSavesEachTime) {
+    Slot* s = BoardGame::S(2);
+    RailDirection::instance->RailDirectionBtn();
+    EXPECT_TRUE(RailDirection::instance->railDirectionMode);
+    // Arrows show only where there is a rail.
+    EXPECT_EQ(s->arrow->color, RailDirection::kArrowShown);
+    EXPECT_EQ(BoardGame::S(5)->arrow->color, RailDirection::kArrowHidden);
+
+    const bool flips[] = {true, false};
+    for (bool left : flips) {
+        SCOPED_TRACE(left);
+        const int before = SlotManager::instance->saveCount;
+        s->BuildItem();
+        EXPECT_EQ(SlotManager::instance->saveCount, before + 1);
+        EXPECT_EQ(s->arrow->flipX, left);
+        EXPECT_EQ(PictureOf(s->rail)->flipX, left);
+        auto board = ReadSlotData(game.File("Slot.xml"));
+        ASSERT_TRUE(board.ok());
+        EXPECT_EQ(board.records[2].leftCheck, left);
+    }
+    // Empty slots do nothing; the cancel button ends the mode and hides every arrow.
+    const int before = SlotManager::instance->saveCount;
+    BoardGame::S(8)->BuildItem();
+    EXPECT_EQ(SlotManager::instance->saveCount, before);
+    BoardGame::Ui().DisabledCancelBtn();
+    EXPECT_FALSE(RailDirection::instance->railDirectionMode);
+    EXPECT_EQ(s->arrow->color, RailDirection::kArrowHidden);
+}
+
+TEST_F(Placement, TappingASlotOpensItsPanels) {
+    game.Do("tap slot 1");
+    UIManager& ui = BoardGame::Ui();
+    EXPECT_TRUE(ui.slotItemUI->activeSelf());
+    EXPECT_TRUE(ui.slotItemMachineUI->activeSelf());
+    EXPECT_TRUE(ui.slotItemRailUI->activeSelf());
+    EXPECT_EQ(BoardGame::Build().slot, BoardGame::S(1));
+    EXPECT_EQ(ui.slotItemMachineName->text, "Chicken");
+    EXPECT_EQ(ui.slotItemMachineSpeed->text, "0.33/s");
+    EXPECT_EQ(ui.slotItemMachineInfo->text.find("\n<color=#ff7f00>") != std::string::npos, true);
+    EXPECT_EQ(ui.slotItemMachineDurabilityText->text,
+              std::to_string(BoardGame::Rec(BoardGame::S(1)->machine)->currentDurability));
+    EXPECT_EQ(ui.slotItemRailSpeed->text, "0.5/s");
+    EXPECT_EQ(ui.slotItemRailSell->text, "10");
+    ui.CloseSlotItemInfoUI();
+    EXPECT_EQ(BoardGame::Build().slot, nullptr);
+
+    // A rail alone shows the rail part only.
+    game.Do("tap slot 6");
+    EXPECT_TRUE(ui.slotItemRailUI->activeSelf());
+    EXPECT_FALSE(ui.slotItemMachineUI->activeSelf());
+    ui.CloseSlotItemInfoUI();
+    // An empty slot does nothing.
+    game.Do("tap slot 8");
+    EXPECT_FALSE(ui.slotItemUI->activeSelf());
+}

@@ -1,0 +1,5 @@
+bakeworks_test(board
+  board/placement_test.cpp
+  board/restore_test.cpp
+  board/autosave_test.cpp
+)

@@ -1,0 +1,130 @@
+// The arrival point: bread values, critical sales, the gold roll, and what it clears.
+#include "../board/BoardTestKit.h"
+#include "core/World.h"
+#include "flow/Items.h"
+#include "platform/Random.h"
+#include "selling/ArrivalPoint.h"
+#include "selling/FloatingText.h"
+#include "selling/SalesLog.h"
+
+namespace {
+class Arrival : public BoardTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Start());
+        // Stop the line so only the test's items reach the arrival point.
+        for (Slot* s : SlotManager::instance->slots)
+            if (s->machine) s->machine->SetActive(false);
+        point = ArrivalPoint::instance;
+        ASSERT_NE(point, nullptr);
+    }
+    GameObject* Item(const std::string& name, bool critical) {
+        GameObject* o = ObjectPool::instance->PopFromPool(name);
+        if (!o) return nullptr;
+        o->GetComponent<CookingIngredientsController>()->isCrt = critical;
+        o->SetWorldPosition(point->gameObject->WorldPosition());
+        o->SetActive(true);
+        return o;
+    }
+    // A text of pool `pool` shown right now, or nullptr.
+    FloatingText* ShownText(const std::string& pool) {
+        for (auto& o : game.engine.Objects())
+            if (o->name == pool && o->activeInHierarchy() && o->GetComponent<FloatingText>())
+                return o->GetComponent<FloatingText>();
+        return nullptr;
+    }
+    // Makes the next gold roll come out as `hit`.
+    void RigGoldRoll(bool hit) {
+        for (int i = 0; i < 100000; ++i) {
+            Random peek = game.engine.random();
+            if ((peek.Range(1, 1000) == 1) == hit) return;
+            game.engine.random().Range(1, 1000);
+        }
+        FAIL() << "no such roll";
+    }
+    BoardGame game{dir.path()};
+    ArrivalPoint* point = nullptr;
+};
+}  // namespace
+
+TEST_F(Arrival, ABreadThatRollsInIsSold) {
+    PlayerManager& p = BoardGame::Player();
+    const double dollars = p.dollar, exp = p.currentExp;
+    const float temp = p.tempDollar;
+    RigGoldRoll(false);
+    GameObject* bread = Item("Baguette", false);
+    game.Frames(5);  // the physics step sees it inside the area
+    EXPECT_EQ(p.dollar, dollars + 1);
+    EXPECT_EQ(p.currentExp, exp + 1);
+    EXPECT_FLOAT_EQ(p.tempDollar, temp + 1);
+    EXPECT_FALSE(bread->activeInHierarchy());
+    FloatingText* t = ShownText("DollarText");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->dollarText->text, "+$ 1");
+    EXPECT_EQ(t->expText->text, "+EXP 1");
+    EXPECT_EQ(SalesLog::Get().count(), 1);
+    EXPECT_EQ(SalesLog::Get().dollars(), 1);
+}
+
+TEST_F(Arrival, EachItemIsPaidByTheTable) {
+    struct Case {
+        const char* item;
+        bool critical;
+        int paid;             // dollars = experience; 0: not a bread
+        const char* textPool;  // the floating text shown, if any
+    } cases[] = {
+        {"Baguette", false, 1, "DollarText"},
+        {"TwoTieredChocoCake", true, 42, "CriDollarText"},
+        {"StrawBerryBaguette", false, 2, "DollarText"},
+        {"Stick", false, 2, "DollarText"},
+        {"ChocoCupCookies", true, 28, "CriDollarText"},
+        {"Egg1", false, 0, nullptr},
+        {"Dough3", true, 0, nullptr},
+    };
+    PlayerManager& p = BoardGame::Player();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        game.Run(3.1);  // earlier texts are back in their pools
+        BoardGame::Grant(50, 0);  // a level whose threshold no sale here reaches
+        p.currentExp = 0;
+        RigGoldRoll(false);
+        GameObject* item = Item(c.item, c.critical);
+        ASSERT_NE(item, nullptr);
+        const long long sales = SalesLog::Get().count();
+        point->Sell(item);
+        EXPECT_EQ(p.dollar, c.paid);
+        EXPECT_EQ(p.currentExp, c.paid);
+        EXPECT_FALSE(item->activeSelf());  // back in its pool, bread or not
+        EXPECT_EQ(SalesLog::Get().count(), sales + (c.paid > 0));
+        if (c.textPool) {
+            FloatingText* t = ShownText(c.textPool);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->dollarText->text, "+$ " + std::to_string(c.paid));
+        } else {
+            EXPECT_EQ(ShownText("DollarText"), nullptr);
+            EXPECT_EQ(ShownText("CriDollarText"), nullptr);
+        }
+    }
+    // A name that differs only in letter case is not a bread.
+    EXPECT_EQ(BreadValue("baguette"), 0);
+    EXPECT_EQ(BreadValue("Baguette"), 1);
+    EXPECT_EQ(BreadValue("TwoTieredChocoCake"), 21);
+}
+
+TEST_F(Arrival, TheGoldRollPaysOneGoldForAnyItem) {
+    PlayerManager& p = BoardGame::Player();
+    for (const char* name : {"Egg1", "Croissan"}) {
+        SCOPED_TRACE(name);
+        const double gold = p.gold, dollars = p.dollar;
+        RigGoldRoll(true);
+        GameObject* item = Item(name, false);
+        const Vec2 at = item->WorldPosition();
+        point->Sell(item);
+        EXPECT_EQ(p.gold, gold + 1);
+        EXPECT_EQ(p.dollar, dollars + BreadValue(name));  // the bread is sold as usual
+        bool coin = false;
+        for (auto& o : game.engine.Objects())
+            if (o->name == "Gold" && o->activeInHierarchy() && (o->WorldPosition() - at).Length() < 0.01f) coin = true;
+        EXPECT_TRUE(coin);
+    }
+}

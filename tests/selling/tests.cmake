@@ -1,0 +1,4 @@
+bakeworks_test(selling
+  selling/arrival_test.cpp
+  selling/floating_text_test.cpp
+)

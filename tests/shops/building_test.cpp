@@ -1,0 +1,140 @@
+// Building floors: the floor table, its level messages, and storeys rebuilt at start-up.
+#include "../board/BoardTestKit.h"
+#include "shops/BuildingManager.h"
+#include "shops/FloorTable.h"
+#include "ui/CameraHandler.h"
+
+TEST(FloorTable, LevelMessagesName) {
+    struct Case {
+        float level;
+        const char* en;
+        const char* kr;
+    } cases[] = {
+        {3, "Can be added to level 8.", "8레벨에 건물을 올릴 수 있습니다."},
+        {7, "Can be added to level 8.", "8레벨에 건물을 올릴 수 있습니다."},
+        {8, "Can be added to level 13.", "13레벨에 건물을 올릴 수 있습니다."},
+        {22, "Can be added to level 23.", "23레벨에 건물을 올릴 수 있습니다."},
+        {42, "Can be added to level 43.", "43레벨에 건물을 올릴 수 있습니다."},
+        {43, "Can't add any more.", "건물을 더이상 올릴 수 없습니다."},
+        {120, "Can't add any more.", "건물을 더이상 올릴 수 없습니다."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FloorLevelMessage(c.level, false), c.en) << c.level;
+        EXPECT_EQ(FloorLevelMessage(c.level, true), c.kr) << c.level;
+    }
+}
+
+namespace {
+class Floors : public BoardTest {
+  protected:
+    BuildingManager& B() { return *BuildingManager::instance; }
+    std::vector<float> Storeys() {
+        std::vector<float> ys;
+        for (GameObject* f : B().floors) ys.push_back(f->transform.localPosition.y);
+        return ys;
+    }
+};
+}  // namespace
+
+TEST_F(Floors, ALevel3PlayerBuysTheSecondFloor) {
+    BoardGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    BoardGame::Grant(2, 1000);
+    B().OpenExtensionBuildingUI();
+    EXPECT_EQ(BoardGame::Info(), "3레벨부터 건물을 올릴 수 있습니다.");
+    EXPECT_FALSE(B().extensionBuildingUI->activeSelf());
+
+    BoardGame::Grant(3, 10);  // exactly the price
+    B().OpenExtensionBuildingUI();
+    EXPECT_TRUE(B().extensionBuildingUI->activeSelf());
+    EXPECT_EQ(B().amountText->text, "10");
+    B().CreateFloor();
+    EXPECT_EQ(BoardGame::Player().dollar, 0);
+    EXPECT_EQ(B().currentFloor, 3);
+    EXPECT_EQ(Storeys(), (std::vector<float>{-188, -6}));
+    EXPECT_EQ(B().roof->transform.localPosition.y, 117.5f);
+    EXPECT_EQ(CameraHandler::instance->maxDis, 0);
+    EXPECT_FALSE(B().extensionBuildingUI->activeSelf());
+    EXPECT_EQ(SlotManager::instance->slots.size(), 10u);
+    auto saved = ReadBuildingData(dir / "Building.xml");
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved.records.back().currentFloor, 3);
+
+    B().OpenExtensionBuildingUI();
+    EXPECT_EQ(BoardGame::Info(), "Can be added to level 8.");
+    EXPECT_FALSE(B().extensionBuildingUI->activeSelf());
+}
+
+TEST_F(Floors, ALevel20PlayerBuysFourFloorsInARow) {
+    BoardGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    BoardGame::Grant(20, 7010);
+    for (const char* label : {"10", "1,000", "2,000", "4,000"}) {
+        B().OpenExtensionBuildingUI();
+        EXPECT_EQ(B().amountText->text, label);
+        B().CreateFloor();
+    }
+    EXPECT_EQ(B().currentFloor, 6);
+    EXPECT_EQ(BoardGame::Player().dollar, 0);
+    EXPECT_EQ(Storeys(), (std::vector<float>{-188, -6, 176, 358, 540}));
+    EXPECT_EQ(SlotManager::instance->slots.size(), 25u);
+    B().OpenExtensionBuildingUI();
+    EXPECT_EQ(BoardGame::Info(), "Can be added to level 23.");
+}
+
+TEST_F(Floors, NotEnoughDollarsClosesThePanel) {
+    BoardGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    BoardGame::Grant(8, 999);
+    B().currentFloor = 3;
+    B().OpenExtensionBuildingUI();
+    EXPECT_EQ(B().amountText->text, "1,000");
+    B().CreateFloor();
+    EXPECT_EQ(BoardGame::Info(), "The amount is not enough.");
+    EXPECT_FALSE(B().extensionBuildingUI->activeSelf());
+    EXPECT_EQ(B().currentFloor, 3);
+    EXPECT_EQ(BoardGame::Player().dollar, 999);
+}
+
+TEST_F(Floors, StoreysComeBackFromTheFile) {
+    struct Case {
+        int currentFloor;
+        std::vector<float> storeys;
+        float roofY, cameraRange;
+        size_t slots;
+    } cases[] = {
+        {5, {-188, -6, 176, 358}, 481.5f, 2.8f, 20},
+        {2, {-188}, -64.5f, 0, 5},
+        {11, {-188, -6, 176, 358, 540, 722, 904, 1086, 1268, 1450}, 1573.5f, 11.2f, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.currentFloor);
+        TestFolder folder;
+        WriteBuildingData({BuildingData(c.currentFloor, 0, false, false)}, folder / "Building.xml");
+        BoardGame game(folder.path());
+        ASSERT_TRUE(game.Start());
+        EXPECT_EQ(Storeys(), c.storeys);
+        EXPECT_EQ(B().roof->transform.localPosition.y, c.roofY);
+        EXPECT_FLOAT_EQ(CameraHandler::instance->maxDis, c.cameraRange);
+        EXPECT_EQ(SlotManager::instance->slots.size(), c.slots);
+    }
+}
+
+TEST_F(Floors, AtTheTopNoMoreFloorsAreOffered) {
+    WriteBuildingData({BuildingData(9, 0, false, false)}, dir / "Building.xml");
+    BoardGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    BoardGame::Grant(43, 300000);
+    B().OpenExtensionBuildingUI();
+    EXPECT_EQ(B().amountText->text, "100,000");
+    B().CreateFloor();
+    B().OpenExtensionBuildingUI();
+    EXPECT_EQ(B().amountText->text, "200,000");
+    B().CreateFloor();
+    EXPECT_EQ(B().currentFloor, 11);
+    B().OpenExtensionBuildingUI();
+    EXPECT_EQ(BoardGame::Info(), "Can't add any more.");
+    B().CreateFloor();  // refused without paying
+    EXPECT_EQ(BoardGame::Player().dollar, 0);
+    EXPECT_EQ(B().currentFloor, 11);
+}

@@ -1,0 +1,141 @@
+// The inventory: sort order, capacity purchases, the panels.
+#include "../board/BoardTestKit.h"
+#include "shops/InventorySlot.h"
+
+namespace {
+GameObject* Item(Engine& e, const std::string& engName, int grade, bool placed) {
+    GameObject* o = e.CreateObject(engName + std::to_string(grade));
+    auto* m = o->AddComponent<MachineStatus>();
+    m->engName = engName;
+    m->machineName = engName;
+    m->grade = grade;
+    m->isEquip = placed;
+    return o;
+}
+
+std::vector<std::string> Names(const std::vector<GameObject*>& list) {
+    std::vector<std::string> out;
+    for (auto* o : list) out.push_back(o->name);
+    return out;
+}
+}  // namespace
+
+TEST(InventorySort, PlacedFirstThenNamesDescendingThenGrades) {
+    Engine e;
+    struct Case {
+        std::vector<std::tuple<const char*, int, bool>> items;
+        std::vector<std::string> sorted;
+    } cases[] = {
+        // The example: A (grade 1, stored), B (grade 3, placed), A (grade 3, stored).
+        {{{"A", 1, false}, {"B", 3, true}, {"A", 3, false}}, {"B3", "A3", "A1"}},
+        // Placed items lead even with lower names and grades; equal items keep their order.
+        {{{"Oven", 3, false}, {"Chicken", 1, true}, {"Rail", 2, false}, {"Rail", 2, false}, {"Rail", 1, true}},
+         {"Rail1", "Chicken1", "Rail2", "Rail2", "Oven3"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<GameObject*> list;
+        for (auto& [n, g, p] : c.items) list.push_back(Item(e, n, g, p));
+        InventoryManager::SortItems(list, false);
+        EXPECT_EQ(Names(list), c.sorted);
+    }
+}
+
+TEST_F(BoardTest, BuyingASpaceRaisesTheCapacityAndThePrice) {
+    BoardGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    InventoryManager& inv = BoardGame::Inv();
+    ASSERT_EQ(inv.maxSpace, 20);
+    inv.OpenInvenExpansionUI();
+    EXPECT_EQ(inv.buyDollarText->text, "1200");
+    EXPECT_EQ(inv.buyGoldText->text, "50");
+
+    BoardGame::Player().dollar = 1199;
+    inv.BuySpaceDollar();
+    EXPECT_EQ(BoardGame::Info(), "The amount is not enough.");
+    EXPECT_EQ(inv.maxSpace, 20);
+    EXPECT_TRUE(inv.InvenExpansionUI->activeSelf());
+
+    BoardGame::Player().dollar = 1200;  // exactly the price is enough
+    inv.BuySpaceDollar();
+    EXPECT_EQ(BoardGame::Player().dollar, 0);
+    EXPECT_EQ(inv.maxSpace, 21);
+    EXPECT_EQ(BoardGame::Info(), "Increase inventory 1.");
+    EXPECT_TRUE(inv.InvenExpansionUI->activeSelf());
+    EXPECT_EQ(inv.buyDollarText->text, "1260");
+    EXPECT_EQ(BoardGame::Ui().itemNumText->text, "Number of items : 10 / 21");
+    // The new capacity is in the player file.
+    auto player = ReadPlayerData(dir / "Player.xml");
+    ASSERT_TRUE(player.ok());
+    EXPECT_EQ(player.records.back().maxSpace, 21);
+
+    BoardGame::Player().gold = 50;
+    inv.BuySpaceGold();
+    EXPECT_EQ(BoardGame::Player().gold, 0);
+    EXPECT_EQ(inv.maxSpace, 22);
+}
+
+TEST_F(BoardTest, InventoryPanelListsEachItemOnceAndOpensItsDetail) {
+    BoardGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    GameObject* stored = BoardGame::AddStored("2_Rail");
+    UIManager& ui = BoardGame::Ui();
+    ui.OpenInventoryUI();
+    ui.OpenInventoryUI();  // twice: the old rows go back first
+    auto rows = game.engine.FindAllWithTag("InventorySlot");
+    int listed = 0;
+    for (GameObject* r : rows) listed += r->parent() && r->parent()->tag == "Inventory";
+    EXPECT_EQ(listed, 11);
+    EXPECT_EQ(ui.itemNumText->text, "Number of items : 11 / 20");
+    // The stored rail sorts after every placed item.
+    EXPECT_EQ(BoardGame::Inv().items.back(), stored);
+
+    struct Case {
+        GameObject* item;
+        bool buttons;
+        std::string durability;
+    } cases[] = {
+        {stored, true, "-"},  // stored: install and sell; a rail has no durability
+        {SlotManager::instance->SlotAt(1)->machine, false, ""},
+    };
+    for (const Case& c : cases) {
+        InventorySlot* row = nullptr;
+        for (GameObject* r : game.engine.FindAllWithTag("InventorySlot"))
+            if (auto* s = r->GetComponent<InventorySlot>(); s && s->itemObj == c.item) row = s;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->equiImg->activeSelf(), BoardGame::Rec(c.item)->isEquip);
+        row->OpenSelectItemUI();
+        EXPECT_TRUE(ui.selectItemUI->activeSelf());
+        EXPECT_EQ(ui.selectBtns->activeSelf(), c.buttons);
+        EXPECT_EQ(ui.closeBtn->activeSelf(), !c.buttons);
+        EXPECT_EQ(ui.selectItemName->text, BoardGame::Rec(c.item)->engName);
+        const std::string expected =
+            c.durability.empty() ? std::to_string(BoardGame::Rec(c.item)->currentDurability) : c.durability;
+        EXPECT_EQ(ui.selectDurabilityText->text, expected);
+        EXPECT_NE(ui.selectItemInfo->text.find("\n<color=#ff7f00>"), std::string::npos);
+        EXPECT_EQ(ui.selectSpeedText->text.substr(ui.selectSpeedText->text.size() - 2), "/s");
+        ui.CloseSelectItemUI();
+    }
+    ui.CloseInventoryUI();
+    game.Frames(20);
+    EXPECT_FALSE(ui.inventoryUI->activeSelf());
+    for (GameObject* r : game.engine.FindAllWithTag("InventorySlot")) EXPECT_FALSE(r->activeInHierarchy());
+}
+
+TEST_F(BoardTest, InstallingFromTheDetailPanelEntersBuildMode) {
+    BoardGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    GameObject* stored = BoardGame::AddStored("1_Chicken");
+    UIManager& ui = BoardGame::Ui();
+    ui.OpenInventoryUI();
+    BoardGame::Build().buildObj = stored;
+    ui.OpenSelectItemUI();
+    game.Do("tap InstallBtn");
+    EXPECT_TRUE(BoardGame::Build().buildMode);
+    EXPECT_EQ(BoardGame::Build().buildObj, stored);
+    EXPECT_FALSE(ui.selectItemUI->activeSelf());
+    EXPECT_TRUE(ui.cancelBtn->activeSelf());
+    game.Frames(20);  // the inventory panel has popped out
+    game.Do("tap CancelIcon");
+    EXPECT_FALSE(BoardGame::Build().buildMode);
+    EXPECT_FALSE(ui.cancelBtn->activeSelf());
+}

@@ -1,0 +1,4 @@
+bakeworks_test(shops
+  shops/inventory_test.cpp
+  shops/building_test.cpp
+)
