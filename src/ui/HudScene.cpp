@@ -143,7 +143,7 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
 }
 
 UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
-    ui::Panel p = ui::MakePanel(canvas, "SettingUI", {600, 760}, "Settings", [m] { m->CloseSettingUI(); });
+    ui::Panel p = ui::MakePanel(canvas, "SettingUI", {600, 700}, "Settings", [m] { m->CloseSettingUI(); });
     GameObject* card = p.card;
     struct Row {
         const char* key;
@@ -154,9 +154,9 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
         std::function<int()> level;
     };
     const Row rows[] = {
-        {"Sound Effects", "EnvSoundBtn", "EnvSoundImg", 190, [m] { m->SoundSetEnv(); },
+        {"Sound Effects", "EnvSoundBtn", "EnvSoundImg", 160, [m] { m->SoundSetEnv(); },
          [] { return SoundManager::instance ? SoundManager::instance->envSound : 0; }},
-        {"Music", "BgmSoundBtn", "BgmImg", 40, [m] { m->SoundSetBgm(); },
+        {"Music", "BgmSoundBtn", "BgmImg", 10, [m] { m->SoundSetBgm(); },
          [] { return SoundManager::instance ? SoundManager::instance->bgmSound : 0; }},
     };
     for (const Row& r : rows) {
@@ -168,12 +168,12 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
             ui::IconButton(card, r.name, {200, r.y}, {100, 100}, "assets/art/ui/sound_on.svg", r.onClick);
         b->gameObject->tag = r.tag;
     }
-    ui::KeyedText(card, "LanguageLabel", {-245, -85}, "Language", 32, palette::kText, TextAlign::Left,
+    ui::KeyedText(card, "LanguageLabel", {-245, -110}, "Language", 32, palette::kText, TextAlign::Left,
                   FontFace::Title);
-    ui::KeyedText(card, "LanguageInfo", {-245, -130}, "Follows your device language", 26, palette::kMuted,
+    ui::KeyedText(card, "LanguageInfo", {-245, -155}, "Follows your device language", 26, palette::kMuted,
                   TextAlign::Left);
     ui::TextButton(
-        card, "TutorialBtn", {0, -240}, {380, 96}, "Play the tutorial again", [m] { m->TutorialStart(); },
+        card, "TutorialBtn", {0, -255}, {380, 96}, "Play the tutorial again", [m] { m->TutorialStart(); },
         ui::ButtonStyle::Secondary, 30);
     m->settingUI = p.root;
     return m;
