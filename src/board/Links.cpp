@@ -2,194 +2,125 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/GameObject.h"
-#include "ui/Localization.h"
-
-#if __has_include("core/PlayerManager.h")
-#include "core/PlayerManager.h"
-#define BW_HAVE_PLAYER 1
-#endif
-#if __has_include("ui/InfoMessageManager.h")
-#include "ui/InfoMessageManager.h"
-#define BW_HAVE_INFO 1
-#endif
-#if __has_include("ui/CameraHandler.h")
-#include "ui/CameraHandler.h"
-#define BW_HAVE_CAMERA 1
-#endif
-#if __has_include("core/LoadingManager.h")
 #include "core/LoadingManager.h"
-#define BW_HAVE_LOADING 1
-#endif
-#if __has_include("ui/SoundManager.h")
-#include "ui/SoundManager.h"
-#define BW_HAVE_SOUND 1
-#endif
-#if __has_include("flow/Rails.h")
-#include "flow/Rails.h"
-#define BW_HAVE_RAILS 1
-#endif
-#if __has_include("flow/CookingIngredientsController.h")
+#include "core/PlayerManager.h"
 #include "flow/CookingIngredientsController.h"
-#define BW_HAVE_ITEMS 1
-#endif
-#if __has_include("machines/RecipePanels.h")
-#include "machines/RecipePanels.h"
-#define BW_HAVE_RECIPES 1
-#endif
-#if __has_include("machines/MachineState.h")
+#include "flow/Rails.h"
 #include "machines/MachineState.h"
-#define BW_HAVE_COUNTERS 1
-#endif
+#include "machines/RecipePanels.h"
+#include "platform/GameObject.h"
+#include "ui/CameraHandler.h"
+#include "ui/InfoMessageManager.h"
+#include "ui/Localization.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 namespace links {
 
 double Dollar() {
-#ifdef BW_HAVE_PLAYER
     if (auto* p = PlayerManager::instance) return p->dollar;
-#endif
     return 0;
 }
 
 double Gold() {
-#ifdef BW_HAVE_PLAYER
     if (auto* p = PlayerManager::instance) return p->gold;
-#endif
     return 0;
 }
 
 float Level() {
-#ifdef BW_HAVE_PLAYER
     if (auto* p = PlayerManager::instance) return p->level;
-#endif
     return 0;
 }
 
 double CurrentExp() {
-#ifdef BW_HAVE_PLAYER
     if (auto* p = PlayerManager::instance) return p->currentExp;
-#endif
     return 0;
 }
 
-void SetDollar([[maybe_unused]] int amount) {
-#ifdef BW_HAVE_PLAYER
+void SetDollar(int amount) {
     if (auto* p = PlayerManager::instance) p->SetDollar(amount);
-#endif
 }
 
-void SetGold([[maybe_unused]] int amount) {
-#ifdef BW_HAVE_PLAYER
+void SetGold(int amount) {
     if (auto* p = PlayerManager::instance) p->SetGold(amount);
-#endif
 }
 
-void SetNextExp([[maybe_unused]] int exp) {
-#ifdef BW_HAVE_PLAYER
+void SetNextExp(int exp) {
     if (auto* p = PlayerManager::instance) p->SetNextExp(exp);
-#endif
 }
 
-void AddTempDollar([[maybe_unused]] float amount) {
-#ifdef BW_HAVE_PLAYER
+void AddTempDollar(float amount) {
     if (auto* p = PlayerManager::instance) p->tempDollar += amount;
-#endif
 }
 
-void SpendDollar([[maybe_unused]] double price) {
-#ifdef BW_HAVE_PLAYER
+void SpendDollar(double price) {
     if (auto* p = PlayerManager::instance) {
         p->dollar -= price;
         if (auto* ui = UIManager::instance) ui->SetDollarText();
     }
-#endif
 }
 
-void SpendGold([[maybe_unused]] double price) {
-#ifdef BW_HAVE_PLAYER
+void SpendGold(double price) {
     if (auto* p = PlayerManager::instance) {
         p->gold -= price;
         if (auto* ui = UIManager::instance) ui->SetGoldText();
     }
-#endif
 }
 
 void SavePlayer() {
-#ifdef BW_HAVE_PLAYER
     if (auto* p = PlayerManager::instance) p->Save();
-#endif
 }
 
-void Info([[maybe_unused]] const std::string& text) {
-#ifdef BW_HAVE_INFO
+void Info(const std::string& text) {
     if (auto* m = InfoMessageManager::instance) m->OpenInfoMessageUI(text);
-#endif
 }
 
 void Info(const std::string& korean, const std::string& english) { Info(Tr(korean, english)); }
 
-void SetDragging([[maybe_unused]] bool allowed) {
-#ifdef BW_HAVE_CAMERA
+void SetDragging(bool allowed) {
     if (auto* c = CameraHandler::instance) c->bDragging = allowed;
-#endif
 }
 
-void SetCameraMaxDis([[maybe_unused]] float worldUnits) {
-#ifdef BW_HAVE_CAMERA
+void SetCameraMaxDis(float worldUnits) {
     if (auto* c = CameraHandler::instance) c->maxDis = worldUnits;
-#endif
 }
 
 bool LoadingDone() {
-#ifdef BW_HAVE_LOADING
     if (auto* l = LoadingManager::instance) return l->isDone;
-#endif
     return false;
 }
 
-void SoundPlay([[maybe_unused]] int index) {
-#ifdef BW_HAVE_SOUND
+void SoundPlay(int index) {
     if (auto* s = SoundManager::instance) s->SoundPlay(index);
-#endif
 }
 
-bool RailLeftCheck([[maybe_unused]] GameObject* rail) {
-#ifdef BW_HAVE_RAILS
+bool RailLeftCheck(GameObject* rail) {
     if (rail)
         if (auto* r = rail->GetComponent<RailController>()) return r->leftCheck;
-#endif
     return false;
 }
 
-void SetRailLeftCheck([[maybe_unused]] GameObject* rail, [[maybe_unused]] bool left) {
-#ifdef BW_HAVE_RAILS
+void SetRailLeftCheck(GameObject* rail, bool left) {
     if (rail)
         if (auto* r = rail->GetComponent<RailController>()) r->leftCheck = left;
-#endif
 }
 
-bool IsCritical([[maybe_unused]] GameObject* item) {
-#ifdef BW_HAVE_ITEMS
+bool IsCritical(GameObject* item) {
     if (item)
         if (auto* c = item->GetComponent<CookingIngredientsController>()) return c->isCrt;
-#endif
     return false;
 }
 
-void OpenRecipeChoiceFor([[maybe_unused]] GameObject* machine) {
-#ifdef BW_HAVE_RECIPES
+void OpenRecipeChoiceFor(GameObject* machine) {
     // The kneader's dough choice or the oven's bread choice, by the machine's kind word.
     ::OpenRecipeChoiceFor(machine);
-#endif
 }
 
-void DescribeMachineCounters([[maybe_unused]] GameObject* machine, [[maybe_unused]] nlohmann::json& out) {
-#ifdef BW_HAVE_COUNTERS
+void DescribeMachineCounters(GameObject* machine, nlohmann::json& out) {
     ::DescribeMachineCounters(machine, out);
-#endif
 }
 
+// The sales stands recount their shared stock space; they come with their own manager later.
 void RefreshSalesSpace() {}
 
 }  // namespace links

@@ -27,7 +27,8 @@ void SaveBoardAndInventory() {
 int Slot::Number() const { return SlotManager::instance ? SlotManager::instance->NumberOf(this) : -1; }
 
 void Slot::Update(float) {
-    if (cell) cell->SetActive(!rail);
+    // Empty cells and cells that may take the chosen item show their outline.
+    if (cell) cell->SetActive(!rail || (slotImg && slotImg->color.a > 0));
 }
 
 void Slot::RailDirectionRefresh() {

@@ -251,7 +251,7 @@ void UIManager::OpenSlotItemInfoRailUI(const std::string& picture, const std::st
     if (slotItemRailSpeed) slotItemRailSpeed->text = SpeedText(speed);
     // A rail alone takes the middle of the screen; under a machine it sits below the machine card.
     const bool withMachine = slotItemMachineUI && slotItemMachineUI->activeSelf();
-    if (gExtras.railCard) gExtras.railCard->transform.localPosition = {0, withMachine ? -245.f : 40.f};
+    if (gExtras.railCard) gExtras.railCard->transform.localPosition = {0, withMachine ? -215.f : 40.f};
     Show(gExtras.railClose, !withMachine);
 }
 
@@ -454,6 +454,9 @@ void UIManager::InvenItemSell() {
 
 namespace {
 using ui::ButtonStyle;
+
+// Over the recipe choice panels, which sit just over the slot panel.
+constexpr int kConfirmLayer = ui::layer::kPanel + 10;
 
 Label* Txt(GameObject* parent, const std::string& name, Vec2 pos, const std::string& kr, const std::string& en,
            float size, Color color = palette::kText, TextAlign align = TextAlign::Center,
@@ -672,7 +675,7 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
     f.slotItemUI = root;
 
     // The machine card.
-    Image* mc = ui::Card(root, "SlotItemMachineUI", {0, 250}, {680, 560}, palette::kCard, 32, palette::kOutline, 4);
+    Image* mc = ui::Card(root, "SlotItemMachineUI", {0, 282}, {680, 560}, palette::kCard, 32, palette::kOutline, 4);
     mc->raycastTarget = true;
     GameObject* m = mc->gameObject;
     f.slotItemMachineUI = m;
@@ -704,7 +707,7 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
         ButtonStyle::Danger);
 
     // The rail card.
-    Image* rc = ui::Card(root, "SlotItemRailUI", {0, -245}, {680, 400}, palette::kCard, 32, palette::kOutline, 4);
+    Image* rc = ui::Card(root, "SlotItemRailUI", {0, -215}, {680, 400}, palette::kCard, 32, palette::kOutline, 4);
     rc->raycastTarget = true;
     GameObject* r = rc->gameObject;
     f.slotItemRailUI = r;
@@ -793,9 +796,10 @@ public:
         BuildExpansionPanel(canvas);
         BuildFloorPanel(canvas);
         // One layer per panel: later panels cover earlier ones whole, titles and close buttons too.
-        for (GameObject* p : {m->slotItemUI, m->inventoryUI, m->selectItemUI, m->repairUI, m->yesOrNoUI_machine,
-                              m->yesOrNoUI_rail, m->yesOrNoUI_inven})
-            ui::SetSortingOrder(p, ui::layer::kPanel);
+        for (GameObject* p : {m->slotItemUI, m->inventoryUI, m->selectItemUI}) ui::SetSortingOrder(p, ui::layer::kPanel);
+        // Confirmations open over the slot panel and the recipe choice under it.
+        for (GameObject* p : {m->repairUI, m->yesOrNoUI_machine, m->yesOrNoUI_rail, m->yesOrNoUI_inven})
+            ui::SetSortingOrder(p, kConfirmLayer);
         if (auto* im = InventoryManager::instance; im && im->InvenExpansionUI)
             ui::SetSortingOrder(im->InvenExpansionUI, ui::layer::kPanel);
     }

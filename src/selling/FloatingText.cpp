@@ -103,10 +103,13 @@ GameObject* MakeText(Engine& e, const std::string& poolName, const TextLook& loo
     GameObject* root = e.CreateObject(poolName);
     auto* ft = root->AddComponent<FloatingText>();
     ft->poolItemName = poolName;
+    // The lines end at the text's own place and run leftwards, back over the seller: the end of a
+    // line sells at the building's right edge, where a centred text would leave the screen.
     auto line = [&](const char* name, float y, float size, Color color) {
         GameObject* o = e.CreateObject(name, root);
         o->transform.localPosition = {0, y};
         auto* l = o->AddComponent<Label>();
+        l->align = TextAlign::Right;
         l->fontSize = size;
         l->color = color;
         l->face = FontFace::Title;

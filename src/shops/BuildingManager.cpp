@@ -222,7 +222,7 @@ GameObject* MakeFloor(Engine& e) {
         highlight->size = f.cellSize;
         highlight->cornerRadius = 16;
         highlight->color = Slot::kCleared;
-        highlight->sortingOrder = world::order::kSlot + 1;
+        highlight->sortingOrder = world::order::kSlot;
         slot->slotImg = highlight;
         auto* button = so->AddComponent<Button>();
         button->size = f.cellSize;
@@ -235,7 +235,7 @@ GameObject* MakeFloor(Engine& e) {
         auto* cellPicture = cell->AddComponent<SpriteRenderer>();
         cellPicture->sprite = "assets/art/building/slot.svg";
         cellPicture->size = f.cellSize;
-        cellPicture->sortingOrder = world::order::kSlot;
+        cellPicture->sortingOrder = world::order::kSlot + 1;
         slot->cell = cell;
 
         GameObject* arrow = e.CreateObject("Arrow", so);

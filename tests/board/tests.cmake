@@ -2,4 +2,5 @@ bakeworks_test(board
   board/placement_test.cpp
   board/restore_test.cpp
   board/autosave_test.cpp
+  board/care_test.cpp
 )
