@@ -20,8 +20,23 @@ void RailController::Start() { machineStatus = RecordOf(gameObject); }
 
 void RailController::OnEnable() { machineStatus = RecordOf(gameObject); }
 
+namespace {
+constexpr double kSameArrival = 0.25;  // seconds
+}
+
 void RailController::OnCollisionEnter(const Collision& c) {
-    if (c.gameObject && c.gameObject->tag == "Bread" && !defaultRail) flowlinks::AddExp(exp);
+    if (!c.gameObject || c.gameObject->tag != "Bread" || defaultRail) return;
+    double now = Engine::Get().time();
+    bool again = false;
+    for (const Left& l : justLeft_) again = again || (l.item == c.gameObject->id() && now - l.time < kSameArrival);
+    if (!again) flowlinks::AddExp(exp);
+}
+
+void RailController::OnCollisionExit(const Collision& c) {
+    if (!c.gameObject || c.gameObject->tag != "Bread") return;
+    double now = Engine::Get().time();
+    std::erase_if(justLeft_, [&](const Left& l) { return now - l.time >= kSameArrival || l.item == c.gameObject->id(); });
+    justLeft_.push_back({c.gameObject->id(), now});
 }
 
 void RailController::OnCollisionStay(const Collision& c) {

@@ -1,6 +1,9 @@
 #pragma once
 // The conveyor: a rail moves every item resting on it sideways at its speed and pays
 // experience for each bread that reaches it. Two kinds also move themselves.
+#include <cstdint>
+#include <vector>
+
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/Routine.h"
@@ -19,6 +22,16 @@ public:
     void OnEnable() override;
     void OnCollisionEnter(const Collision& c) override;
     void OnCollisionStay(const Collision& c) override;
+    void OnCollisionExit(const Collision& c) override;
+
+private:
+    // Items that left this rail a moment ago: a bread tipping over the rail's end, or riding a
+    // sinking rail, loses and regains the contact within a few steps, which is one arrival.
+    struct Left {
+        uint64_t item;
+        double time;
+    };
+    std::vector<Left> justLeft_;
 };
 
 // Turns the rail half a turn at a time (clockwise for a right-moving rail), holding 2 s at the end.
@@ -56,6 +69,9 @@ public:
     }
     void OnCollisionStay(const Collision& c) override {
         if (railController) railController->OnCollisionStay(c);
+    }
+    void OnCollisionExit(const Collision& c) override {
+        if (railController) railController->OnCollisionExit(c);
     }
 };
 

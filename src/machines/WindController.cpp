@@ -1,10 +1,28 @@
 #include "machines/WindController.h"
 
+#include <box2d/box2d.h>
+
 #include "board/MachineStatus.h"
 #include "machines/MachineCommon.h"
 #include "platform/Animation.h"
 #include "platform/Reflect.h"
 #include "platform/Render.h"
+
+namespace {
+// An item lying still in the area has gone to sleep, and a sleeping body does not notice an area
+// that appears around it; wake those inside so the new pulse catches them.
+void WakeItemsInside(Collider* area) {
+    b2Body* body = area->body();
+    if (!body || !body->GetFixtureList()) return;
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    body->GetWorld()->QueryAABB(&waker, body->GetFixtureList()->GetAABB(0));
+}
+}  // namespace
 
 void WindController::Lookup() {
     machineStatus = machine::RecordOf(gameObject);
@@ -31,7 +49,10 @@ void WindController::OnDisable() {
 void WindController::SetArea(bool on) {
     if (windArea) {
         windArea->gameObject->SetActive(on);
-        if (auto* streaks = windArea->gameObject->GetComponent<ParticleEffect>(); streaks && on) streaks->Play();
+        if (on) {
+            if (auto* streaks = windArea->gameObject->GetComponent<ParticleEffect>()) streaks->Play();
+            WakeItemsInside(windArea);
+        }
     }
     // The blades turn while it blows.
     if (auto* anim = machine::WorkAnimationOf(gameObject)) anim->playing = on;

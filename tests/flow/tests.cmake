@@ -1,0 +1,5 @@
+bakeworks_test(flow
+  flow/pool_test.cpp
+  flow/effects_test.cpp
+  flow/rails_test.cpp
+)
