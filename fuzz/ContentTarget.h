@@ -11,7 +11,8 @@ namespace fuzz {
 
 inline int FuzzContentFile(const uint8_t* data, size_t size, const std::string& fileName,
                            const std::function<void(const std::string& path)>& load) {
-    std::filesystem::path path = WriteFile(Scratch() / fileName, std::string_view(reinterpret_cast<const char*>(data), size));
+    std::filesystem::path path =
+        WriteFile(Scratch() / fileName, std::string_view(reinterpret_cast<const char*>(data), size));
     try {
         load(path.string());
     } catch (const ContentError& e) {
@@ -28,7 +29,8 @@ inline const ItemCatalogue& RealItems() {
     return items;
 }
 inline const Catalogue& RealCatalogue() {
-    static const Catalogue catalogue = LoadCatalogue(BAKEWORKS_SOURCE_DIR "/content/catalogue.json", RealItems());
+    static const Catalogue catalogue =
+        LoadCatalogue(BAKEWORKS_SOURCE_DIR "/content/catalogue.json", RealItems());
     return catalogue;
 }
 // Sprites are looked up under the source tree, so the checks of picture paths run too.

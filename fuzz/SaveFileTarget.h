@@ -22,7 +22,8 @@ template <class Record>
 int FuzzSaveFile(const uint8_t* data, size_t size, const char* fileName, Reader<Record> read,
                  Writer<Record> write) {
     const std::string name(fileName);
-    std::filesystem::path input = WriteFile(Scratch() / name, std::string_view(reinterpret_cast<const char*>(data), size));
+    std::filesystem::path input =
+        WriteFile(Scratch() / name, std::string_view(reinterpret_cast<const char*>(data), size));
     ReadResult<Record> r = read(input);
     switch (r.status) {
         case ReadStatus::Missing:
@@ -52,7 +53,7 @@ int FuzzSaveFile(const uint8_t* data, size_t size, const char* fileName, Reader<
 }  // namespace fuzz
 
 // One line per target file.
-#define BAKEWORKS_SAVE_FILE_TARGET(fileName, read, write)                          \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {      \
-        return fuzz::FuzzSaveFile(data, size, fileName, read, write);              \
+#define BAKEWORKS_SAVE_FILE_TARGET(fileName, read, write)                     \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { \
+        return fuzz::FuzzSaveFile(data, size, fileName, read, write);         \
     }

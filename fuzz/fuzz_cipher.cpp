@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         // Deciphered: enciphering the plain text again gives a text that deciphers to it.
-        std::optional<std::string> back = DataEncryptDecrypt::Decrypt(DataEncryptDecrypt::encryData(*plain, key), key);
+        std::optional<std::string> back =
+            DataEncryptDecrypt::Decrypt(DataEncryptDecrypt::encryData(*plain, key), key);
         fuzz::Check(back == plain, "a deciphered text does not survive a second round");
     }
 

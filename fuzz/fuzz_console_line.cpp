@@ -14,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Check(!w.empty(), "an empty word");
         fuzz::Check(w.front() != '#', "a comment became a word");
         json v = Console::ParseValue(w);
-        fuzz::Check(v.is_string() || v.is_boolean() || v.is_number(), "a word read as " + std::string(v.type_name()));
-        if (v.is_number_float()) fuzz::Check(std::isfinite(v.get<double>()), "a word read as a non-finite number");
+        fuzz::Check(v.is_string() || v.is_boolean() || v.is_number(),
+                    "a word read as " + std::string(v.type_name()));
+        if (v.is_number_float())
+            fuzz::Check(std::isfinite(v.get<double>()), "a word read as a non-finite number");
         // What the console prints must be JSON, whatever bytes the word held.
         (void)v.dump(-1, ' ', false, json::error_handler_t::replace);
     }

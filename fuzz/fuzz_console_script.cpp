@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Check(j.is_object() && !j.empty(), "an answer that is not a JSON object: " + line);
         if (j.contains("error")) {
             ++errors;
-            fuzz::Check(j["error"].is_string() && !j["error"].get<std::string>().empty(), "an empty error: " + line);
+            fuzz::Check(j["error"].is_string() && !j["error"].get<std::string>().empty(),
+                        "an empty error: " + line);
         }
     }
     fuzz::Check(errors == console.errorCount(), "errors printed and counted differ");

@@ -19,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(message == opened.message, "OpenMessage differs from what Open returned");
     if (opened.ok && !opened.message.empty()) {
         // Set aside: the damaged bytes are kept, never overwritten.
-        fuzz::Check(opened.message.find("started empty") != std::string::npos, "unexpected message: " + opened.message);
-        fuzz::Check(fuzz::ReadFile(folder / "bakeworks.db.damaged-1") == bytes, "the damaged database was not kept as it was");
+        fuzz::Check(opened.message.find("started empty") != std::string::npos,
+                    "unexpected message: " + opened.message);
+        fuzz::Check(fuzz::ReadFile(folder / "bakeworks.db.damaged-1") == bytes,
+                    "the damaged database was not kept as it was");
     }
     // A few keys whatever the database held, then a save and a reopen.
     store.GetInt("baguetteNum");
@@ -32,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Check(saved.ok, "a store that opened cannot save: " + saved.message);
         store.Close();
         FileStatus again = store.Open(folder);
-        fuzz::Check(again.ok && again.message.empty(), "the store's own database does not reopen: " + again.message);
+        fuzz::Check(again.ok && again.message.empty(),
+                    "the store's own database does not reopen: " + again.message);
         fuzz::Check(store.GetInt("fuzz") == 7, "a saved integer was lost");
         fuzz::Check(store.GetString("SaveLastTime") == "2026-01-02 03:04:05", "a saved text was lost");
     }

@@ -29,7 +29,8 @@ void CheckWritten(T value, std::string (*toText)(T), std::optional<T> (*parse)(s
     fuzz::Check(back.has_value(), std::string(type) + ": written text does not read: " + text);
     if constexpr (std::is_same_v<T, double>) {
         // 15 digits always survive a trip through a double.
-        fuzz::Check(toText(*back) == text, std::string(type) + ": text drifts: " + text + " -> " + toText(*back));
+        fuzz::Check(toText(*back) == text,
+                    std::string(type) + ": text drifts: " + text + " -> " + toText(*back));
     } else {
         // 7 digits are more than a float holds in places; the value stays within one digit.
         fuzz::Check(std::fabs(*back - value) <= std::fabs(value) * 1e-6f,
@@ -58,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Check(std::isfinite(*f), "a parsed float is not finite: " + text);
         CheckWritten(*f, FloatToText, ParseFloat, "float");
     }
-    if (std::optional<bool> b = ParseBool(text)) fuzz::Check(ParseBool(BoolToText(*b)) == b, "boolean round trip");
+    if (std::optional<bool> b = ParseBool(text))
+        fuzz::Check(ParseBool(BoolToText(*b)) == b, "boolean round trip");
 
     // The raw bytes as numbers, NaN and infinities included, through the writers.
     if (size >= sizeof(double)) {

@@ -56,10 +56,10 @@ void SaveFileSeeds() {
                         {3, std::nullopt, std::nullopt, false, 0, std::nullopt}},
                        WriteSlotData);
     SaveSeed<SlotData>("slot_data", "empty-board.xml", {}, WriteSlotData);
-    SaveSeed<InventoryData>("inventory_data", "items.xml",
-                            {{0, "1_Rail", 100, true, 0}, {1, "1_Chicken", 90, true, 0},
-                             {2, "3_Aircon(L)", 100, false, 999}},
-                            WriteInventoryData);
+    SaveSeed<InventoryData>(
+        "inventory_data", "items.xml",
+        {{0, "1_Rail", 100, true, 0}, {1, "1_Chicken", 90, true, 0}, {2, "3_Aircon(L)", 100, false, 999}},
+        WriteInventoryData);
     SaveSeed<BuildingData>("building_data", "building.xml", {{3, 2, true, false}}, WriteBuildingData);
     SaveSeed<SoundData>("sound_data", "setting.xml", {{2, 1}}, WriteSoundData);
     SaveSeed<TutorialData>("tutorial_data", "done.xml", {TutorialData(true)}, WriteTutorialData);
@@ -146,8 +146,10 @@ void ConsoleSeeds() {
         script += std::string(line) + "\n";
     }
     Put("console_script", "every-command.txt", script);
-    Put("console_script", "clock.txt", "clock\nclock \"2026-01-01\"\nclock +86400\nclock -60\nwait 1\nclock\n");
-    Put("console_script", "errors.txt", "frobnicate\nwait -1\nframes 1.5\ntap slot x\nkey front\nscene Nowhere\n");
+    Put("console_script", "clock.txt",
+        "clock\nclock \"2026-01-01\"\nclock +86400\nclock -60\nwait 1\nclock\n");
+    Put("console_script", "errors.txt",
+        "frobnicate\nwait -1\nframes 1.5\ntap slot x\nkey front\nscene Nowhere\n");
 }
 
 }  // namespace
