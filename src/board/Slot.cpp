@@ -5,6 +5,7 @@
 #include "board/MachineStatus.h"
 #include "board/RailDirection.h"
 #include "board/SlotManager.h"
+#include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "shops/InventoryManager.h"
 #include "ui/Localization.h"
@@ -17,6 +18,7 @@ SpriteRenderer* PictureOf(GameObject* o) {
 }
 
 namespace {
+Vec2 gPressedAt;  // where the current press went down, in screen pixels
 
 void SaveBoardAndInventory() {
     if (auto* sm = SlotManager::instance) sm->Save();
@@ -27,8 +29,15 @@ void SaveBoardAndInventory() {
 int Slot::Number() const { return SlotManager::instance ? SlotManager::instance->NumberOf(this) : -1; }
 
 void Slot::Update(float) {
+    Input& in = Engine::Get().input();
+    if (in.GetPointerDown()) gPressedAt = in.pointerPosition();
     // Empty cells and cells that may take the chosen item show their outline.
     if (cell) cell->SetActive(!rail || (slotImg && slotImg->color.a > 0));
+}
+
+void Slot::Tapped() {
+    if ((Engine::Get().input().pointerPosition() - gPressedAt).Length() > kDragSlop) return;
+    BuildItem();
 }
 
 void Slot::RailDirectionRefresh() {

@@ -18,6 +18,9 @@ public:
 
     void Update(float dt) override;
     void BuildItem();  // tap handler
+    // The picture's press: a tap, unless the finger moved the view on the way (then a drag).
+    void Tapped();
+    static constexpr float kDragSlop = 20;  // pixels a tap may wander
     void RailDirectionRefresh();
     // This slot's number: its position in SlotManager.slots (-1 when not on the board).
     int Number() const;

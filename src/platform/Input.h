@@ -31,7 +31,7 @@ public:
     Vec2 cameraPosition;
     float cameraZoom = 1.f;
     bool keepScreenAwake = false;
-    // True while the current press started on a button or a panel (camera drag ignores it).
+    // True while the current press started on an interface button or panel (camera drag ignores it).
     bool pointerOverUi = false;
 
 private:

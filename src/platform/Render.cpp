@@ -667,7 +667,8 @@ void ProcessUiInput(Engine& engine) {
         bool blocked = false;
         Button* b = ButtonAt(engine, in.pointerPosition(), &blocked);
         gPressedButton = b ? b->gameObject->id() : 0;
-        in.pointerOverUi = b != nullptr || blocked;
+        // Buttons in the world (board cells) do not hold the camera: a drag there still pans.
+        in.pointerOverUi = (b && b->gameObject->screenSpace) || blocked;
     }
     if (in.GetPointerUp()) {
         Button* b = ButtonAt(engine, in.pointerPosition());

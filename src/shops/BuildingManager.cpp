@@ -228,7 +228,7 @@ GameObject* MakeFloor(Engine& e) {
         button->size = f.cellSize;
         button->operation = "Slot.BuildItem";
         button->pressScale = 1;
-        button->onClick = [slot] { slot->BuildItem(); };
+        button->onClick = [slot] { slot->Tapped(); };
 
         GameObject* cell = e.CreateObject("Cell", so);
         cell->transform.localPosition = f.cellPosition;

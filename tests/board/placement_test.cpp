@@ -1,5 +1,6 @@
 // Build mode, placing, direction mode.
 #include "BoardTestKit.h"
+#include "platform/Input.h"
 #include "save/SaveFiles.h"
 #include "shops/BuildingManager.h"
 
@@ -179,4 +180,15 @@ TEST_F(Placement, TappingASlotOpensItsPanels) {
     // An empty slot does nothing.
     game.Do("tap slot 8");
     EXPECT_FALSE(ui.slotItemUI->activeSelf());
+}
+
+TEST_F(Placement, ADragAcrossTheBoardPansInsteadOfTapping) {
+    BoardGame::Grant(8, 1000);
+    BuildingManager::instance->CreateFloor();  // a third storey: the view can move up
+    const Vec2 at = game.engine.input().WorldToScreen(BoardGame::S(1)->gameObject->WorldPosition());
+    const float cameraY = game.engine.input().cameraPosition.y;
+    game.Do("drag " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.x) + " " +
+            std::to_string(at.y + 150) + " 0.3");
+    EXPECT_FALSE(BoardGame::Ui().slotItemUI->activeSelf());
+    EXPECT_GT(game.engine.input().cameraPosition.y, cameraY);
 }
