@@ -124,13 +124,13 @@ GameObject* MakeText(Engine& e, const std::string& poolName, const TextLook& loo
 }
 }  // namespace
 
-GameObject* MakeDollarText(Engine& e) { return MakeText(e, "DollarText", {32, 25, Color::Hex(0xf5c84c)}); }
+GameObject* MakeDollarText(Engine& e) { return MakeText(e, "DollarText", {35, 27, Color::Hex(0xf5c84c)}); }
 
 GameObject* MakeCriDollarText(Engine& e) {
-    return MakeText(e, "CriDollarText", {42, 30, Color::Hex(0xff5a1f)});
+    return MakeText(e, "CriDollarText", {46, 32, Color::Hex(0xff5a1f)});
 }
 
-GameObject* MakeQ_DollarText(Engine& e) { return MakeText(e, "Q_DollarText", {32, 25, Color::Hex(0xf5c84c)}); }
+GameObject* MakeQ_DollarText(Engine& e) { return MakeText(e, "Q_DollarText", {35, 27, Color::Hex(0xf5c84c)}); }
 
 BW_PREFAB("DollarText") { return MakeDollarText(e); }
 BW_PREFAB("CriDollarText") { return MakeCriDollarText(e); }

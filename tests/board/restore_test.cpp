@@ -85,14 +85,18 @@ TEST_F(BoardTest, ASavedBoardComesBackAsItWasLeft) {
 }
 
 TEST_F(BoardTest, ARecordForASlotOffTheBoardIsSkipped) {
-    // Five slots on the board, but the file also describes slot 12.
-    auto board = Board({Cell(2, "1_Rail")}, 13);
+    // Two storeys make ten slots, but the file also describes slot 12.
+    auto board = Board({Cell(2, "1_Rail"), Cell(9, "3_Rail")}, 13);
     board[12] = Cell(12, "2_Rail");
-    WriteInventoryData({Owned(0, "1_Rail", 0, 2), Owned(1, "2_Rail", 0, 12)}, dir / "Inventory.xml");
+    WriteBuildingData({BuildingData(3, 0, false, false)}, dir / "Building.xml");
+    WriteInventoryData({Owned(0, "1_Rail", 0, 2), Owned(1, "3_Rail", 0, 9), Owned(2, "2_Rail", 0, 12)},
+                       dir / "Inventory.xml");
     WriteSlotData(board, dir / "Slot.xml");
     BoardGame game(dir.path());
     ASSERT_TRUE(game.Start());
-    EXPECT_EQ(SlotManager::instance->slots.size(), 5u);
+    EXPECT_EQ(SlotManager::instance->slots.size(), 10u);
+    ASSERT_NE(BoardGame::S(9)->rail, nullptr);
+    EXPECT_EQ(BoardGame::S(9)->rail->name, "3_Rail");
     EXPECT_NE(BoardGame::S(2)->rail, nullptr);
     for (GameObject* o : BoardGame::Inv().items) {
         if (o->name == "2_Rail") {
