@@ -60,12 +60,12 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
         return false;
     }
     sqlite3_busy_timeout(db_, 1000);
-    // Nothing touches the file before the first statement, so a damaged file shows here.
-    bool ok = Exec(db_, "PRAGMA journal_mode=WAL", error) && Exec(db_, "PRAGMA synchronous=NORMAL", error) &&
-              Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)", error);
-    if (ok) {
-        // The full check: the quick one skips the index, and a damaged index sends upserts
-        // to the wrong row, losing values without a word. The store is small.
+    // Check before anything writes: a damaged file must be set aside as it was found, and
+    // switching the journal or creating the table would already change it.
+    // The full check: the quick one skips the index, and a damaged index sends upserts to
+    // the wrong row, losing values without a word. The store is small.
+    bool ok = false;
+    {
         Statement check(db_, "PRAGMA integrity_check");
         ok = check && sqlite3_step(check.stmt) == SQLITE_ROW;
         const unsigned char* verdict = ok ? sqlite3_column_text(check.stmt, 0) : nullptr;
@@ -84,6 +84,8 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
         damaged = true;
         ok = false;
     }
+    ok = ok && Exec(db_, "PRAGMA journal_mode=WAL", error) && Exec(db_, "PRAGMA synchronous=NORMAL", error) &&
+         Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)", error);
     if (ok) {
         Statement all(db_, "SELECT key, value FROM prefs");
         ok = static_cast<bool>(all);
