@@ -91,7 +91,7 @@ TEST(DamagedKeyValueStore, ADatabaseCutShortIsKeptAsideOrWasNothing) {
         }
         EXPECT_TRUE(HasWords(r.status.message, {"bakeworks.db could not be read",
                                                 "kept as bakeworks.db.damaged-1", "started empty"}));
-        EXPECT_EQ(r.keptAside, cut);
+        EXPECT_TRUE(r.keptAside == cut) << "kept " << r.keptAside.size() << " bytes of " << cut.size();
     }
 }
 
@@ -130,8 +130,27 @@ TEST(DamagedKeyValueStore, DamageThatSQLiteReadsQuietlyIsFoundAndKeptAside) {
         EXPECT_TRUE(r.status.ok);
         EXPECT_TRUE(HasWords(r.status.message, c.words));
         EXPECT_TRUE(HasWords(r.status.message, {"kept as bakeworks.db.damaged-1", "started empty"}));
-        EXPECT_EQ(r.keptAside, damaged) << "the damaged file must be kept as it was";
+        EXPECT_TRUE(r.keptAside == damaged) << "the damaged file must be kept as it was: kept "
+                                            << r.keptAside.size() << " bytes of " << damaged.size();
     }
+}
+
+// The databases the fuzzer broke the store with, kept in fuzz/regressions/: each one
+// a different way to slip past the checks on open.
+TEST(DamagedKeyValueStore, EveryDatabaseTheFuzzerFoundIsKeptAsideUntouched) {
+    const fs::path kept = fs::path(BAKEWORKS_SOURCE_DIR) / "fuzz/regressions/kv_store";
+    int seen = 0;
+    for (const auto& entry : fs::directory_iterator(kept)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++seen;
+        TestFolder dir;
+        const std::string bytes = ReadText(entry.path());
+        Opened r = OpenOver(dir, bytes);
+        EXPECT_TRUE(r.status.ok);
+        EXPECT_TRUE(HasWords(r.status.message, {"could not be read", "kept as bakeworks.db.damaged-1"}));
+        EXPECT_TRUE(r.keptAside == bytes) << "kept " << r.keptAside.size() << " bytes of " << bytes.size();
+    }
+    EXPECT_GE(seen, 3);
 }
 
 }  // namespace
