@@ -45,17 +45,20 @@ FloorsContent LoadFloors(const std::string& path, const ContentOptions& options)
     f.arrivalAreaOffset = ReadVec2(arrival, "areaOffset", -1000, 1000);
 
     auto themes = ContentEntries(top, "themes", "name");
-    if (themes.size() != 3) top.FailField("themes", "needs exactly 3 themes (default, winter night, winter day)");
+    if (themes.size() != 3)
+        top.FailField("themes", "needs exactly 3 themes (default, winter night, winter day)");
     for (size_t t = 0; t < themes.size(); ++t) {
         const auto& sprites = themes[t].Array("sprites");
         if (sprites.size() != 7) themes[t].FailField("sprites", "needs exactly 7 pictures");
         for (size_t i = 0; i < 7; ++i) {
-            if (!sprites[i].is_string()) themes[t].FailField("sprites", "entry " + std::to_string(i) + " is not a text");
+            if (!sprites[i].is_string())
+                themes[t].FailField("sprites", "entry " + std::to_string(i) + " is not a text");
             std::string s = sprites[i].get<std::string>();
             if (!s.empty()) themes[t].CheckSprite("sprites", s, options);
             f.themeSprites[t][i] = std::move(s);
         }
-        if (f.themeSprites[t][6].empty()) themes[t].FailField("sprites", "entry 6 (the storey) must name a picture");
+        if (f.themeSprites[t][6].empty())
+            themes[t].FailField("sprites", "entry 6 (the storey) must name a picture");
     }
     return f;
 }

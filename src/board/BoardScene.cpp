@@ -23,8 +23,10 @@
 namespace {
 // The sky stays behind the building wherever the camera goes.
 class SkyFollow : public Component {
-public:
-    void Update(float) override { gameObject->transform.localPosition = Engine::Get().input().cameraPosition; }
+  public:
+    void Update(float) override {
+        gameObject->transform.localPosition = Engine::Get().input().cameraPosition;
+    }
 };
 
 void BuildBuilding(Engine& e) {
@@ -47,7 +49,8 @@ void BuildBuilding(Engine& e) {
     // The ground meets the first storey's floor; plain soil goes on below the picture.
     const float storeyBottom = f.firstStoreyY - f.storeySize.y / 2;
     GameObject* ground = e.CreateObject("Ground", building);
-    ground->transform.localPosition = {f.groundPosition.x, storeyBottom - f.groundSize.y / 2 + f.groundSize.y * 0.12f};
+    ground->transform.localPosition = {f.groundPosition.x,
+                                       storeyBottom - f.groundSize.y / 2 + f.groundSize.y * 0.12f};
     auto* groundPicture = ground->AddComponent<SpriteRenderer>();
     groundPicture->sprite = f.themeSprites[0][4];
     groundPicture->size = f.groundSize;
@@ -110,12 +113,13 @@ nlohmann::json SlotsState() {
         if (s->rail) {
             auto* m = s->rail->GetComponent<MachineStatus>();
             auto* picture = PictureOf(s->rail);
-            j["rail"] = {{"kind", s->rail->name},
-                         {"leftCheck", links::RailLeftCheck(s->rail)},
-                         {"flipX", picture && picture->flipX},
-                         {"speed", m ? m->speed : 0.f},
-                         {"equipSlotNumber", m ? m->equipSlotNumber : 999},
-                         {"position", {s->rail->transform.localPosition.x, s->rail->transform.localPosition.y}}};
+            j["rail"] = {
+                {"kind", s->rail->name},
+                {"leftCheck", links::RailLeftCheck(s->rail)},
+                {"flipX", picture && picture->flipX},
+                {"speed", m ? m->speed : 0.f},
+                {"equipSlotNumber", m ? m->equipSlotNumber : 999},
+                {"position", {s->rail->transform.localPosition.x, s->rail->transform.localPosition.y}}};
         } else {
             j["rail"] = nullptr;
         }
@@ -149,10 +153,11 @@ void InstallBoardConsole(Console& c) {
     AddStateSection("board", [](nlohmann::json& s) {
         auto* b = CreateSlotItemManager::instance;
         auto* d = RailDirection::instance;
-        s["board"] = {{"buildMode", b && b->buildMode},
-                      {"buildObj", b && b->buildObj ? nlohmann::json(b->buildObj->name) : nlohmann::json(nullptr)},
-                      {"slot", b && b->slot ? b->slot->Number() : -1},
-                      {"railDirectionMode", d && d->railDirectionMode}};
+        s["board"] = {
+            {"buildMode", b && b->buildMode},
+            {"buildObj", b && b->buildObj ? nlohmann::json(b->buildObj->name) : nlohmann::json(nullptr)},
+            {"slot", b && b->slot ? b->slot->Number() : -1},
+            {"railDirectionMode", d && d->railDirectionMode}};
     });
     AddStateSection("inventory", [](nlohmann::json& s) {
         auto* inv = InventoryManager::instance;

@@ -9,7 +9,9 @@
 #include "shops/InventoryManager.h"
 #include "ui/UIManager.h"
 
-void CreateSlotItemManager::Awake() { instance = this; }
+void CreateSlotItemManager::Awake() {
+    instance = this;
+}
 
 void CreateSlotItemManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -22,7 +24,8 @@ void SaveBoardAndInventory() {
 }
 }  // namespace
 
-void CreateSlotItemManager::Attach(GameObject* item, Slot* target, const CatalogueEntry& entry, bool restored) {
+void CreateSlotItemManager::Attach(GameObject* item, Slot* target, const CatalogueEntry& entry,
+                                   bool restored) {
     const auto pos = restored ? entry.placement.RestorePosition() : entry.placement.position;
     item->SetParent(target->gameObject);
     item->transform.localPosition = {pos[0], pos[1]};
@@ -88,15 +91,18 @@ void CreateSlotItemManager::CreateLoadItem(const std::string& name, Slot* target
         auto* record = item->GetComponent<MachineStatus>();
         if (item->name != name || !record || record->equipSlotNumber != slotNum) continue;
         Attach(item, target, *entry, true);
-        if (IsRailName(name)) target->rail = item;
-        else target->machine = item;
+        if (IsRailName(name))
+            target->rail = item;
+        else
+            target->machine = item;
         return;
     }
 }
 
 BW_REFLECT(CreateSlotItemManager) {
     r.field("buildMode", &CreateSlotItemManager::buildMode);
-    r.getter("buildObj", [](CreateSlotItemManager& m) { return m.buildObj ? m.buildObj->name : std::string(); });
+    r.getter("buildObj",
+             [](CreateSlotItemManager& m) { return m.buildObj ? m.buildObj->name : std::string(); });
     r.getter("slot", [](CreateSlotItemManager& m) { return m.slot ? m.slot->Number() : -1; });
     r.op("CreateSlotItem", &CreateSlotItemManager::CreateSlotItem);
     r.op("CreateRailItem", &CreateSlotItemManager::CreateRailItem);

@@ -8,7 +8,7 @@ struct CatalogueEntry;
 
 // Build mode and placing inventory items into slots.
 class CreateSlotItemManager : public Component {
-public:
+  public:
     BW_INSTANCE(CreateSlotItemManager);
     bool buildMode = false;
     GameObject* buildObj = nullptr;  // the item chosen for placing, or the one whose detail panel is open

@@ -75,7 +75,9 @@ void Info(const std::string& text) {
     if (auto* m = InfoMessageManager::instance) m->OpenInfoMessageUI(text);
 }
 
-void Info(const std::string& korean, const std::string& english) { Info(Tr(korean, english)); }
+void Info(const std::string& korean, const std::string& english) {
+    Info(Tr(korean, english));
+}
 
 void SetDragging(bool allowed) {
     if (auto* c = CameraHandler::instance) c->bDragging = allowed;

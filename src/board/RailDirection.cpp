@@ -4,7 +4,9 @@
 #include "platform/Reflect.h"
 #include "ui/UIManager.h"
 
-void RailDirection::Awake() { instance = this; }
+void RailDirection::Awake() {
+    instance = this;
+}
 
 void RailDirection::OnDestroy() {
     if (instance == this) instance = nullptr;

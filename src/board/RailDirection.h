@@ -5,7 +5,7 @@
 
 // Direction mode: taps on slots turn their rails.
 class RailDirection : public Component {
-public:
+  public:
     BW_INSTANCE(RailDirection);
     bool railDirectionMode = false;
     std::vector<GameObject*> arrows;  // every slot arrow, found when the mode starts

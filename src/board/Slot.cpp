@@ -26,7 +26,9 @@ void SaveBoardAndInventory() {
 }
 }  // namespace
 
-int Slot::Number() const { return SlotManager::instance ? SlotManager::instance->NumberOf(this) : -1; }
+int Slot::Number() const {
+    return SlotManager::instance ? SlotManager::instance->NumberOf(this) : -1;
+}
 
 void Slot::Update(float) {
     Input& in = Engine::Get().input();
@@ -59,16 +61,18 @@ void Slot::BuildItem() {
         auto openRail = [&] {
             auto* r = rail ? rail->GetComponent<MachineStatus>() : nullptr;
             if (!ui || !r) return;
-            ui->OpenSlotItemInfoRailUI(r->machineSprite, kr ? r->machineName : r->engName, kr ? r->info : r->engInfo,
-                                       kr ? r->abilInfo : r->engAbilInfo, r->grade, r->sellPrice, r->speed);
+            ui->OpenSlotItemInfoRailUI(r->machineSprite, kr ? r->machineName : r->engName,
+                                       kr ? r->info : r->engInfo, kr ? r->abilInfo : r->engAbilInfo, r->grade,
+                                       r->sellPrice, r->speed);
         };
         if (machine) {
             if (build) build->slot = this;
             auto* m = machine->GetComponent<MachineStatus>();
             if (ui && m)
                 ui->OpenSlotItemInfoMachineUI(m->machineSprite, kr ? m->machineName : m->engName, m->engName,
-                                              kr ? m->info : m->engInfo, kr ? m->abilInfo : m->engAbilInfo, m->grade,
-                                              m->sellPrice, m->speed, m->currentDurability, m->productionItemName);
+                                              kr ? m->info : m->engInfo, kr ? m->abilInfo : m->engAbilInfo,
+                                              m->grade, m->sellPrice, m->speed, m->currentDurability,
+                                              m->productionItemName);
             openRail();
         } else if (rail) {
             if (build) build->slot = this;

@@ -5,7 +5,7 @@
 // One board cell: at most one rail and, on that rail, at most one machine. Both are inventory
 // items that the slot only refers to. Its tappable picture carries the build-mode highlight.
 class Slot : public Component {
-public:
+  public:
     GameObject* rail = nullptr;
     GameObject* machine = nullptr;
     SpriteRenderer* arrow = nullptr;  // direction arrow, flipped when the rail runs left

@@ -13,9 +13,13 @@
 #include "save/SaveRecovery.h"
 #include "shops/InventoryManager.h"
 
-void SlotManager::Awake() { instance = this; }
+void SlotManager::Awake() {
+    instance = this;
+}
 
-void SlotManager::Start() { Engine::Get().StartRoutine(this, AutoSave()); }
+void SlotManager::Start() {
+    Engine::Get().StartRoutine(this, AutoSave());
+}
 
 void SlotManager::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -9,7 +9,7 @@ struct SlotData;
 
 // The board: the ordered list of slots, its highlights, its save file and its restore.
 class SlotManager : public Component {
-public:
+  public:
     BW_INSTANCE(SlotManager);
     std::vector<Slot*> slots;  // a slot's number is its position here; only ever appended
     std::string path;          // the board file last read

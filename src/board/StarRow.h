@@ -6,7 +6,7 @@
 
 // Three grade stars on a row of their own, so that the shown ones can sit centred.
 class StarRow : public Component {
-public:
+  public:
     float baseX = 0;
     float step = 0;
 };

@@ -23,16 +23,22 @@
 #include "ui/Widgets.h"
 
 namespace {
-CreateSlotItemManager* Build() { return CreateSlotItemManager::instance; }
+CreateSlotItemManager* Build() {
+    return CreateSlotItemManager::instance;
+}
 
 GameObject* SelectedMachine() {
     auto* b = Build();
     return b && b->slot ? b->slot->machine : nullptr;
 }
 
-MachineStatus* RecordOf(GameObject* o) { return o ? o->GetComponent<MachineStatus>() : nullptr; }
+MachineStatus* RecordOf(GameObject* o) {
+    return o ? o->GetComponent<MachineStatus>() : nullptr;
+}
 
-bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }
+bool Shown(GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
 void Show(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
@@ -43,14 +49,18 @@ void SaveBoardAndInventory() {
     if (auto* im = InventoryManager::instance) im->Save();
 }
 
-int RepairCost(const MachineStatus* m) { return m ? m->maxDurability - m->currentDurability : 0; }
+int RepairCost(const MachineStatus* m) {
+    return m ? m->maxDurability - m->currentDurability : 0;
+}
 
 // Description with the ability line in orange on its own line.
 std::string Describe(const std::string& info, const std::string& ability) {
     return info + "\n<color=#ff7f00>" + ability + "</color>";
 }
 
-std::string SpeedText(float speed) { return FloatToText(speed) + "/s"; }
+std::string SpeedText(float speed) {
+    return FloatToText(speed) + "/s";
+}
 
 std::string ItemPicture(const std::string& item) {
     if (item.empty()) return {};
@@ -113,8 +123,10 @@ void UIManager::OpenInventoryUI() {
 
 void UIManager::CloseInventoryUI() {
     if (auto* im = InventoryManager::instance) im->RemoveListItems();
-    if (inventoryAnimator) inventoryAnimator->SetTrigger("InventoryUI_Close");
-    else Show(inventoryUI, false);
+    if (inventoryAnimator)
+        inventoryAnimator->SetTrigger("InventoryUI_Close");
+    else
+        Show(inventoryUI, false);
     links::SetDragging(true);
 }
 
@@ -127,11 +139,13 @@ void UIManager::OpenSelectItemUI() {
     const bool kr = IsKorean();
     FitPicture(selectItemImg, m->machineSprite, m->isRail, 200);
     if (selectItemName) selectItemName->text = kr ? m->machineName : m->engName;
-    if (selectItemInfo) selectItemInfo->text = kr ? Describe(m->info, m->abilInfo) : Describe(m->engInfo, m->engAbilInfo);
+    if (selectItemInfo)
+        selectItemInfo->text = kr ? Describe(m->info, m->abilInfo) : Describe(m->engInfo, m->engAbilInfo);
     SetGrade(m->grade, selectItemGrades);
     if (selectItemSell) selectItemSell->text = std::to_string(m->sellPrice);
     if (selectSpeedText) selectSpeedText->text = SpeedText(m->defaultSpeed);
-    if (selectDurabilityText) selectDurabilityText->text = m->isRail ? "-" : std::to_string(m->currentDurability);
+    if (selectDurabilityText)
+        selectDurabilityText->text = m->isRail ? "-" : std::to_string(m->currentDurability);
     Show(gExtras.selectRepairBtn, !m->isRail);
 }
 
@@ -140,7 +154,9 @@ void UIManager::CloseSelectItemUI() {
     Show(selectItemUI, false);
 }
 
-void UIManager::SetGrade(int grade, const std::vector<GameObject*>& stars) { ShowStarsCentred(stars, grade); }
+void UIManager::SetGrade(int grade, const std::vector<GameObject*>& stars) {
+    ShowStarsCentred(stars, grade);
+}
 
 void UIManager::SelectBtnEnable() {
     Show(selectBtns, true);
@@ -192,7 +208,9 @@ void UIManager::OpenYesOrNo_Machine() {
                                             "Sell it for $" + std::to_string(m->sellPrice) + "?");
     Show(yesOrNoUI_machine, true);
 }
-void UIManager::CloseYesOrNo_Machine() { Show(yesOrNoUI_machine, false); }
+void UIManager::CloseYesOrNo_Machine() {
+    Show(yesOrNoUI_machine, false);
+}
 
 void UIManager::OpenYesOrNo_Rail() {
     auto* b = Build();
@@ -201,7 +219,9 @@ void UIManager::OpenYesOrNo_Rail() {
                                          "Sell it for $" + std::to_string(m->sellPrice) + "?");
     Show(yesOrNoUI_rail, true);
 }
-void UIManager::CloseYesOrNo_Rail() { Show(yesOrNoUI_rail, false); }
+void UIManager::CloseYesOrNo_Rail() {
+    Show(yesOrNoUI_rail, false);
+}
 
 void UIManager::OpenYesOrNo_Inven() {
     if (auto* m = RecordOf(Build() ? Build()->buildObj : nullptr); m && gExtras.yesNoInvenText)
@@ -209,7 +229,9 @@ void UIManager::OpenYesOrNo_Inven() {
                                           "Sell it for $" + std::to_string(m->sellPrice) + "?");
     Show(yesOrNoUI_inven, true);
 }
-void UIManager::CloseYesOrNo_Inven() { Show(yesOrNoUI_inven, false); }
+void UIManager::CloseYesOrNo_Inven() {
+    Show(yesOrNoUI_inven, false);
+}
 
 // ---- slot information panels ----
 
@@ -289,7 +311,9 @@ void UIManager::OpenInvenRepairUI() {
     if (repairAmountText) repairAmountText->text = std::to_string(RepairCost(m));
 }
 
-void UIManager::CloseRepairUI() { Show(repairUI, false); }
+void UIManager::CloseRepairUI() {
+    Show(repairUI, false);
+}
 
 void UIManager::RepairMachineBtn() {
     const bool fromInventory = Shown(inventoryUI);
@@ -458,9 +482,9 @@ using ui::ButtonStyle;
 // Over the recipe choice panels, which sit just over the slot panel.
 constexpr int kConfirmLayer = ui::layer::kPanel + 10;
 
-Label* Txt(GameObject* parent, const std::string& name, Vec2 pos, const std::string& kr, const std::string& en,
-           float size, Color color = palette::kText, TextAlign align = TextAlign::Center,
-           FontFace face = FontFace::Body) {
+Label* Txt(GameObject* parent, const std::string& name, Vec2 pos, const std::string& kr,
+           const std::string& en, float size, Color color = palette::kText,
+           TextAlign align = TextAlign::Center, FontFace face = FontFace::Body) {
     return ui::Text(parent, name, pos, Tr(kr, en), size, color, align, face);
 }
 
@@ -522,14 +546,17 @@ GameObject* YesNo(GameObject* canvas, const std::string& name, Label** message, 
                   std::function<void()> no) {
     ui::Panel p = ui::MakePanel(canvas, name, {560, 400}, "Sell", no);
     SetTitle(p, "판매", "Sell");
-    *message = ui::Text(p.card, "Message", {0, 40}, "", 30, palette::kText, TextAlign::Center, FontFace::Title);
+    *message =
+        ui::Text(p.card, "Message", {0, 40}, "", 30, palette::kText, TextAlign::Center, FontFace::Title);
     (*message)->maxWidth = 480;
     Btn(p.card, "YesBtn", {-125, -110}, {220, 92}, "판매", "Sell", std::move(yes), ButtonStyle::Danger);
     Btn(p.card, "NoBtn", {125, -110}, {220, 92}, "취소", "Cancel", std::move(no), ButtonStyle::Plain);
     return p.root;
 }
 
-UIManager* Hud() { return UIManager::instance; }
+UIManager* Hud() {
+    return UIManager::instance;
+}
 
 // Calls a board operation of the HUD manager once it exists.
 std::function<void()> Call(void (UIManager::*op)()) {
@@ -539,17 +566,19 @@ std::function<void()> Call(void (UIManager::*op)()) {
 }
 
 void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
-    ui::Panel p = ui::MakePanel(canvas, "InventoryUI", {680, 1060}, "Inventory", Call(&UIManager::CloseInventoryUI),
-                                {0, -20});
+    ui::Panel p = ui::MakePanel(canvas, "InventoryUI", {680, 1060}, "Inventory",
+                                Call(&UIManager::CloseInventoryUI), {0, -20});
     SetTitle(p, "창고", "Inventory");
     f.inventoryUI = p.root;
     f.inventoryAnimator = CardMotion(p.root, p.card, "InventoryUI_Open", "InventoryUI_Close");
     x.inventoryCard = p.card;
 
-    Image* countBar = ui::Card(p.card, "CountBar", {-95, 382}, {450, 64}, palette::kCream, 32, palette::kCardEdge, 2);
-    f.itemNumText = ui::Text(countBar->gameObject, "ItemNumText", {0, 0}, "", 27, palette::kText, TextAlign::Center,
-                             FontFace::Title);
-    Btn(p.card, "ExpandBtn", {228, 382}, {180, 88}, "+ 공간", "+ Space",
+    Image* countBar =
+        ui::Card(p.card, "CountBar", {-95, 382}, {450, 64}, palette::kCream, 32, palette::kCardEdge, 2);
+    f.itemNumText = ui::Text(countBar->gameObject, "ItemNumText", {0, 0}, "", 27, palette::kText,
+                             TextAlign::Center, FontFace::Title);
+    Btn(
+        p.card, "ExpandBtn", {228, 382}, {180, 88}, "+ 공간", "+ Space",
         [] {
             if (auto* im = InventoryManager::instance) im->OpenInvenExpansionUI();
         },
@@ -559,10 +588,12 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
     list->tag = "Inventory";
     auto* grid = list->AddComponent<InventoryGrid>();
 
-    Button* prev = ui::TextButton(p.card, "PrevPageBtn", {-170, -465}, {110, 88}, "<", [grid] { grid->PrevPage(); },
-                                  ButtonStyle::Plain, 36);
-    Button* next = ui::TextButton(p.card, "NextPageBtn", {170, -465}, {110, 88}, ">", [grid] { grid->NextPage(); },
-                                  ButtonStyle::Plain, 36);
+    Button* prev = ui::TextButton(
+        p.card, "PrevPageBtn", {-170, -465}, {110, 88}, "<", [grid] { grid->PrevPage(); }, ButtonStyle::Plain,
+        36);
+    Button* next = ui::TextButton(
+        p.card, "NextPageBtn", {170, -465}, {110, 88}, ">", [grid] { grid->NextPage(); }, ButtonStyle::Plain,
+        36);
     grid->prevBtn = prev->gameObject;
     grid->nextBtn = next->gameObject;
     grid->pageText = ui::Text(p.card, "PageText", {0, -465}, "1 / 1", 30, palette::kText, TextAlign::Center,
@@ -570,32 +601,33 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
 }
 
 void BuildDetailPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
-    ui::Panel p = ui::MakePanel(canvas, "SelectItemUI", {600, 820}, "Item", Call(&UIManager::CloseSelectItemUI));
+    ui::Panel p =
+        ui::MakePanel(canvas, "SelectItemUI", {600, 820}, "Item", Call(&UIManager::CloseSelectItemUI));
     SetTitle(p, "아이템 정보", "Item");
     f.selectItemUI = p.root;
     GameObject* c = p.card;
     ui::Card(c, "PictureWell", {0, 200}, {210, 210}, palette::kCream, 40, palette::kCardEdge, 3);
     f.selectItemImg = ui::Picture(c, "SelectItemImg", {0, 204}, {190, 190}, "");
     f.selectItemGrades = MakeStarRow(c, "SelectItemGrade", {0, 62}, 38);
-    f.selectItemName = ui::Text(c, "SelectItemName", {0, 16}, "", 36, palette::kText, TextAlign::Center,
-                                FontFace::Title);
+    f.selectItemName =
+        ui::Text(c, "SelectItemName", {0, 16}, "", 36, palette::kText, TextAlign::Center, FontFace::Title);
     f.selectItemInfo = ui::Text(c, "SelectItemInfo", {0, -62}, "", 24, palette::kText);
     f.selectItemInfo->maxWidth = 520;
-    f.selectItemSell = Chip(c, "SellChip", {-180, -180}, {170, 86}, "판매가", "Sell price", "assets/art/fx/dollar.svg");
+    f.selectItemSell =
+        Chip(c, "SellChip", {-180, -180}, {170, 86}, "판매가", "Sell price", "assets/art/fx/dollar.svg");
     f.selectSpeedText = Chip(c, "SpeedChip", {0, -180}, {170, 86}, "속도", "Speed");
     f.selectDurabilityText = Chip(c, "DurabilityChip", {180, -180}, {170, 86}, "내구도", "Durability");
 
     GameObject* buttons = ui::Node(c, "SelectBtns", {0, -305});
     f.selectBtns = buttons;
     Btn(buttons, "InstallBtn", {-180, 0}, {170, 92}, "설치", "Install", Call(&UIManager::CreateSelectItem));
-    x.selectRepairBtn =
-        Btn(buttons, "InvenRepairBtn", {0, 0}, {170, 92}, "수리", "Repair", Call(&UIManager::OpenInvenRepairUI),
-            ButtonStyle::Secondary)
-            ->gameObject;
+    x.selectRepairBtn = Btn(buttons, "InvenRepairBtn", {0, 0}, {170, 92}, "수리", "Repair",
+                            Call(&UIManager::OpenInvenRepairUI), ButtonStyle::Secondary)
+                            ->gameObject;
     Btn(buttons, "InvenSellBtn", {180, 0}, {170, 92}, "판매", "Sell", Call(&UIManager::OpenYesOrNo_Inven),
         ButtonStyle::Danger);
-    f.closeBtn = Btn(c, "SelectCloseBtn", {0, -305}, {260, 92}, "닫기", "Close", Call(&UIManager::CloseSelectItemUI),
-                     ButtonStyle::Primary)
+    f.closeBtn = Btn(c, "SelectCloseBtn", {0, -305}, {260, 92}, "닫기", "Close",
+                     Call(&UIManager::CloseSelectItemUI), ButtonStyle::Primary)
                      ->gameObject;
     f.closeBtn->SetActive(false);
 }
@@ -608,21 +640,24 @@ void BuildExpansionPanel(GameObject* canvas) {
     SetTitle(p, "창고 확장", "More space");
     auto* im = InventoryManager::instance;
     ui::Picture(p.card, "Icon", {0, 120}, {120, 120}, "assets/art/ui/btn_inventory.svg");
-    Label* info = Txt(p.card, "Info", {0, 18}, "창고를 1칸 늘립니다.", "Adds one space to the inventory.", 28);
+    Label* info =
+        Txt(p.card, "Info", {0, 18}, "창고를 1칸 늘립니다.", "Adds one space to the inventory.", 28);
     info->maxWidth = 480;
-    Button* dollar = Btn(p.card, "BuyDollarBtn", {-125, -130}, {220, 110}, "", "",
-                         [] {
-                             if (auto* m = InventoryManager::instance) m->BuySpaceDollar();
-                         },
-                         ButtonStyle::Primary);
+    Button* dollar = Btn(
+        p.card, "BuyDollarBtn", {-125, -130}, {220, 110}, "", "",
+        [] {
+            if (auto* m = InventoryManager::instance) m->BuySpaceDollar();
+        },
+        ButtonStyle::Primary);
     ui::Picture(dollar->gameObject, "Icon", {-70, 0}, {48, 48}, "assets/art/fx/dollar.svg");
     Label* dollarText = ui::Text(dollar->gameObject, "BuyDollarText", {18, 0}, "", 32, palette::kTextLight,
                                  TextAlign::Center, FontFace::Title);
-    Button* gold = Btn(p.card, "BuyGoldBtn", {125, -130}, {220, 110}, "", "",
-                       [] {
-                           if (auto* m = InventoryManager::instance) m->BuySpaceGold();
-                       },
-                       ButtonStyle::Secondary);
+    Button* gold = Btn(
+        p.card, "BuyGoldBtn", {125, -130}, {220, 110}, "", "",
+        [] {
+            if (auto* m = InventoryManager::instance) m->BuySpaceGold();
+        },
+        ButtonStyle::Secondary);
     ui::Picture(gold->gameObject, "Icon", {-70, 0}, {48, 48}, "assets/art/fx/gold.svg");
     Label* goldText = ui::Text(gold->gameObject, "BuyGoldText", {18, 0}, "", 32, palette::kTextLight,
                                TextAlign::Center, FontFace::Title);
@@ -644,14 +679,13 @@ void BuildFloorPanel(GameObject* canvas) {
     Label* info = Txt(p.card, "Info", {0, 10}, "한 층을 더 올려 기계 칸 5개를 늘립니다.",
                       "Add a floor with five more cells for machines.", 28);
     info->maxWidth = 480;
-    Button* buy = Btn(p.card, "CreateFloorBtn", {0, -150}, {300, 110}, "", "",
-                      [] {
-                          if (auto* b = BuildingManager::instance) b->CreateFloor();
-                      });
+    Button* buy = Btn(p.card, "CreateFloorBtn", {0, -150}, {300, 110}, "", "", [] {
+        if (auto* b = BuildingManager::instance) b->CreateFloor();
+    });
     buy->operation = "BuildingManager.CreateFloor";
     ui::Picture(buy->gameObject, "Icon", {-95, 0}, {52, 52}, "assets/art/fx/dollar.svg");
-    Label* amount = ui::Text(buy->gameObject, "AmountText", {25, 0}, "", 36, palette::kTextLight, TextAlign::Center,
-                             FontFace::Title);
+    Label* amount = ui::Text(buy->gameObject, "AmountText", {25, 0}, "", 36, palette::kTextLight,
+                             TextAlign::Center, FontFace::Title);
     ui::SetSortingOrder(p.root, ui::layer::kPanel);
     if (building) {
         building->extensionBuildingUI = p.root;
@@ -675,7 +709,8 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
     f.slotItemUI = root;
 
     // The machine card.
-    Image* mc = ui::Card(root, "SlotItemMachineUI", {0, 282}, {680, 560}, palette::kCard, 32, palette::kOutline, 4);
+    Image* mc =
+        ui::Card(root, "SlotItemMachineUI", {0, 282}, {680, 560}, palette::kCard, 32, palette::kOutline, 4);
     mc->raycastTarget = true;
     GameObject* m = mc->gameObject;
     f.slotItemMachineUI = m;
@@ -687,14 +722,18 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
     ui::Card(m, "PictureWell", {-210, 80}, {190, 190}, palette::kCream, 34, palette::kCardEdge, 3);
     f.slotItemMachineImg = ui::Picture(m, "SlotItemMachineImg", {-210, 86}, {170, 170}, "");
     f.slotItemMachineGrades = MakeStarRow(m, "SlotItemMachineGrade", {-210, -36}, 30);
-    f.slotItemMachineName = ui::Text(m, "SlotItemMachineName", {-90, 150}, "", 34, palette::kText, TextAlign::Left,
-                                     FontFace::Title);
-    f.slotItemMachineInfo = ui::Text(m, "SlotItemMachineInfo", {-90, 60}, "", 22, palette::kText, TextAlign::Left);
+    f.slotItemMachineName = ui::Text(m, "SlotItemMachineName", {-90, 150}, "", 34, palette::kText,
+                                     TextAlign::Left, FontFace::Title);
+    f.slotItemMachineInfo =
+        ui::Text(m, "SlotItemMachineInfo", {-90, 60}, "", 22, palette::kText, TextAlign::Left);
     f.slotItemMachineInfo->maxWidth = 400;
-    f.slotItemMachineSell = Chip(m, "SellChip", {-240, -110}, {146, 80}, "판매가", "Sell", "assets/art/fx/dollar.svg");
+    f.slotItemMachineSell =
+        Chip(m, "SellChip", {-240, -110}, {146, 80}, "판매가", "Sell", "assets/art/fx/dollar.svg");
     f.slotItemMachineSpeed = Chip(m, "SpeedChip", {-82, -110}, {146, 80}, "속도", "Speed");
-    f.slotItemMachineDurabilityText = Chip(m, "DurabilityChip", {76, -110}, {146, 80}, "내구도", "Durability");
-    Image* product = ui::Card(m, "ProductChip", {234, -110}, {146, 80}, palette::kCream, 18, palette::kCardEdge, 2);
+    f.slotItemMachineDurabilityText =
+        Chip(m, "DurabilityChip", {76, -110}, {146, 80}, "내구도", "Durability");
+    Image* product =
+        ui::Card(m, "ProductChip", {234, -110}, {146, 80}, palette::kCream, 18, palette::kCardEdge, 2);
     Txt(product->gameObject, "Caption", {0, 18}, "생산", "Makes", 21, palette::kMuted, TextAlign::Center,
         FontFace::Title);
     f.slotItemMachineProductImg = ui::Picture(product->gameObject, "ProductImg", {0, -14}, {44, 44}, "");
@@ -707,7 +746,8 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
         ButtonStyle::Danger);
 
     // The rail card.
-    Image* rc = ui::Card(root, "SlotItemRailUI", {0, -215}, {680, 400}, palette::kCard, 32, palette::kOutline, 4);
+    Image* rc =
+        ui::Card(root, "SlotItemRailUI", {0, -215}, {680, 400}, palette::kCard, 32, palette::kOutline, 4);
     rc->raycastTarget = true;
     GameObject* r = rc->gameObject;
     f.slotItemRailUI = r;
@@ -715,16 +755,17 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
     ui::Card(r, "Header", {0, 148}, {656, 80}, palette::kCardEdge, 24, Color::Clear(), 0);
     Txt(r, "Title", {0, 148}, "레일", "Rail", 36, palette::kOutline, TextAlign::Center, FontFace::Title);
     x.railClose = ui::IconButton(r, "CloseBtn", {300, 160}, {88, 88}, "assets/art/ui/btn_close.svg",
-                                        Call(&UIManager::CloseSlotItemInfoUI))
-                             ->gameObject;
+                                 Call(&UIManager::CloseSlotItemInfoUI))
+                      ->gameObject;
     ui::Card(r, "PictureWell", {-230, 20}, {150, 120}, palette::kCream, 28, palette::kCardEdge, 3);
     f.slotItemRailImg = ui::Picture(r, "SlotItemRailImg", {-230, 20}, {130, 130}, "");
     f.slotItemRailGrades = MakeStarRow(r, "SlotItemRailGrade", {-230, -66}, 26);
-    f.slotItemRailName = ui::Text(r, "SlotItemRailName", {-130, 70}, "", 32, palette::kText, TextAlign::Left,
-                                  FontFace::Title);
+    f.slotItemRailName =
+        ui::Text(r, "SlotItemRailName", {-130, 70}, "", 32, palette::kText, TextAlign::Left, FontFace::Title);
     f.slotItemRailInfo = ui::Text(r, "SlotItemRailInfo", {-130, 0}, "", 22, palette::kText, TextAlign::Left);
     f.slotItemRailInfo->maxWidth = 440;
-    f.slotItemRailSell = Chip(r, "SellChip", {-245, -140}, {130, 80}, "판매가", "Sell", "assets/art/fx/dollar.svg");
+    f.slotItemRailSell =
+        Chip(r, "SellChip", {-245, -140}, {130, 80}, "판매가", "Sell", "assets/art/fx/dollar.svg");
     f.slotItemRailSpeed = Chip(r, "SpeedChip", {-105, -140}, {130, 80}, "속도", "Speed");
     Btn(r, "RetrieveRailBtn", {67, -140}, {170, 88}, "회수", "Retrieve", Call(&UIManager::RetrieveRail),
         ButtonStyle::Plain);
@@ -744,7 +785,7 @@ void BuildRepairPanel(GameObject* canvas, UIManager& f) {
     Image* cost = ui::Card(p.card, "Cost", {0, -10}, {300, 76}, palette::kCream, 38, palette::kCardEdge, 2);
     ui::Picture(cost->gameObject, "Icon", {-100, 0}, {48, 48}, "assets/art/fx/dollar.svg");
     f.repairAmountText = ui::Text(cost->gameObject, "RepairAmountText", {20, 0}, "", 34, palette::kText,
-                                         TextAlign::Center, FontFace::Title);
+                                  TextAlign::Center, FontFace::Title);
     Btn(p.card, "RepairOkBtn", {-125, -130}, {220, 92}, "수리", "Repair", Call(&UIManager::RepairMachineBtn));
     Btn(p.card, "RepairCancelBtn", {125, -130}, {220, 92}, "취소", "Cancel", Call(&UIManager::CloseRepairUI),
         ButtonStyle::Plain);
@@ -752,8 +793,8 @@ void BuildRepairPanel(GameObject* canvas, UIManager& f) {
 
 void BuildModeButtons(GameObject* canvas, UIManager& f, BoardExtras& x) {
     // Turning rails: a round button at the right, above the bottom bar.
-    Button* dir = ui::IconButton(canvas, "RailDirectionBtn", {300, -420}, {100, 100}, "assets/art/ui/btn_direction.svg",
-                                 [] {
+    Button* dir = ui::IconButton(canvas, "RailDirectionBtn", {300, -420}, {100, 100},
+                                 "assets/art/ui/btn_direction.svg", [] {
                                      if (auto* rd = RailDirection::instance) rd->RailDirectionBtn();
                                  });
     dir->operation = "RailDirection.RailDirectionBtn";
@@ -763,7 +804,7 @@ void BuildModeButtons(GameObject* canvas, UIManager& f, BoardExtras& x) {
     GameObject* group = ui::Node(canvas, "CancelBtn", {0, 300});
     Image* banner = ui::Card(group, "Hint", {-52, 0}, {560, 84}, palette::kCard, 42, palette::kOutline, 3);
     x.modeHint = ui::Text(banner->gameObject, "HintText", {0, 0}, "", 28, palette::kText, TextAlign::Center,
-                                 FontFace::Title);
+                          FontFace::Title);
     x.modeHint->maxWidth = 530;
     Button* cancel = ui::IconButton(group, "CancelIcon", {286, 0}, {96, 96}, "assets/art/ui/btn_cancel.svg",
                                     Call(&UIManager::DisabledCancelBtn));
@@ -775,7 +816,7 @@ void BuildModeButtons(GameObject* canvas, UIManager& f, BoardExtras& x) {
 
 // Builds the panels into the HUD manager once the scene's objects exist.
 class BoardPanels : public Component {
-public:
+  public:
     void Start() override {
         UIManager* m = UIManager::instance;
         if (!m) return;
@@ -787,16 +828,17 @@ public:
         BuildInventoryPanel(canvas, *m, x);
         BuildDetailPanel(canvas, *m, x);
         BuildRepairPanel(canvas, *m);
-        m->yesOrNoUI_machine = YesNo(canvas, "YesOrNoUI_machine", &x.yesNoMachineText, Call(&UIManager::SellMachine),
-                                     Call(&UIManager::CloseYesOrNo_Machine));
-        m->yesOrNoUI_rail =
-            YesNo(canvas, "YesOrNoUI_rail", &x.yesNoRailText, Call(&UIManager::SellRail), Call(&UIManager::CloseYesOrNo_Rail));
-        m->yesOrNoUI_inven = YesNo(canvas, "YesOrNoUI_inven", &x.yesNoInvenText, Call(&UIManager::InvenItemSell),
-                                   Call(&UIManager::CloseYesOrNo_Inven));
+        m->yesOrNoUI_machine = YesNo(canvas, "YesOrNoUI_machine", &x.yesNoMachineText,
+                                     Call(&UIManager::SellMachine), Call(&UIManager::CloseYesOrNo_Machine));
+        m->yesOrNoUI_rail = YesNo(canvas, "YesOrNoUI_rail", &x.yesNoRailText, Call(&UIManager::SellRail),
+                                  Call(&UIManager::CloseYesOrNo_Rail));
+        m->yesOrNoUI_inven = YesNo(canvas, "YesOrNoUI_inven", &x.yesNoInvenText,
+                                   Call(&UIManager::InvenItemSell), Call(&UIManager::CloseYesOrNo_Inven));
         BuildExpansionPanel(canvas);
         BuildFloorPanel(canvas);
         // One layer per panel: later panels cover earlier ones whole, titles and close buttons too.
-        for (GameObject* p : {m->slotItemUI, m->inventoryUI, m->selectItemUI}) ui::SetSortingOrder(p, ui::layer::kPanel);
+        for (GameObject* p : {m->slotItemUI, m->inventoryUI, m->selectItemUI})
+            ui::SetSortingOrder(p, ui::layer::kPanel);
         // Confirmations open over the slot panel and the recipe choice under it.
         for (GameObject* p : {m->repairUI, m->yesOrNoUI_machine, m->yesOrNoUI_rail, m->yesOrNoUI_inven})
             ui::SetSortingOrder(p, kConfirmLayer);
@@ -806,7 +848,9 @@ public:
 };
 }  // namespace
 
-void BuildBoardPanels(Engine& e) { e.CreateObject("BoardPanels")->AddComponent<BoardPanels>(); }
+void BuildBoardPanels(Engine& e) {
+    e.CreateObject("BoardPanels")->AddComponent<BoardPanels>();
+}
 
 BW_REFLECT_MORE(UIManager, Board) {
     r.field("inventoryUI", &UIManager::inventoryUI);

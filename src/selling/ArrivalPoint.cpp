@@ -9,7 +9,9 @@
 #include "selling/FloatingText.h"
 #include "selling/SalesLog.h"
 
-int BreadValue(const std::string& name) { return board::Content().items.BreadValue(name).value_or(0); }
+int BreadValue(const std::string& name) {
+    return board::Content().items.BreadValue(name).value_or(0);
+}
 
 void ArrivalPoint::OnEnable() {
     if (!instance) instance = this;
@@ -51,8 +53,10 @@ void ArrivalPoint::Sell(GameObject* item) {
         links::SetDollar(a);
         links::AddTempDollar(float(a));
         const std::string t = std::to_string(a);
-        if (critical) FloatingTextController::CreateCriDollarFloatingText(t, t, item);
-        else FloatingTextController::CreateDollarFloatingText(t, t, item);
+        if (critical)
+            FloatingTextController::CreateCriDollarFloatingText(t, t, item);
+        else
+            FloatingTextController::CreateDollarFloatingText(t, t, item);
         SalesLog::Get().Add(std::move(sale));
     }
     // 6. Everything that enters leaves the line.
@@ -71,14 +75,18 @@ void PlayEffect(const char* pool, GameObject* tr) {
 }
 }  // namespace
 
-void ArrivalPoint::GoldParticlePlay(GameObject* tr) { PlayEffect("Gold", tr); }
+void ArrivalPoint::GoldParticlePlay(GameObject* tr) {
+    PlayEffect("Gold", tr);
+}
 
 void ArrivalPoint::DollarParticlePlay(GameObject* tr) {
     PlayEffect("Dollar", tr);
     links::SoundPlay(1);
 }
 
-void ArrivalPoint::GoldParticlePlayAt(const std::string& objectName) { GoldParticlePlay(Engine::Get().Find(objectName)); }
+void ArrivalPoint::GoldParticlePlayAt(const std::string& objectName) {
+    GoldParticlePlay(Engine::Get().Find(objectName));
+}
 
 void ArrivalPoint::DollarParticlePlayAt(const std::string& objectName) {
     DollarParticlePlay(Engine::Get().Find(objectName));

@@ -8,7 +8,7 @@ class Collider;
 // The end of a line: every item that enters is consumed; breads are sold for dollars and
 // experience (double when critical), and one item in 999 drops a gold coin.
 class ArrivalPoint : public Component {
-public:
+  public:
     // The first storey's arrival point, for the console.
     BW_INSTANCE(ArrivalPoint);
 

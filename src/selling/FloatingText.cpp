@@ -55,8 +55,8 @@ void FloatingText::DestroyObj() {
 // ---- FloatingTextController ----
 
 namespace {
-void Create(const char* poolName, const char* layerTag, const std::string& dollarText, const std::string& expText,
-            GameObject* location) {
+void Create(const char* poolName, const char* layerTag, const std::string& dollarText,
+            const std::string& expText, GameObject* location) {
     if (!ObjectPool::instance || !location) return;
     GameObject* text = ObjectPool::instance->PopFromPool(poolName);
     if (!text) return;
@@ -76,18 +76,18 @@ void Create(const char* poolName, const char* layerTag, const std::string& dolla
 }
 }  // namespace
 
-void FloatingTextController::CreateDollarFloatingText(const std::string& dollarText, const std::string& expText,
-                                                      GameObject* location) {
+void FloatingTextController::CreateDollarFloatingText(const std::string& dollarText,
+                                                      const std::string& expText, GameObject* location) {
     Create("DollarText", "Canvas", dollarText, expText, location);
 }
 
-void FloatingTextController::CreateCriDollarFloatingText(const std::string& dollarText, const std::string& expText,
-                                                         GameObject* location) {
+void FloatingTextController::CreateCriDollarFloatingText(const std::string& dollarText,
+                                                         const std::string& expText, GameObject* location) {
     Create("CriDollarText", "Canvas", dollarText, expText, location);
 }
 
-void FloatingTextController::CreateQ_DollarFloatingText(const std::string& dollarText, const std::string& expText,
-                                                        GameObject* location) {
+void FloatingTextController::CreateQ_DollarFloatingText(const std::string& dollarText,
+                                                        const std::string& expText, GameObject* location) {
     Create("Q_DollarText", "QCanvas", dollarText, expText, location);
 }
 
@@ -124,17 +124,27 @@ GameObject* MakeText(Engine& e, const std::string& poolName, const TextLook& loo
 }
 }  // namespace
 
-GameObject* MakeDollarText(Engine& e) { return MakeText(e, "DollarText", {35, 27, Color::Hex(0xf5c84c)}); }
+GameObject* MakeDollarText(Engine& e) {
+    return MakeText(e, "DollarText", {35, 27, Color::Hex(0xf5c84c)});
+}
 
 GameObject* MakeCriDollarText(Engine& e) {
     return MakeText(e, "CriDollarText", {46, 32, Color::Hex(0xff5a1f)});
 }
 
-GameObject* MakeQ_DollarText(Engine& e) { return MakeText(e, "Q_DollarText", {35, 27, Color::Hex(0xf5c84c)}); }
+GameObject* MakeQ_DollarText(Engine& e) {
+    return MakeText(e, "Q_DollarText", {35, 27, Color::Hex(0xf5c84c)});
+}
 
-BW_PREFAB("DollarText") { return MakeDollarText(e); }
-BW_PREFAB("CriDollarText") { return MakeCriDollarText(e); }
-BW_PREFAB("Q_DollarText") { return MakeQ_DollarText(e); }
+BW_PREFAB("DollarText") {
+    return MakeDollarText(e);
+}
+BW_PREFAB("CriDollarText") {
+    return MakeCriDollarText(e);
+}
+BW_PREFAB("Q_DollarText") {
+    return MakeQ_DollarText(e);
+}
 
 BW_REFLECT(FloatingText) {
     r.field("dollarText", &FloatingText::dollarText);

@@ -6,7 +6,7 @@
 
 // A short-lived "+$ N / +EXP N" label beside a sale; back to its pool 3 s after each showing.
 class FloatingText : public Component {
-public:
+  public:
     Label* dollarText = nullptr;
     Label* expText = nullptr;
     std::string poolItemName;  // the pool it was taken from
@@ -20,7 +20,7 @@ public:
     void SetExpText(const std::string& text);
     void DestroyObj();
 
-private:
+  private:
     CallId returnCall_ = 0;
     float age_ = 0;
     Vec2 start_;
@@ -29,7 +29,7 @@ private:
 };
 
 class FloatingTextController : public Component {
-public:
+  public:
     static inline GameObject* canvas = nullptr;  // the layer the latest text went under
 
     static void CreateDollarFloatingText(const std::string& dollarText, const std::string& expText,

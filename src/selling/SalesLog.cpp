@@ -18,9 +18,13 @@ void SalesLog::Add(SaleRecord sale) {
     while (sales_.size() > kKept) sales_.pop_front();
 }
 
-void SalesLog::AddGold() { ++gold_; }
+void SalesLog::AddGold() {
+    ++gold_;
+}
 
-void SalesLog::Clear() { *this = SalesLog(); }
+void SalesLog::Clear() {
+    *this = SalesLog();
+}
 
 nlohmann::json SalesLog::ToJson() const {
     nlohmann::json recent = nlohmann::json::array();
@@ -38,5 +42,6 @@ nlohmann::json SalesLog::ToJson() const {
     nlohmann::json by = nlohmann::json::object();
     for (const auto& [name, b] : byBread_) by[name] = {{"count", b.count}, {"dollars", b.dollars}};
     return {{"recent", recent},
-            {"totals", {{"count", count_}, {"dollars", dollars_}, {"exp", exp_}, {"gold", gold_}, {"byBread", by}}}};
+            {"totals",
+             {{"count", count_}, {"dollars", dollars_}, {"exp", exp_}, {"gold", gold_}, {"byBread", by}}}};
 }

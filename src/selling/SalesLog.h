@@ -17,7 +17,7 @@ struct SaleRecord {
 };
 
 class SalesLog {
-public:
+  public:
     static constexpr size_t kKept = 200;
     static SalesLog& Get();
 
@@ -31,7 +31,7 @@ public:
     long long gold() const { return gold_; }
     nlohmann::json ToJson() const;
 
-private:
+  private:
     std::deque<SaleRecord> sales_;
     long long count_ = 0, dollars_ = 0, exp_ = 0, gold_ = 0;
     struct ByBread {

@@ -45,10 +45,14 @@ void BuildingManager::OnDestroy() {
 
 const std::array<std::string, 7>* BuildingManager::SpritesFor(int n) const {
     switch (n) {
-        case 0: return &defaultSprites;
-        case 1: return &winterNightSprites;
-        case 2: return &winterDaySprites;
-        default: return nullptr;
+        case 0:
+            return &defaultSprites;
+        case 1:
+            return &winterNightSprites;
+        case 2:
+            return &winterDaySprites;
+        default:
+            return nullptr;
     }
 }
 
@@ -173,9 +177,13 @@ void BuyTheme(BuildingManager& b, bool& owned, GameObject* buyBtn) {
 }
 }  // namespace
 
-void BuildingManager::BuySnowCityNight() { BuyTheme(*this, hasSnowCityNight, snowNightBuyBtn); }
+void BuildingManager::BuySnowCityNight() {
+    BuyTheme(*this, hasSnowCityNight, snowNightBuyBtn);
+}
 
-void BuildingManager::BuySnowCityDay() { BuyTheme(*this, hasSnowCityDay, snowDayBuyBtn); }
+void BuildingManager::BuySnowCityDay() {
+    BuyTheme(*this, hasSnowCityDay, snowDayBuyBtn);
+}
 
 void BuildingManager::ApplyThemePictures(int n) {
     const auto* sprites = SpritesFor(n);
@@ -273,7 +281,9 @@ GameObject* MakeFloor(Engine& e) {
     return floor;
 }
 
-BW_PREFAB("Floor") { return MakeFloor(e); }
+BW_PREFAB("Floor") {
+    return MakeFloor(e);
+}
 
 BW_REFLECT(BuildingManager) {
     r.field("extensionBuildingUI", &BuildingManager::extensionBuildingUI);
@@ -300,4 +310,6 @@ BW_REFLECT(BuildingManager) {
     r.op("ApplyTheme", &BuildingManager::ApplyTheme);
 }
 
-BW_REFLECT(FloorController) { r.op("ChangeFloorImage", &FloorController::ChangeFloorImage); }
+BW_REFLECT(FloorController) {
+    r.op("ChangeFloorImage", &FloorController::ChangeFloorImage);
+}

@@ -11,14 +11,14 @@ struct FloorRow;
 
 // Repaints its storey's floor picture for the theme.
 class FloorController : public Component {
-public:
+  public:
     SpriteRenderer* floorImg = nullptr;
     void ChangeFloorImage(int n);
 };
 
 // The building that grows upward: floors bought for dollars and the theme.
 class BuildingManager : public Component {
-public:
+  public:
     BW_INSTANCE(BuildingManager);
     GameObject* extensionBuildingUI = nullptr;
     Label* amountText = nullptr;
@@ -57,7 +57,7 @@ public:
     GameObject* AddStorey(const FloorRow& row);
     int saveCount = 0;
 
-private:
+  private:
     void ApplyThemePictures(int n);
 };
 

@@ -9,7 +9,7 @@ struct CatalogueEntry;
 // Holds the catalogue list: one template per obtainable kind, in content order. The draw
 // itself comes with the gacha panels.
 class GachaManager : public Component {
-public:
+  public:
     BW_INSTANCE(GachaManager);
     std::vector<const CatalogueEntry*> gachaObjs;
 

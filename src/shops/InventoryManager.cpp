@@ -67,7 +67,8 @@ void InventoryManager::Load() {
         path = file;
         ApplyRecords(loaded.records);
     } else {
-        for (const auto& d : board::Content().inventory.items) DefaultAddItem(d.name, d.currentDurability, d.equipSlotNumber);
+        for (const auto& d : board::Content().inventory.items)
+            DefaultAddItem(d.name, d.currentDurability, d.equipSlotNumber);
     }
     currentSpace = int(items.size());
     if (InvenExpansionUI) InvenExpansionUI->SetActive(false);
@@ -99,7 +100,8 @@ void InventoryManager::Save() {
 }
 
 std::string InventoryManager::ItemNumText() const {
-    return Tr("아이템 수 : ", "Number of items : ") + std::to_string(currentSpace) + " / " + std::to_string(maxSpace);
+    return Tr("아이템 수 : ", "Number of items : ") + std::to_string(currentSpace) + " / " +
+           std::to_string(maxSpace);
 }
 
 void InventoryManager::ItemNumRefresh() {
@@ -122,9 +124,12 @@ void InventoryManager::SortItems(std::vector<GameObject*>& list, bool korean) {
         return m && m->isEquip;
     };
     // Each pass is stable, so the last one decides first: placed items, then names, then grades.
-    std::stable_sort(list.begin(), list.end(), [&](GameObject* a, GameObject* b) { return grade(a) > grade(b); });
-    std::stable_sort(list.begin(), list.end(), [&](GameObject* a, GameObject* b) { return name(a) > name(b); });
-    std::stable_sort(list.begin(), list.end(), [&](GameObject* a, GameObject* b) { return placed(a) && !placed(b); });
+    std::stable_sort(list.begin(), list.end(),
+                     [&](GameObject* a, GameObject* b) { return grade(a) > grade(b); });
+    std::stable_sort(list.begin(), list.end(),
+                     [&](GameObject* a, GameObject* b) { return name(a) > name(b); });
+    std::stable_sort(list.begin(), list.end(),
+                     [&](GameObject* a, GameObject* b) { return placed(a) && !placed(b); });
 }
 
 void InventoryManager::ListItems() {
@@ -134,7 +139,8 @@ void InventoryManager::ListItems() {
     GameObject* list = e.FindWithTag("Inventory");
     const bool kr = IsKorean();
     for (GameObject* item : items) {
-        GameObject* rowObj = ObjectPool::instance ? ObjectPool::instance->PopFromPool("InventorySlot") : nullptr;
+        GameObject* rowObj =
+            ObjectPool::instance ? ObjectPool::instance->PopFromPool("InventorySlot") : nullptr;
         auto* row = rowObj ? rowObj->GetComponent<InventorySlot>() : nullptr;
         if (!row) continue;
         rowObj->SetParent(list);

@@ -9,7 +9,7 @@ struct InventoryData;
 
 // Every machine and rail the player owns, placed or stored, and the capacity for them.
 class InventoryManager : public Component {
-public:
+  public:
     BW_INSTANCE(InventoryManager);
     int maxSpace = 20;  // content data until the player file sets it
     int currentSpace = 0;

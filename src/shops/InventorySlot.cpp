@@ -16,7 +16,9 @@ void InventorySlot::SetEquipImg() {
     if (equiImg) equiImg->SetActive(m && m->isEquip);
 }
 
-void InventorySlot::SetGrade(int grade) { ShowStarsCentred(grades, grade); }
+void InventorySlot::SetGrade(int grade) {
+    ShowStarsCentred(grades, grade);
+}
 
 void InventorySlot::OpenSelectItemUI() {
     if (auto* build = CreateSlotItemManager::instance) build->buildObj = itemObj;
@@ -25,8 +27,10 @@ void InventorySlot::OpenSelectItemUI() {
     ui->OpenSelectItemUI();
     auto* m = itemObj ? itemObj->GetComponent<MachineStatus>() : nullptr;
     // A placed item can only be looked at.
-    if (m && !m->isEquip) ui->SelectBtnEnable();
-    else ui->SelectBtnDisable();
+    if (m && !m->isEquip)
+        ui->SelectBtnEnable();
+    else
+        ui->SelectBtnDisable();
 }
 
 // ---- the grid ----
@@ -59,7 +63,8 @@ void InventoryGrid::Layout() {
         const int onPage = i / perPage;
         const int k = i % perPage;
         const int col = k % columns, row = k / columns;
-        c->transform.localPosition = {(col - (columns - 1) / 2.f) * cell.x, ((rowsPerPage - 1) / 2.f - row) * cell.y};
+        c->transform.localPosition = {(col - (columns - 1) / 2.f) * cell.x,
+                                      ((rowsPerPage - 1) / 2.f - row) * cell.y};
         c->SetActive(onPage == page);
         ++i;
     }
@@ -94,13 +99,14 @@ GameObject* MakeInventorySlot(Engine& e) {
 
     row->grades = MakeStarRow(root, "Grade", {0, 62}, 26);
     row->itemImg = ui::Picture(root, "ItemImg", {0, 10}, {92, 92}, "");
-    row->itemName = ui::Text(root, "ItemName", {0, -58}, "", 21, palette::kText, TextAlign::Center, FontFace::Title);
+    row->itemName =
+        ui::Text(root, "ItemName", {0, -58}, "", 21, palette::kText, TextAlign::Center, FontFace::Title);
     row->itemName->maxWidth = 132;
 
     // The placed marker: a green tab across the foot of the picture.
     Image* tab = ui::Card(root, "EquipImg", {0, -30}, {100, 28}, palette::kGreen, 14, palette::kOutline, 2);
-    ui::Text(tab->gameObject, "Caption", {0, 0}, Tr("배치됨", "Placed"), 19, palette::kTextLight, TextAlign::Center,
-             FontFace::Title);
+    ui::Text(tab->gameObject, "Caption", {0, 0}, Tr("배치됨", "Placed"), 19, palette::kTextLight,
+             TextAlign::Center, FontFace::Title);
     row->equiImg = tab->gameObject;
     row->equiImg->SetActive(false);
 
@@ -108,7 +114,9 @@ GameObject* MakeInventorySlot(Engine& e) {
     return root;
 }
 
-BW_PREFAB("InventorySlot") { return MakeInventorySlot(e); }
+BW_PREFAB("InventorySlot") {
+    return MakeInventorySlot(e);
+}
 
 BW_REFLECT(InventorySlot) {
     r.op("SetEquipImg", &InventorySlot::SetEquipImg);

@@ -6,7 +6,7 @@
 
 // One row of the inventory list (a pooled "InventorySlot").
 class InventorySlot : public Component {
-public:
+  public:
     Image* itemImg = nullptr;
     GameObject* equiImg = nullptr;  // the placed-on-board marker
     GameObject* itemObj = nullptr;  // the inventory item this row shows
@@ -20,7 +20,7 @@ public:
 
 // Lays the rows of the inventory list out in a grid, a page at a time.
 class InventoryGrid : public Component {
-public:
+  public:
     int columns = 4;
     int rowsPerPage = 4;
     Vec2 cell{150, 176};

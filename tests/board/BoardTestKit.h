@@ -33,7 +33,8 @@ class BoardGame {
   public:
     static constexpr float kFrame = 0.02f;
 
-    explicit BoardGame(const std::filesystem::path& saveDir, const std::string& lang = "en", uint64_t seed = 1)
+    explicit BoardGame(const std::filesystem::path& saveDir, const std::string& lang = "en",
+                       uint64_t seed = 1)
         : engine(EngineConfig{true, seed, 0.02f}), console(engine, out), folder(saveDir) {
         Paths::SetSaveFolder(saveDir.string());
         engine.SetClock(std::make_unique<ManualClock>(63900000000));
@@ -70,7 +71,8 @@ class BoardGame {
     bool Start(bool untilDone = true) {
         for (int i = 0; i < 1000 && engine.currentScene() != "InGame"; ++i) Frame();
         if (engine.currentScene() != "InGame") return false;
-        for (int i = 0; i < 1000 && untilDone && !(LoadingManager::instance && LoadingManager::instance->isDone); ++i)
+        for (int i = 0;
+             i < 1000 && untilDone && !(LoadingManager::instance && LoadingManager::instance->isDone); ++i)
             Frame();
         return !untilDone || (LoadingManager::instance && LoadingManager::instance->isDone);
     }
@@ -111,7 +113,9 @@ class BoardGame {
     }
     static std::string Info() {
         auto* m = InfoMessageManager::instance;
-        return m && m->infoMessageUI && m->infoMessageUI->activeInHierarchy() && m->infoText ? m->infoText->text : "";
+        return m && m->infoMessageUI && m->infoMessageUI->activeInHierarchy() && m->infoText
+                   ? m->infoText->text
+                   : "";
     }
     static void CloseInfo() {
         if (auto* m = InfoMessageManager::instance) m->CloseInfoMessageUI();

@@ -35,8 +35,8 @@ TEST_F(Placement, BuildModeHighlightsOnlyTheSlotsTheItemMayGoTo) {
         const char* item;
         std::vector<int> eligible;
     } cases[] = {
-        {"2_Rail", {5, 7, 8, 9}},      // a rail: slots with neither rail nor machine
-        {"1_Chicken", {6}},            // a machine: slots with a rail and no machine
+        {"2_Rail", {5, 7, 8, 9}},  // a rail: slots with neither rail nor machine
+        {"1_Chicken", {6}},        // a machine: slots with a rail and no machine
         {"3_DownRail", {5, 7, 8, 9}},
     };
     for (const Case& c : cases) {
@@ -95,7 +95,8 @@ TEST_F(Placement, PlacingARailInSlot7MarksItAndWritesBothFilesAtOnce) {
     auto inv = ReadInventoryData(game.File("Inventory.xml"));
     ASSERT_TRUE(inv.ok()) << inv.message;
     bool found = false;
-    for (auto& r : inv.records) found = found || (r.itemName == "2_Rail" && r.isEquip && r.equipSlotNumber == 7);
+    for (auto& r : inv.records)
+        found = found || (r.itemName == "2_Rail" && r.isEquip && r.equipSlotNumber == 7);
     EXPECT_TRUE(found);
 }
 

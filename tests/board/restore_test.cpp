@@ -46,8 +46,8 @@ TEST_F(BoardTest, ASavedBoardComesBackAsItWasLeft) {
     // Slot 1: a left-running rail under a chicken saved at 120 while the inventory says 300.
     // Slots 0 and 3 each hold a "1_Rail": each returns to its own slot.
     WriteInventoryData({Owned(0, "1_Rail", 0, 0), Owned(1, "1_Rail", 0, 1), Owned(2, "1_Chicken", 300, 1),
-                        Owned(3, "1_Rail", 0, 3), Owned(4, "1_Kneader_Black", 80, 3), Owned(5, "2_SalesStand", 90, 0),
-                        Owned(6, "2_Oven_Blue", 400, 999)},
+                        Owned(3, "1_Rail", 0, 3), Owned(4, "1_Kneader_Black", 80, 3),
+                        Owned(5, "2_SalesStand", 90, 0), Owned(6, "2_Oven_Blue", 400, 999)},
                        dir / "Inventory.xml");
     WriteSlotData(Board({Cell(0, "1_Rail", "2_SalesStand", false, 90, ""),
                          Cell(1, "1_Rail", "1_Chicken", true, 120, "Egg1"),

@@ -20,8 +20,10 @@ TEST_F(BoardTest, ANewGameSellsBreadsWithinTwoMinutes) {
     for (const SaleRecord& s : log.sales()) {
         fromLog += s.amount;
         // Each sale's experience payment: +amount, or a level-up that drops the surplus.
-        if (s.levelAfter == s.levelBefore) EXPECT_EQ(s.expAfter, s.expBefore + s.amount) << s.time;
-        else EXPECT_EQ(s.expAfter, 0) << s.time;
+        if (s.levelAfter == s.levelBefore)
+            EXPECT_EQ(s.expAfter, s.expBefore + s.amount) << s.time;
+        else
+            EXPECT_EQ(s.expAfter, 0) << s.time;
         EXPECT_EQ(s.name, "Baguette");
         EXPECT_EQ(s.amount, 1);
     }

@@ -70,7 +70,7 @@ TEST_F(Arrival, EachItemIsPaidByTheTable) {
     struct Case {
         const char* item;
         bool critical;
-        int paid;             // dollars = experience; 0: not a bread
+        int paid;              // dollars = experience; 0: not a bread
         const char* textPool;  // the floating text shown, if any
     } cases[] = {
         {"Baguette", false, 1, "DollarText"},
@@ -84,7 +84,7 @@ TEST_F(Arrival, EachItemIsPaidByTheTable) {
     PlayerManager& p = BoardGame::Player();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        game.Run(3.1);  // earlier texts are back in their pools
+        game.Run(3.1);            // earlier texts are back in their pools
         BoardGame::Grant(50, 0);  // a level whose threshold no sale here reaches
         p.currentExp = 0;
         RigGoldRoll(false);
@@ -124,7 +124,8 @@ TEST_F(Arrival, TheGoldRollPaysOneGoldForAnyItem) {
         EXPECT_EQ(p.dollar, dollars + BreadValue(name));  // the bread is sold as usual
         bool coin = false;
         for (auto& o : game.engine.Objects())
-            if (o->name == "Gold" && o->activeInHierarchy() && (o->WorldPosition() - at).Length() < 0.01f) coin = true;
+            if (o->name == "Gold" && o->activeInHierarchy() && (o->WorldPosition() - at).Length() < 0.01f)
+                coin = true;
         EXPECT_TRUE(coin);
     }
 }

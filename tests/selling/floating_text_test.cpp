@@ -22,7 +22,8 @@ TEST_F(BoardTest, FloatingTextsSitBesideTheSellerAndReturnAfterThreeSeconds) {
         c.create("1", "7", seller);
         GameObject* shown = nullptr;
         for (auto& o : game.engine.Objects())
-            if (o->name == c.pool && o->activeInHierarchy() && o->GetComponent<FloatingText>()) shown = o.get();
+            if (o->name == c.pool && o->activeInHierarchy() && o->GetComponent<FloatingText>())
+                shown = o.get();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(FloatingTextController::canvas, game.engine.FindWithTag(c.layer));
         EXPECT_EQ(shown->parent(), FloatingTextController::canvas);

@@ -29,7 +29,11 @@ TEST(InventorySort, PlacedFirstThenNamesDescendingThenGrades) {
         // The example: A (grade 1, stored), B (grade 3, placed), A (grade 3, stored).
         {{{"A", 1, false}, {"B", 3, true}, {"A", 3, false}}, {"B3", "A3", "A1"}},
         // Placed items lead even with lower names and grades; equal items keep their order.
-        {{{"Oven", 3, false}, {"Chicken", 1, true}, {"Rail", 2, false}, {"Rail", 2, false}, {"Rail", 1, true}},
+        {{{"Oven", 3, false},
+          {"Chicken", 1, true},
+          {"Rail", 2, false},
+          {"Rail", 2, false},
+          {"Rail", 1, true}},
          {"Rail1", "Chicken1", "Rail2", "Rail2", "Oven3"}},
     };
     for (const Case& c : cases) {
