@@ -65,8 +65,16 @@ FloorsContent LoadFloors(const std::string& path, const ContentOptions& options)
 
 namespace board {
 const GameContent& Content() {
+    // The text table is the interface's business: a broken one must not stop the board.
     static std::unique_ptr<GameContent> content;
-    if (!content) content = std::make_unique<GameContent>(LoadContent(Paths::DataRoot()));
+    if (!content) {
+        auto c = std::make_unique<GameContent>();
+        const std::string folder = Paths::DataRoot() + "/content/";
+        c->items = LoadItems(folder + "items.json");
+        c->catalogue = LoadCatalogue(folder + "catalogue.json", c->items);
+        c->inventory = LoadInventoryDefaults(folder + "inventory.json", c->catalogue, c->items);
+        content = std::move(c);
+    }
     return *content;
 }
 

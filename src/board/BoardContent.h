@@ -36,8 +36,8 @@ struct FloorsContent {
 FloorsContent LoadFloors(const std::string& path, const ContentOptions& options = {});
 
 namespace board {
-// The game's content, loaded from the data root the first time it is asked for. Throws
-// ContentError when a file is broken.
+// The items, the catalogue and the new game's inventory and board (not the text table), loaded
+// from the data root the first time they are asked for. Throws ContentError when a file is broken.
 const GameContent& Content();
 const FloorsContent& Floors();
 }  // namespace board

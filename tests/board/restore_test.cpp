@@ -137,3 +137,24 @@ TEST_F(BoardTest, ADamagedBoardFileIsSetAsideAndTheGameStillStarts) {
         EXPECT_EQ(BoardGame::Rec(o)->equipSlotNumber, 999);
     }
 }
+
+TEST_F(BoardTest, DamagedInventoryAndBuildingFilesFallBackAndAreKept) {
+    struct Case {
+        const char* file;
+        size_t items, slots;
+    } cases[] = {
+        {"Inventory.xml", 10, 5},  // the new game's ten items
+        {"Building.xml", 10, 5},   // the first storey only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TestFolder folder;
+        WriteText(folder / c.file, "<?xml version=\"1.0\"?><truncated");
+        BoardGame game(folder.path());
+        ASSERT_TRUE(game.Start());
+        EXPECT_NE(BoardGame::Info(), "");
+        EXPECT_TRUE(std::filesystem::exists(folder / (std::string(c.file) + ".damaged-1")));
+        EXPECT_EQ(BoardGame::Inv().items.size(), c.items);
+        EXPECT_EQ(SlotManager::instance->slots.size(), c.slots);
+    }
+}
