@@ -9,6 +9,7 @@
 #include "machines/OvenController.h"
 #include "platform/Animation.h"
 #include "platform/Reflect.h"
+#include "ui/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -192,6 +193,10 @@ void OpenRecipeChoiceFor(GameObject* machine) {
 // ---- the panels --------------------------------------------------------------------------------
 
 namespace {
+// It covers the lower part of the information panel (the rail part), from just under the
+// machine part down to the bottom edge.
+constexpr Vec2 kCardSize{700, 580};
+constexpr float kCardY = -302;
 constexpr int kOrder = 105;  // just over the machine information panel (panels draw at 100)
 
 void SetOrder(GameObject* root, int order) {
@@ -207,18 +212,17 @@ struct Card {
     GameObject* body;
 };
 
-// A card without a dimmed backdrop: it sits in the lower half, over the information panel.
-Card RecipeCard(GameObject* canvas, const std::string& name, Vec2 size, const std::string& titleKey,
-                std::function<void()> onClose) {
-    GameObject* root = ui::Node(canvas, name, {0, -300});
+// A card without a dimmed backdrop, in the lower half of the screen under the machine
+// information panel, which it belongs to: that panel's close button closes both.
+Card RecipeCard(GameObject* canvas, const std::string& name, const std::string& titleKey) {
+    const Vec2 size = kCardSize;
+    GameObject* root = ui::Node(canvas, name, {0, kCardY});
     Image* card = ui::Card(root, "Card", {0, 0}, size, palette::kCard, 32, palette::kOutline, 4);
     card->raycastTarget = true;  // taps on the card stay on the card
     GameObject* body = card->gameObject;
-    ui::Card(body, "Header", {0, size.y / 2 - 50}, {size.x - 24, 72}, palette::kGold, 24, Color::Clear(), 0);
-    ui::KeyedText(body, "Title", {0, size.y / 2 - 50}, titleKey, 34, palette::kOutline, TextAlign::Center,
+    ui::Card(body, "Header", {0, size.y / 2 - 44}, {size.x - 24, 64}, palette::kGold, 24, Color::Clear(), 0);
+    ui::KeyedText(body, "Title", {0, size.y / 2 - 44}, titleKey, 34, palette::kOutline, TextAlign::Center,
                   FontFace::Title);
-    ui::IconButton(body, "CloseBtn", {size.x / 2 - 40, size.y / 2 - 40}, {88, 88}, "assets/art/ui/btn_close.svg",
-                   std::move(onClose));
     return {root, body};
 }
 
@@ -243,9 +247,10 @@ ChoiceButton MakeChoice(GameObject* parent, const std::string& name, Vec2 pos, f
                             Color::Clear(), 0);
         c->raycastTarget = true;  // a locked button cannot be pressed
         ui::Picture(c->gameObject, "LockIcon", {0, 12}, {side * 0.42f, side * 0.42f}, "assets/art/fx/lock.svg");
-        Label* l = ui::KeyedText(c->gameObject, "Level", {0, -side * 0.3f}, "Lv. " + std::to_string(lockLevel), 19,
+        // One line: "100레벨부터" just fits the smallest cell at 15.
+        float size = side >= 100 ? 19.f : IsKorean() ? 15.f : 17.f;
+        Label* l = ui::KeyedText(c->gameObject, "Level", {0, -side * 0.3f}, "Lv. " + std::to_string(lockLevel), size,
                                  palette::kTextLight, TextAlign::Center, FontFace::Title);
-        l->maxWidth = side - 6;
         l->outlineWidth = 2;
         cover = c->gameObject;
     }
@@ -257,11 +262,14 @@ ChoiceButton MakeChoice(GameObject* parent, const std::string& name, Vec2 pos, f
 Label* Requirement(GameObject* parent, const std::string& name, Vec2 pos, const std::string& picture,
                    const std::string& captionKey, Image** pictureOut = nullptr) {
     GameObject* cell = ui::Node(parent, name, pos);
-    ui::Card(cell, "Back", {0, 6}, {150, 112}, palette::kCream, 18, palette::kCardEdge, 3);
-    Image* pic = ui::Picture(cell, "Picture", {-34, 14}, {58, 58}, picture);
+    const bool captioned = !captionKey.empty();
+    const float y = captioned ? 14.f : 0.f;
+    ui::Card(cell, "Back", {0, captioned ? 6.f : 0.f}, {captioned ? 150.f : 170.f, captioned ? 112.f : 88.f},
+             palette::kCream, 18, palette::kCardEdge, 3);
+    Image* pic = ui::Picture(cell, "Picture", {-36, y}, {58, 58}, picture);
     if (pictureOut) *pictureOut = pic;
-    Label* count = ui::Text(cell, "Count", {34, 14}, "1EA", 28, palette::kText, TextAlign::Center, FontFace::Title);
-    if (!captionKey.empty()) ui::KeyedText(cell, "Caption", {0, -32}, captionKey, 22, palette::kMuted);
+    Label* count = ui::Text(cell, "Count", {34, y}, "1EA", 28, palette::kText, TextAlign::Center, FontFace::Title);
+    if (captioned) ui::KeyedText(cell, "Caption", {0, -32}, captionKey, 22, palette::kMuted);
     return count;
 }
 
@@ -269,14 +277,13 @@ void BuildDoughPanel(Engine& e, GameObject* canvas) {
     const ItemCatalogue& items = ItemContent();
     GameObject* holder = e.CreateObject("DoughManager");
     auto* dm = holder->AddComponent<DoughManager>();
-    Card card = RecipeCard(canvas, "SelectDoughUI", {680, 520}, "Choose Dough",
-                           [] { if (UIManager::instance) UIManager::instance->CloseSelectDoughUI(); });
+    Card card = RecipeCard(canvas, "SelectDoughUI", "Choose Dough");
     dm->panel = card.root;
     const float pitch = 124, side = 108;
     for (size_t i = 0; i < items.doughs.size(); ++i) {
         const DoughRecipe& d = items.doughs[i];
         dm->selectItemImgs.push_back(ItemPicture(d.dough));
-        Vec2 pos{(float(i % 5) - 2) * pitch, i < 5 ? 118.f : -14.f};
+        Vec2 pos{(float(i % 5) - 2) * pitch, i < 5 ? 140.f : 14.f};
         std::string name = d.dough;
         ChoiceButton cb = MakeChoice(card.body, name, pos, side, ItemPicture(d.dough),
                                      [name] { if (DoughManager::instance) DoughManager::instance->SelectDoughtBtn(name); },
@@ -284,7 +291,7 @@ void BuildDoughPanel(Engine& e, GameObject* canvas) {
         dm->selectedImgs.push_back(cb.mark);
         if (cb.cover) dm->lockDoughs.push_back(cb.cover);
     }
-    ui::KeyedText(card.body, "Needed", {0, -108}, "Ingredients Needed", 26, palette::kText, TextAlign::Center,
+    ui::KeyedText(card.body, "Needed", {0, -86}, "Ingredients Needed", 26, palette::kText, TextAlign::Center,
                   FontFace::Title);
     dm->eggCntText = Requirement(card.body, "Egg", {-170, -188}, ItemPicture("Egg1"), "Egg");
     dm->flourCntText = Requirement(card.body, "Flour", {0, -188}, ItemPicture("Flour1"), "Flour");
@@ -298,15 +305,14 @@ void BuildBreadPanel(Engine& e, GameObject* canvas) {
     const ItemCatalogue& items = ItemContent();
     GameObject* holder = e.CreateObject("BreadManager");
     auto* bm = holder->AddComponent<BreadManager>();
-    Card card = RecipeCard(canvas, "SelectBreadUI", {680, 620}, "Choose Bread",
-                           [] { if (UIManager::instance) UIManager::instance->CloseSelectBreadUI(); });
+    Card card = RecipeCard(canvas, "SelectBreadUI", "Choose Bread");
     bm->panel = card.root;
     for (const DoughRecipe& d : items.doughs) bm->reqItemsImg.push_back(ItemPicture(d.dough));
-    const float pitch = 106, side = 94;
+    const float pitch = 97, side = 88;
     for (size_t i = 0; i < items.breads.size(); ++i) {
         const BreadRecipe& b = items.breads[i];
         bm->selectItemImgs.push_back(ItemPicture(b.bread));
-        Vec2 pos{(float(i % 6) - 2.5f) * pitch, 196 - float(i / 6) * pitch};
+        Vec2 pos{(float(i % 7) - 3) * pitch, 146 - float(i / 7) * pitch};
         std::string name = b.bread;
         ChoiceButton cb = MakeChoice(card.body, name, pos, side, ItemPicture(b.bread),
                                      [name] { if (BreadManager::instance) BreadManager::instance->SelectBreadBtn(name); },
@@ -314,9 +320,9 @@ void BuildBreadPanel(Engine& e, GameObject* canvas) {
         bm->selectedImgs.push_back(cb.mark);
         if (cb.cover) bm->lockBreads.push_back(cb.cover);
     }
-    ui::KeyedText(card.body, "Needed", {-120, -250}, "Dough Needed", 26, palette::kText, TextAlign::Center,
+    ui::KeyedText(card.body, "Needed", {-110, -194}, "Dough Needed", 26, palette::kText, TextAlign::Center,
                   FontFace::Title);
-    bm->reqItemCntText = Requirement(card.body, "Dough", {110, -250}, ItemPicture("Dough1"), "", &bm->reqItemImg);
+    bm->reqItemCntText = Requirement(card.body, "Dough", {110, -194}, ItemPicture("Dough1"), "", &bm->reqItemImg);
     AddPanelMotion(card.root, "SelectBread_Open", "SelectBread_Close");
     SetOrder(card.root, kOrder);
     card.root->SetActive(false);

@@ -1,6 +1,9 @@
 // The object pool: first in, first out, growth by one, names that are not there, duplicate names.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -146,7 +149,9 @@ TEST(SingletonTest, WithoutAPoolItSaysSoAndGivesNothing) {
 
 class PoolListTest : public ::testing::Test {
   protected:
-    std::string path = ::testing::TempDir() + "pools_test.json";
+    // One file per test process: ctest runs the cases side by side.
+    std::string path = ::testing::TempDir() + "pools_test_" + std::to_string(::getpid()) + ".json";
+    void TearDown() override { std::remove(path.c_str()); }
     void Write(const std::string& text) {
         std::ofstream(path) << text;
     }
