@@ -93,7 +93,7 @@ void Engine::FlushCreation() {
                 c->enabledHookRan_ = true;
                 c->OnEnable();
             }
-            pendingStart_.push_back(c);
+            if (c->isActiveAndEnabled()) pendingStart_.push_back(c);
         }
     }
 }
@@ -114,6 +114,7 @@ void Engine::HierarchyActiveChanged(GameObject* obj, bool active) {
             if (active && c->enabled && !c->enabledHookRan_) {
                 c->enabledHookRan_ = true;
                 c->OnEnable();
+                if (!c->started_) pendingStart_.push_back(c);
             } else if (!active && c->enabledHookRan_) {
                 c->enabledHookRan_ = false;
                 c->OnDisable();
@@ -327,29 +328,17 @@ void Engine::RunInvokes() {
 // ---- frame -----------------------------------------------------------------------------------
 
 void Engine::RunStartAndUpdate(float dt) {
+    // Start for everything shown since the last frame, including what those Starts create.
+    // Hidden components are not kept waiting here: showing them queues them again.
     while (!pendingStart_.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
-        std::vector<Component*> later;
         for (Component* c : batch) {
-            if (c->gameObject->destroyed() || c->started_) continue;
-            if (!c->isActiveAndEnabled()) {
-                later.push_back(c);  // starts when first shown
-                continue;
-            }
+            if (c->gameObject->destroyed() || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             c->Start();
         }
         FlushCreation();
-        // Components made during Start get their Start this frame too, hidden ones wait.
-        if (pendingStart_.empty()) {
-            pendingStart_.swap(later);
-            break;
-        }
-        pendingStart_.insert(pendingStart_.end(), later.begin(), later.end());
-        bool anyRunnable = std::any_of(pendingStart_.begin(), pendingStart_.end(),
-                                       [](Component* c) { return c->isActiveAndEnabled() && !c->started_; });
-        if (!anyRunnable) break;
     }
     size_t n = objects_.size();
     for (size_t i = 0; i < n && i < objects_.size(); ++i) {
@@ -357,7 +346,12 @@ void Engine::RunStartAndUpdate(float dt) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         for (size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
-            if (c->started_ && c->enabled) c->Update(dt);
+            if (!c->enabled || !c->awakened_) continue;
+            if (!c->started_) {  // enabled after it was shown
+                c->started_ = true;
+                c->Start();
+            }
+            c->Update(dt);
         }
     }
 }

@@ -14,16 +14,18 @@ void GameObject::AddComponentInternal(std::unique_ptr<Component> c) {
     if (Engine::Exists()) Engine::Get().RegisterComponent(raw);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::RecomputeActive() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (GameObject* ch : children_) ch->RecomputeActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RecomputeActive();
     PropagateActive(was);
 }
 
@@ -43,6 +45,7 @@ void GameObject::SetParent(GameObject* newParent) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    RecomputeActive();
     PropagateActive(was);
 }
 

@@ -46,7 +46,7 @@ public:
 
     void SetActive(bool active);
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
 
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
@@ -70,11 +70,13 @@ private:
     friend class Component;
     void AddComponentInternal(std::unique_ptr<Component> c);
     void PropagateActive(bool wasActive);
+    void RecomputeActive();  // refreshes the cached hierarchy state of this subtree
 
     std::vector<std::unique_ptr<Component>> components_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // cached: every ancestor and this object are shown
     bool destroyed_ = false;
     uint64_t id_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/Engine.h"
 
@@ -233,7 +234,10 @@ void PhysicsWorld::Dispatch() {
 
 void PhysicsWorld::Step(float dt) {
     SyncBodies();
+    auto t0 = std::chrono::steady_clock::now();
     world_->Step(dt, 6, 2);
+    box2dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++steps;
     WriteBack();
     Dispatch();
 }

@@ -69,6 +69,9 @@ public:
     void Step(float dt);  // sync moved objects, step, write back, dispatch
     size_t BodyCount() const;
     size_t AwakeBodyCount() const;
+    // Time spent inside Box2D's own step, summed over all steps (for benchmarks).
+    double box2dSeconds = 0;
+    uint64_t steps = 0;
     b2World& world() { return *world_; }
 
     // Internal, used by Collider.
