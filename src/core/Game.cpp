@@ -8,6 +8,7 @@
 #include "core/SceneParts.h"
 #include "platform/Console.h"
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
@@ -73,6 +74,8 @@ void BuildInGameScene(Engine& e) {
 }
 
 void SetupGame(Engine& engine, Console& console, const RunOptions& options) {
+    // Saves are atomic at once and synced to the disk in batches (see platform/Files.h).
+    SetSyncPolicy(SyncPolicy::Batched);
     LocalizationManager::requestedLanguage = options.lang;
     InfoMessageManager::ClearPending();
     engine.RegisterScene("Start", BuildStartScene);

@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include "platform/Files.h"
+
 #include <iostream>
 #include <limits>
 
@@ -53,6 +55,9 @@ void GameManager::SaveLastTime() {
     store.SetString(kLastTimeKey, ClockText::Format(Engine::Get().clock().Now()));
     FileStatus st = store.Save();
     if (!st) std::cerr << "bakeworks: cannot save " << kLastTimeKey << ": " << st.message << "\n";
+    // The game is being left: whatever was saved must now be on the disk, not only in its cache.
+    if (FileStatus synced = SyncPendingWrites(); !synced)
+        std::cerr << "bakeworks: cannot sync saves: " << synced.message << "\n";
 }
 
 BW_REFLECT(GameManager) {

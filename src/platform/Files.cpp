@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -91,6 +92,16 @@ int Rename(const fs::path& from, const fs::path& to, bool noReplace = false) {
 
 // ---- helpers ---------------------------------------------------------------------------
 
+SyncPolicy& Policy() {
+    static SyncPolicy policy = SyncPolicy::EachWrite;
+    return policy;
+}
+
+std::set<std::string>& Pending() {
+    static std::set<std::string> pending;
+    return pending;
+}
+
 std::string Name(const fs::path& p) {
     return p.filename().string();
 }
@@ -137,7 +148,7 @@ FileStatus WriteSynced(const fs::path& path, std::string_view bytes) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (Flush(fd) != 0) {
+    if (GetSyncPolicy() == SyncPolicy::EachWrite && Flush(fd) != 0) {
         int err = errno;
         ::close(fd);
         RemoveQuietly(path);
@@ -235,8 +246,42 @@ FileStatus AtomicWrite(const fs::path& path, std::string_view bytes, KeepBackup 
         // Gone after a rename, unless both names were already links to one file.
         RemoveQuietly(staging);
     }
-    SyncFolder(path);
+    if (GetSyncPolicy() == SyncPolicy::EachWrite) SyncFolder(path);
+    else Pending().insert(path.string());
     return FileStatus::Ok();
+}
+
+void SetSyncPolicy(SyncPolicy policy) {
+    if (policy == SyncPolicy::EachWrite) SyncPendingWrites();
+    Policy() = policy;
+}
+
+SyncPolicy GetSyncPolicy() { return Policy(); }
+
+std::size_t PendingSyncs() { return Pending().size(); }
+
+FileStatus SyncPendingWrites() {
+    FileStatus first = FileStatus::Ok();
+    auto& pending = Pending();
+    for (auto it = pending.begin(); it != pending.end();) {
+        fs::path p(*it);
+        int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {  // replaced or removed since: nothing of it left to sync
+            it = pending.erase(it);
+            continue;
+        }
+        int rc = Flush(fd);
+        int err = errno;
+        ::close(fd);
+        if (rc != 0) {
+            if (first.ok) first = FileStatus::Fail(Why("flush", p, err));
+            ++it;
+            continue;
+        }
+        SyncFolder(p);
+        it = pending.erase(it);
+    }
+    return first;
 }
 
 MovedAside MoveAside(const fs::path& path) {

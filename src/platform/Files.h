@@ -47,6 +47,19 @@ enum class KeepBackup { Yes, No };
 FileStatus AtomicWrite(const std::filesystem::path& path, std::string_view bytes,
                        KeepBackup keep = KeepBackup::Yes);
 
+// When replaced files reach the disk. EachWrite syncs the file and its folder inside every
+// AtomicWrite. Batched (what the game uses) replaces files just as atomically — a killed
+// process always leaves the old or the new file — but leaves the syncing to
+// SyncPendingWrites, which the runner calls about once a second and at exit: a sync costs
+// milliseconds on common disks, and the player file is rewritten after every sale.
+enum class SyncPolicy { EachWrite, Batched };
+void SetSyncPolicy(SyncPolicy policy);
+SyncPolicy GetSyncPolicy();
+// Syncs every file (and its folder) replaced since the last call. Files it cannot sync stay
+// pending and the first failure is reported.
+FileStatus SyncPendingWrites();
+std::size_t PendingSyncs();
+
 // Renames an unreadable file to "<name>.damaged-<n>", n = 1, 2, ... never replacing an
 // earlier one. Returns the new path, or a failure message.
 struct MovedAside {

@@ -13,11 +13,30 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
 #include "platform/Render.h"
 
 namespace {
+// Saves replace their files at once; this puts them on the disk about once a second.
+class SyncPump {
+public:
+    void Tick() {
+        auto now = std::chrono::steady_clock::now();
+        if (now - last_ < std::chrono::seconds(1)) return;
+        last_ = now;
+        Flush();
+    }
+    void Flush() {
+        if (PendingSyncs() == 0) return;
+        if (FileStatus s = SyncPendingWrites(); !s) std::cerr << "bakeworks: cannot sync saves: " << s.message << "\n";
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 const char* kUsage =
     "usage: bakeworks [--headless] [--save-dir DIR] [--lang kr|en] [--seed N]\n"
     "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--script FILE|-] [--help] [--version]\n"
@@ -141,7 +160,9 @@ int RunHeadless(const RunOptions& options, const GameSetup& setup) {
     Console console(engine, std::cout);
     setup(engine, console, options);
     const float dt = options.headlessFrame;
-    for (;;) {
+    SyncPump sync;
+    for (uint64_t frame = 0;; ++frame) {
+        if (frame % 64 == 0) sync.Tick();
         if (engine.quitRequested()) break;
         if (console.idle() && script.active()) {
             std::string line;
@@ -151,6 +172,7 @@ int RunHeadless(const RunOptions& options, const GameSetup& setup) {
         bool busy = console.Pump();
         if (busy || !script.active()) engine.Tick(dt);
     }
+    sync.Flush();
     return console.failed() ? 1 : 0;
 }
 
@@ -221,6 +243,7 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
         setup(engine, console, options);
 
         auto last = std::chrono::steady_clock::now();
+        SyncPump sync;
         bool minimised = false, running = true, scriptDone = !script.active();
         Input& in = engine.input();
         while (running) {
@@ -295,8 +318,10 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
             engine.Tick(dt);
             renderer->Draw(engine);
             SDL_RenderPresent(sdlr);
+            sync.Tick();
         }
         if (!engine.quitRequested()) engine.Quit();
+        sync.Flush();
         code = console.failed() ? 1 : 0;
         renderer.reset();
         engine.SetAudio(std::make_unique<Audio>());
