@@ -8,6 +8,7 @@
 #include "core/SceneParts.h"
 #include "core/World.h"
 #include "platform/Input.h"
+#include "shops/BuildingManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/SoundManager.h"
@@ -125,7 +126,9 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
         {"GachaBtn", "btn_gacha", "Gacha", "UIManager.OpenGachaUI", [m] { m->ShowComingSoon(); }},
         {"ShopBtn", "btn_shop", "Shop", "UIManager.OpenShopUI", [m] { m->ShowComingSoon(); }},
         {"FloorsBtn", "btn_floors", "Floors", "BuildingManager.OpenExtensionBuildingUI",
-         [m] { m->ShowComingSoon(); }},
+         [] {
+             if (BuildingManager::instance) BuildingManager::instance->OpenExtensionBuildingUI();
+         }},
         {"MenuBtn", "btn_menu", "Menu", "UIManager.OpenMenuUI", [m] { m->ShowComingSoon(); }},
         {"SettingsBtn", "btn_settings", "Settings", "UIManager.OpenSettingUI", [m] { m->OpenSettingUI(); }},
     };
