@@ -98,7 +98,9 @@ TEST(CrashConsistency, EverySaveSurvivesKills) {
         // Nothing owned may be lost: the ten starting machines and rails stay in the inventory.
         auto inv = ReadInventoryData(dir / "Inventory.xml");
         if (!inv.ok()) inv = ReadInventoryData(BackupPath(dir / "Inventory.xml"));
-        if (inv.ok()) ASSERT_EQ(inv.records.size(), 10u) << "inventory after kill " << k;
+        if (inv.ok()) {
+            ASSERT_EQ(inv.records.size(), 10u) << "inventory after kill " << k;
+        }
         KeyValueStore kv;
         ASSERT_TRUE(kv.Open(dir).ok) << "key-value store after kill " << k;
         ASSERT_TRUE(kv.OpenMessage().empty()) << "key-value store after kill " << k << ": " << kv.OpenMessage();
