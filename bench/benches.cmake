@@ -5,3 +5,15 @@ target_link_libraries(engine_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakewor
 
 add_executable(factory_bench factory_bench.cpp)
 target_link_libraries(factory_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakeworks_game>" bakeworks_warnings)
+
+add_executable(soak_bench soak_bench.cpp)
+target_link_libraries(soak_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakeworks_game>" bakeworks_warnings)
+
+# Start-up: the real game's window runner to its first drawn frame, beside a bare SDL window.
+add_executable(empty_window empty_window.cpp)
+target_link_libraries(empty_window PRIVATE SDL2::SDL2 bakeworks_warnings)
+add_executable(startup_bench startup_bench.cpp)
+target_link_libraries(startup_bench PRIVATE bakeworks_warnings)
+target_compile_definitions(startup_bench PRIVATE BAKEWORKS_BINARY="$<TARGET_FILE:bakeworks>"
+                                                 EMPTY_WINDOW_BINARY="$<TARGET_FILE:empty_window>")
+add_dependencies(startup_bench bakeworks empty_window)

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -244,6 +245,10 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
 
         auto last = std::chrono::steady_clock::now();
         SyncPump sync;
+        // Start-up benchmark: BAKEWORKS_EXIT_AFTER_FIRST_FRAME=1 leaves at once after the first presented
+        // frame, skipping the teardown, so the process's lifetime is its time to the first frame.
+        const char* exitEnv = std::getenv("BAKEWORKS_EXIT_AFTER_FIRST_FRAME");
+        const bool exitAfterFirstFrame = exitEnv && std::strcmp(exitEnv, "1") == 0;
         bool minimised = false, running = true, scriptDone = !script.active();
         Input& in = engine.input();
         while (running) {
@@ -318,6 +323,7 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
             engine.Tick(dt);
             renderer->Draw(engine);
             SDL_RenderPresent(sdlr);
+            if (exitAfterFirstFrame) std::_Exit(0);
             sync.Tick();
         }
         if (!engine.quitRequested()) engine.Quit();

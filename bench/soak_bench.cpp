@@ -1,0 +1,218 @@
+// A long session of the real game, headless and in-process: the default line (or a bigger
+// factory) runs for H simulated hours at the game's own save cadence, with the files synced once a
+// simulated second as the runner does, the wall clock moving with game time, and the player
+// leaving and coming back (pause, resume) every simulated hour. Prints the resident set size, the
+// pool, the engine's objects and the save folder after loading, after the first hour and at the end.
+//
+//   soak_bench [--hours H] [--storeys N] [--keep DIR]
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/LoadingManager.h"
+#include "flow/ObjectPool.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Physics.h"
+#include "save/SaveFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Save files of a factory of `storeys` storeys, each the starting line (milk cow, chicken,
+// grinder, kneader, oven on right-running rails), machines that never wear out.
+void WriteFactory(const fs::path& dir, int storeys) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml");
+    WritePlayerData({PlayerData(1.f, 0.0, 0.0, 0.0, 1000)}, dir / "Player.xml");
+    if (storeys > 1) WriteBuildingData({BuildingData(storeys + 1, 0, false, false)}, dir / "Building.xml");
+    const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White", "1_Oven_Black"};
+    const char* products[5] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
+    std::vector<InventoryData> inv;
+    std::vector<SlotData> slots;
+    for (int s = 0; s < storeys; ++s)
+        for (int i = 0; i < 5; ++i) {
+            int n = s * 5 + i;
+            inv.push_back(InventoryData(0, std::string(machines[i]), 1000000000, true, n));
+            inv.push_back(InventoryData(0, std::string("1_Rail"), 0, true, n));
+            slots.push_back(SlotData(n, std::string("1_Rail"), std::string(machines[i]), false, 1000000000,
+                                     std::string(products[i])));
+        }
+    WriteInventoryData(inv, dir / "Inventory.xml");
+    WriteSlotData(slots, dir / "Slot.xml");
+}
+
+double RssMiB() {
+    long pages = 0, resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+struct Snapshot {
+    double hours = 0, rssMiB = 0;
+    size_t subPools = 0, pooledObjects = 0, idle = 0, engineObjects = 0, bodies = 0;
+    std::map<std::string, size_t> perPool;     // copies of each sub-pool's template, idle or out
+    std::map<std::string, uintmax_t> files;    // save folder, bytes
+    uintmax_t fileBytes = 0;
+    double dollars = 0;
+};
+
+Snapshot Take(Engine& engine, const fs::path& dir, double hours) {
+    Snapshot s;
+    s.hours = hours;
+    s.rssMiB = RssMiB();
+    s.engineObjects = engine.Objects().size();
+    s.bodies = engine.physics().BodyCount();
+    if (ObjectPool* pool = ObjectPool::instance) {
+        s.subPools = pool->objectPool.size();
+        std::map<std::string, size_t> byName;
+        for (auto& o : engine.Objects())
+            if (!o->destroyed()) ++byName[o->name];
+        for (auto& sub : pool->objectPool) {
+            // Copies keep their pool's name, idle or out; idle ones are also on the list.
+            size_t n = std::max(byName[sub.poolBulletName], sub.poolList.size());
+            s.perPool[sub.poolBulletName] = n;
+            s.pooledObjects += n;
+            s.idle += sub.poolList.size();
+        }
+    }
+    std::error_code ec;
+    for (auto& f : fs::directory_iterator(dir, ec)) {
+        if (!f.is_regular_file()) continue;
+        uintmax_t size = f.file_size(ec);
+        s.files[f.path().filename().string()] = size;
+        s.fileBytes += size;
+    }
+    return s;
+}
+
+void PrintSummary(const char* label, const Snapshot& s) {
+    std::printf("%-9s %7.2f h  RSS %8.2f MiB  sub-pools %3zu  pooled objects %6zu (idle %6zu)  engine objects %6zu"
+                "  bodies %5zu  save folder %8ju bytes\n",
+                label, s.hours, s.rssMiB, s.subPools, s.pooledObjects, s.idle, s.engineObjects, s.bodies,
+                s.fileBytes);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    double hours = 24;
+    int storeys = 1;
+    std::string keep;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string a = argv[i];
+        if (a == "--hours") hours = std::atof(argv[i + 1]);
+        else if (a == "--storeys") storeys = std::max(1, std::atoi(argv[i + 1]));
+        else if (a == "--keep") keep = argv[i + 1];
+        else {
+            std::fprintf(stderr, "usage: soak_bench [--hours H] [--storeys N] [--keep DIR]\n");
+            return 2;
+        }
+    }
+    if (hours <= 0) hours = 24;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    fs::path dir = keep.empty() ? fs::temp_directory_path() / ("bakeworks-soak-" + std::to_string(getpid()))
+                                : fs::path(keep);
+    WriteFactory(dir, storeys);
+
+    const auto wall0 = std::chrono::steady_clock::now();
+    Snapshot start, firstHour, end;
+    std::vector<Snapshot> hourly;
+    {
+        Paths::SetSaveFolder(dir.string());
+        EngineConfig cfg;
+        cfg.seed = 7;
+        Engine engine(cfg);
+        auto clock = std::make_unique<ManualClock>(ClockText::FromCivil(2026, 1, 1, 8, 0, 0));
+        ManualClock* wall = clock.get();
+        engine.SetClock(std::move(clock));
+        std::ostringstream sink;
+        Console console(engine, sink);
+        RunOptions opts;
+        opts.headless = true;
+        opts.lang = "en";
+        opts.saveDir = dir.string();
+        SetupGame(engine, console, opts);
+        for (int i = 0; i < 20000 && !(LoadingManager::instance && LoadingManager::instance->isDone); ++i)
+            engine.Tick(0.02f);
+        if (!LoadingManager::instance || !LoadingManager::instance->isDone) {
+            std::fprintf(stderr, "soak_bench: the play scene never finished loading\n");
+            return 1;
+        }
+        SyncPendingWrites();
+        start = Take(engine, dir, 0);
+        PrintSummary("loaded", start);
+
+        const long framesPerSecond = 50;  // 0.02 s frames
+        const long total = long(hours * 3600 * framesPerSecond);
+        const long hour = 3600 * framesPerSecond;
+        for (long f = 1; f <= total; ++f) {
+            engine.Tick(0.02f);
+            if (f % framesPerSecond == 0) {
+                wall->Advance(1);
+                if (FileStatus st = SyncPendingWrites(); !st)
+                    std::fprintf(stderr, "soak_bench: sync failed: %s\n", st.message.c_str());
+            }
+            if (f % hour == 0 || f == total) {
+                engine.Pause(true);  // the player looks away; the game writes its time stamp
+                engine.Tick(0.02f);
+                engine.Pause(false);
+                Snapshot s = Take(engine, dir, double(f) / double(hour));
+                hourly.push_back(s);
+                PrintSummary("", s);
+                std::fflush(stdout);
+                if (f == hour) firstHour = s;
+            }
+        }
+        end = hourly.empty() ? start : hourly.back();
+        if (firstHour.hours == 0) firstHour = end;
+    }
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+
+    std::printf("\nsub-pools that grew after loading (copies of the template, idle or out):\n%-26s %8s %8s %8s\n",
+                "pool", "loaded", "1 h", "end");
+    size_t same = 0;
+    for (auto& [name, n] : end.perPool) {
+        if (n == start.perPool[name] && n == firstHour.perPool[name]) {
+            ++same;
+            continue;
+        }
+        std::printf("%-26s %8zu %8zu %8zu\n", name.c_str(), start.perPool[name], firstHour.perPool[name], n);
+    }
+    std::printf("(%zu other sub-pools kept the size they had after loading)\n", same);
+    auto size = [](const std::map<std::string, uintmax_t>& files, const std::string& name) {
+        auto it = files.find(name);
+        return it == files.end() ? std::string("-") : std::to_string(it->second);
+    };
+    std::printf("\nsave folder (bytes; - = not there):\n%-26s %8s %8s %8s\n", "file", "loaded", "1 h", "end");
+    for (auto& [name, n] : end.files)
+        std::printf("%-26s %8s %8s %8ju\n", name.c_str(), size(start.files, name).c_str(),
+                    size(firstHour.files, name).c_str(), n);
+
+    const double rssGrowth = firstHour.rssMiB > 0 ? (end.rssMiB - firstHour.rssMiB) / firstHour.rssMiB * 100 : 0;
+    const bool poolsFlat = end.pooledObjects == firstHour.pooledObjects && end.engineObjects == firstHour.engineObjects;
+    std::printf("\n%.2f simulated hours in %.0f s of wall time\n", end.hours, wallSeconds);
+    std::printf("RSS: loaded %.2f MiB, 1 h %.2f MiB, end %.2f MiB: %+.2f %% from 1 h to the end (goal within 2 %%)\n",
+                start.rssMiB, firstHour.rssMiB, end.rssMiB, rssGrowth);
+    std::printf("pooled objects 1 h %zu, end %zu; engine objects 1 h %zu, end %zu: %s\n", firstHour.pooledObjects,
+                end.pooledObjects, firstHour.engineObjects, end.engineObjects, poolsFlat ? "flat" : "GREW");
+    std::printf("save folder 1 h %ju bytes, end %ju bytes\n", firstHour.fileBytes, end.fileBytes);
+    if (keep.empty()) fs::remove_all(dir);
+    return 0;
+}
