@@ -11,6 +11,9 @@ struct SlotData;
 class SlotManager : public Component {
   public:
     BW_INSTANCE(SlotManager);
+    // False until Load has read the save file: a Save before that would replace the saved
+    // game with empty or new-game values, so it writes nothing.
+    bool loaded = false;
     std::vector<Slot*> slots;  // a slot's number is its position here; only ever appended
     std::string path;          // the board file last read
 

@@ -20,6 +20,9 @@ class FloorController : public Component {
 class BuildingManager : public Component {
   public:
     BW_INSTANCE(BuildingManager);
+    // False until Load has read the save file: a Save before that would replace the saved
+    // game with empty or new-game values, so it writes nothing.
+    bool loaded = false;
     GameObject* extensionBuildingUI = nullptr;
     Label* amountText = nullptr;
     GameObject* roof = nullptr;

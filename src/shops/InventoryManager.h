@@ -11,6 +11,9 @@ struct InventoryData;
 class InventoryManager : public Component {
   public:
     BW_INSTANCE(InventoryManager);
+    // False until Load has read the save file: a Save before that would replace the saved
+    // game with empty or new-game values, so it writes nothing.
+    bool loaded = false;
     int maxSpace = 20;  // content data until the player file sets it
     int currentSpace = 0;
     std::vector<GameObject*> items;
