@@ -9,6 +9,7 @@
 #include "machines/KneaderController.h"
 #include "platform/Input.h"
 #include "save/SaveFiles.h"
+#include "shops/BuildingManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/UIManager.h"
 
@@ -127,7 +128,7 @@ TEST_F(Hud, SettingsPanelStopsTheCameraWhileOpen) {
 }
 
 TEST_F(Hud, ButtonsOfLaterFeaturesSayTheyAreComing) {
-    for (const char* button : {"GachaBtn", "ShopBtn", "FloorsBtn", "MenuBtn"}) {
+    for (const char* button : {"GachaBtn", "ShopBtn", "MenuBtn"}) {
         InfoMessageManager::instance->CloseInfoMessageUI();
         GameObject* b = engine.Find(button);
         ASSERT_NE(b, nullptr) << button;
@@ -182,6 +183,19 @@ TEST_F(HudOnBoard, OverlaySwitchShowsTheChosenDisplaysOnPlacedMachines) {
         }
         for (MachineStatus* m : records) EXPECT_EQ(m->parentDurability->activeSelf(), st.durability);
     }
+}
+
+TEST_F(HudOnBoard, FloorsButtonOpensTheFloorPurchase) {
+    // Below level 3 the building refuses with its one-language message; from 3 the panel opens.
+    GameObject* floors = game->engine.Find("FloorsBtn");
+    ASSERT_NE(floors, nullptr);
+    floors->GetComponent<Button>()->Click();
+    EXPECT_EQ(InfoMessageManager::instance->infoText->text, "3레벨부터 건물을 올릴 수 있습니다.");
+    PlayerManager::instance->level = 3;
+    floors->GetComponent<Button>()->Click();
+    ASSERT_NE(BuildingManager::instance->extensionBuildingUI, nullptr);
+    EXPECT_TRUE(BuildingManager::instance->extensionBuildingUI->activeSelf());
+    EXPECT_EQ(BuildingManager::instance->amountText->text, "10");
 }
 
 TEST_F(HudOnBoard, EveryReleaseLeavesATouchMarkFromThePool) {
