@@ -2,4 +2,5 @@ bakeworks_test(core
   core/progression_test.cpp
   core/scene_flow_test.cpp
   core/last_time_test.cpp
+  core/save_guard_test.cpp
 )
