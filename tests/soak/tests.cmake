@@ -1,0 +1,1 @@
+bakeworks_test(soak soak/soak_test.cpp)
