@@ -56,7 +56,7 @@ void SlotManager::InvisibleSlot() {
 }
 
 void SlotManager::Save() {
-    if (!loaded) return;
+    if (!saveFileRead) return;
     std::vector<SlotData> records;
     records.reserve(slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -142,7 +142,7 @@ void ReleaseUnplaced() {
 }  // namespace
 
 void SlotManager::Load() {
-    loaded = true;
+    saveFileRead = true;
     const std::string file = Paths::SaveFolder() + std::string(kSlotFileName);
     auto loaded = LoadWithRecovery(file, ReadSlotData);
     if (!loaded.message.empty()) links::Info(loaded.messageKr, loaded.message);

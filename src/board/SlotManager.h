@@ -13,7 +13,7 @@ class SlotManager : public Component {
     BW_INSTANCE(SlotManager);
     // False until Load has read the save file: a Save before that would replace the saved
     // game with empty or new-game values, so it writes nothing.
-    bool loaded = false;
+    bool saveFileRead = false;
     std::vector<Slot*> slots;  // a slot's number is its position here; only ever appended
     std::string path;          // the board file last read
 

@@ -67,7 +67,7 @@ int32_t PlayerManager::MaxSpace() const {
 }
 
 void PlayerManager::Load() {
-    loaded = true;
+    saveFileRead = true;
     const std::string file = Paths::SaveFolder() + std::string(kPlayerFileName);
     Recovered<PlayerData> got = LoadWithRecovery(file, ReadPlayerData);
     if (!got.message.empty()) {
@@ -100,7 +100,7 @@ void PlayerManager::Load() {
 }
 
 void PlayerManager::Save() {
-    if (!loaded) return;
+    if (!saveFileRead) return;
     const std::string file = Paths::SaveFolder() + std::string(kPlayerFileName);
     FileStatus st = WritePlayerData({PlayerData(level, currentExp, dollar, gold, MaxSpace())}, file);
     if (!st) {

@@ -10,7 +10,7 @@ class PlayerManager : public Component {
     BW_INSTANCE(PlayerManager);
     // False until Load has read the save file: a Save before that would replace the saved
     // game with empty or new-game values, so it writes nothing.
-    bool loaded = false;
+    bool saveFileRead = false;
     float tempDollar = 0;  // dollars earned since the earnings meter last restarted; not saved
     float level = 1;
     double currentExp = 0;

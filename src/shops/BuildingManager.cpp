@@ -57,7 +57,7 @@ const std::array<std::string, 7>* BuildingManager::SpritesFor(int n) const {
 }
 
 void BuildingManager::Save() {
-    if (!loaded) return;
+    if (!saveFileRead) return;
     std::vector<BuildingData> records{BuildingData(currentFloor, themeNum, hasSnowCityNight, hasSnowCityDay)};
     WriteBuildingData(records, Paths::SaveFolder() + std::string(kBuildingFileName));
     ++saveCount;
@@ -84,7 +84,7 @@ GameObject* BuildingManager::AddStorey(const FloorRow& row) {
 }
 
 void BuildingManager::Load() {
-    loaded = true;
+    saveFileRead = true;
     const std::string file = Paths::SaveFolder() + std::string(kBuildingFileName);
     auto loaded = LoadWithRecovery(file, ReadBuildingData);
     if (!loaded.message.empty()) links::Info(loaded.messageKr, loaded.message);

@@ -22,7 +22,7 @@ class BuildingManager : public Component {
     BW_INSTANCE(BuildingManager);
     // False until Load has read the save file: a Save before that would replace the saved
     // game with empty or new-game values, so it writes nothing.
-    bool loaded = false;
+    bool saveFileRead = false;
     GameObject* extensionBuildingUI = nullptr;
     Label* amountText = nullptr;
     GameObject* roof = nullptr;

@@ -56,7 +56,7 @@ void InventoryManager::ApplyRecords(const std::vector<InventoryData>& records) {
 }
 
 void InventoryManager::Load() {
-    loaded = true;
+    saveFileRead = true;
     const std::string file = Paths::SaveFolder() + std::string(kInventoryFileName);
     auto loaded = LoadWithRecovery(file, ReadInventoryData);
     if (!loaded.message.empty()) links::Info(loaded.messageKr, loaded.message);
@@ -89,7 +89,7 @@ void InventoryManager::DefaultAddItem(const std::string& name, int durability, i
 }
 
 void InventoryManager::Save() {
-    if (!loaded) return;
+    if (!saveFileRead) return;
     std::vector<InventoryData> records;
     records.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) {

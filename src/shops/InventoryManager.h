@@ -13,7 +13,7 @@ class InventoryManager : public Component {
     BW_INSTANCE(InventoryManager);
     // False until Load has read the save file: a Save before that would replace the saved
     // game with empty or new-game values, so it writes nothing.
-    bool loaded = false;
+    bool saveFileRead = false;
     int maxSpace = 20;  // content data until the player file sets it
     int currentSpace = 0;
     std::vector<GameObject*> items;
