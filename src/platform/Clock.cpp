@@ -53,15 +53,31 @@ std::string ClockText::Format(int64_t t) {
 }
 
 std::optional<int64_t> ClockText::Parse(const std::string& text) {
-    int y, mo, d, h = 0, mi = 0, s = 0, n = 0;
-    char sep = ' ';
-    if (std::sscanf(text.c_str(), "%d-%d-%d%c%d:%d:%d%n", &y, &mo, &d, &sep, &h, &mi, &s, &n) == 7) {
-        if (sep != ' ' && sep != 'T') return std::nullopt;
-    } else if (std::sscanf(text.c_str(), "%d-%d-%d%n", &y, &mo, &d, &n) != 3) {
-        return std::nullopt;
+    // Read by hand, digit by digit: scanf's %d would take signs and spaces, and wrap a number too
+    // long for an int (a stored "4294969296-01-01" read back as the year 2000).
+    size_t p = 0;
+    auto number = [&](int most, int& out) {
+        const size_t start = p;
+        int v = 0;
+        while (p < text.size() && p - start < size_t(most) && text[p] >= '0' && text[p] <= '9')
+            v = v * 10 + (text[p++] - '0');
+        out = v;
+        return p > start && !(p < text.size() && text[p] >= '0' && text[p] <= '9');
+    };
+    auto separator = [&](char c) {
+        if (p >= text.size() || text[p] != c) return false;
+        ++p;
+        return true;
+    };
+    int y, mo, d, h = 0, mi = 0, s = 0;
+    if (!number(4, y) || !separator('-') || !number(2, mo) || !separator('-') || !number(2, d)) return std::nullopt;
+    if (p < text.size()) {
+        if (!separator(' ') && !separator('T')) return std::nullopt;
+        if (!number(2, h) || !separator(':') || !number(2, mi) || !separator(':') || !number(2, s))
+            return std::nullopt;
     }
-    if (size_t(n) != text.size()) return std::nullopt;
-    if (!ValidDate(y, mo, d) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
+    if (p != text.size()) return std::nullopt;
+    if (!ValidDate(y, mo, d) || h > 23 || mi > 59 || s > 59) return std::nullopt;
     return FromCivil(y, mo, d, h, mi, s);
 }
 

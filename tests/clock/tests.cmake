@@ -1,0 +1,1 @@
+bakeworks_test(clock clock/clock_test.cpp)
