@@ -21,6 +21,7 @@
 
 #include "core/Game.h"
 #include "core/LoadingManager.h"
+#include "core/PlayerManager.h"
 #include "flow/ObjectPool.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
@@ -29,6 +30,7 @@
 #include "platform/Paths.h"
 #include "platform/Physics.h"
 #include "save/SaveFiles.h"
+#include "selling/SalesLog.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +72,8 @@ struct Snapshot {
     std::map<std::string, size_t> perPool;     // copies of each sub-pool's template, idle or out
     std::map<std::string, uintmax_t> files;    // save folder, bytes
     uintmax_t fileBytes = 0;
-    double dollars = 0;
+    long long sales = 0;
+    float level = 0;
 };
 
 Snapshot Take(Engine& engine, const fs::path& dir, double hours) {
@@ -79,6 +82,8 @@ Snapshot Take(Engine& engine, const fs::path& dir, double hours) {
     s.rssMiB = RssMiB();
     s.engineObjects = engine.Objects().size();
     s.bodies = engine.physics().BodyCount();
+    s.sales = SalesLog::Get().count();
+    if (PlayerManager* p = PlayerManager::instance) s.level = p->level;
     if (ObjectPool* pool = ObjectPool::instance) {
         s.subPools = pool->objectPool.size();
         std::map<std::string, size_t> byName;
@@ -104,9 +109,9 @@ Snapshot Take(Engine& engine, const fs::path& dir, double hours) {
 
 void PrintSummary(const char* label, const Snapshot& s) {
     std::printf("%-9s %7.2f h  RSS %8.2f MiB  sub-pools %3zu  pooled objects %6zu (idle %6zu)  engine objects %6zu"
-                "  bodies %5zu  save folder %8ju bytes\n",
+                "  bodies %5zu  save folder %8ju bytes  sales %8lld  level %3.0f\n",
                 label, s.hours, s.rssMiB, s.subPools, s.pooledObjects, s.idle, s.engineObjects, s.bodies,
-                s.fileBytes);
+                s.fileBytes, s.sales, s.level);
 }
 }  // namespace
 
