@@ -1,8 +1,10 @@
 #pragma once
 // What the fuzz targets share: a scratch folder for readers that take a path, and checks
 // that stop the run the way libFuzzer records a finding.
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +43,14 @@ inline const std::filesystem::path& Scratch() {
         std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
                                          ? std::filesystem::path("/dev/shm")
                                          : std::filesystem::temp_directory_path();
+        // Runs that crashed, or that libFuzzer ended without exit handlers, leave their folder.
+        for (const auto& e : std::filesystem::directory_iterator(base, ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("bakeworks-fuzz-", 0) != 0) continue;
+            const long pid = std::strtol(name.c_str() + 15, nullptr, 10);
+            if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(e.path(), ec);
+        }
         std::filesystem::path d = base / ("bakeworks-fuzz-" + std::to_string(::getpid()));
         std::filesystem::remove_all(d, ec);
         std::filesystem::create_directories(d);
