@@ -131,7 +131,6 @@ private:
     SDL_Renderer* r_;
     bool owns_;
     std::unique_ptr<Cache> cache_;
-    SDL_Surface* target_ = nullptr;
 };
 
 // Renders one frame with the software renderer into a 720x1280 PNG; identical bytes for the same frame.
