@@ -5,6 +5,7 @@
 // pool, the engine's objects and the save folder after loading, after the first hour and at the end.
 //
 //   soak_bench [--hours H] [--storeys N] [--keep DIR]
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,7 +68,7 @@ double RssMiB() {
 }
 
 struct Snapshot {
-    double hours = 0, rssMiB = 0;
+    double hours = 0, rssMiB = 0, heapMiB = 0;  // heap: bytes malloc has handed out and not had back
     size_t subPools = 0, pooledObjects = 0, idle = 0, engineObjects = 0, bodies = 0;
     std::map<std::string, size_t> perPool;     // copies of each sub-pool's template, idle or out
     std::map<std::string, uintmax_t> files;    // save folder, bytes
@@ -80,6 +81,7 @@ Snapshot Take(Engine& engine, const fs::path& dir, double hours) {
     Snapshot s;
     s.hours = hours;
     s.rssMiB = RssMiB();
+    s.heapMiB = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
     s.engineObjects = engine.Objects().size();
     s.bodies = engine.physics().BodyCount();
     s.sales = SalesLog::Get().count();
@@ -108,9 +110,9 @@ Snapshot Take(Engine& engine, const fs::path& dir, double hours) {
 }
 
 void PrintSummary(const char* label, const Snapshot& s) {
-    std::printf("%-9s %7.2f h  RSS %8.2f MiB  sub-pools %3zu  pooled objects %6zu (idle %6zu)  engine objects %6zu"
+    std::printf("%-9s %7.2f h  RSS %8.2f MiB  heap %8.3f MiB  sub-pools %3zu  pooled objects %6zu (idle %6zu)  engine objects %6zu"
                 "  bodies %5zu  save folder %8ju bytes  sales %8lld  level %3.0f\n",
-                label, s.hours, s.rssMiB, s.subPools, s.pooledObjects, s.idle, s.engineObjects, s.bodies,
+                label, s.hours, s.rssMiB, s.heapMiB, s.subPools, s.pooledObjects, s.idle, s.engineObjects, s.bodies,
                 s.fileBytes, s.sales, s.level);
 }
 }  // namespace
@@ -215,6 +217,8 @@ int main(int argc, char** argv) {
     std::printf("\n%.2f simulated hours in %.0f s of wall time\n", end.hours, wallSeconds);
     std::printf("RSS: loaded %.2f MiB, 1 h %.2f MiB, end %.2f MiB: %+.2f %% from 1 h to the end (goal within 2 %%)\n",
                 start.rssMiB, firstHour.rssMiB, end.rssMiB, rssGrowth);
+    std::printf("heap in use: loaded %.3f MiB, 1 h %.3f MiB, end %.3f MiB\n", start.heapMiB, firstHour.heapMiB,
+                end.heapMiB);
     std::printf("pooled objects 1 h %zu, end %zu; engine objects 1 h %zu, end %zu: %s\n", firstHour.pooledObjects,
                 end.pooledObjects, firstHour.engineObjects, end.engineObjects, poolsFlat ? "flat" : "GREW");
     std::printf("save folder 1 h %ju bytes, end %ju bytes\n", firstHour.fileBytes, end.fileBytes);
