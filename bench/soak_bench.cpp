@@ -44,7 +44,8 @@ void WriteFactory(const fs::path& dir, int storeys) {
     WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml");
     WritePlayerData({PlayerData(1.f, 0.0, 0.0, 0.0, 1000)}, dir / "Player.xml");
     if (storeys > 1) WriteBuildingData({BuildingData(storeys + 1, 0, false, false)}, dir / "Building.xml");
-    const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White", "1_Oven_Black"};
+    const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White",
+                               "1_Oven_Black"};
     const char* products[5] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
     std::vector<InventoryData> inv;
     std::vector<SlotData> slots;
@@ -70,8 +71,8 @@ double RssMiB() {
 struct Snapshot {
     double hours = 0, rssMiB = 0, heapMiB = 0;  // heap: bytes malloc has handed out and not had back
     size_t subPools = 0, pooledObjects = 0, idle = 0, engineObjects = 0, bodies = 0;
-    std::map<std::string, size_t> perPool;     // copies of each sub-pool's template, idle or out
-    std::map<std::string, uintmax_t> files;    // save folder, bytes
+    std::map<std::string, size_t> perPool;   // copies of each sub-pool's template, idle or out
+    std::map<std::string, uintmax_t> files;  // save folder, bytes
     uintmax_t fileBytes = 0;
     long long sales = 0;
     float level = 0;
@@ -110,10 +111,12 @@ Snapshot Take(Engine& engine, const fs::path& dir, double hours) {
 }
 
 void PrintSummary(const char* label, const Snapshot& s) {
-    std::printf("%-9s %7.2f h  RSS %8.2f MiB  heap %8.3f MiB  sub-pools %3zu  pooled objects %6zu (idle %6zu)  engine objects %6zu"
-                "  bodies %5zu  save folder %8ju bytes  sales %8lld  level %3.0f\n",
-                label, s.hours, s.rssMiB, s.heapMiB, s.subPools, s.pooledObjects, s.idle, s.engineObjects, s.bodies,
-                s.fileBytes, s.sales, s.level);
+    std::printf(
+        "%-9s %7.2f h  RSS %8.2f MiB  heap %8.3f MiB  sub-pools %3zu  pooled objects %6zu (idle %6zu)  "
+        "engine objects %6zu"
+        "  bodies %5zu  save folder %8ju bytes  sales %8lld  level %3.0f\n",
+        label, s.hours, s.rssMiB, s.heapMiB, s.subPools, s.pooledObjects, s.idle, s.engineObjects, s.bodies,
+        s.fileBytes, s.sales, s.level);
 }
 }  // namespace
 
@@ -123,9 +126,12 @@ int main(int argc, char** argv) {
     std::string keep;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
-        if (a == "--hours") hours = std::atof(argv[i + 1]);
-        else if (a == "--storeys") storeys = std::max(1, std::atoi(argv[i + 1]));
-        else if (a == "--keep") keep = argv[i + 1];
+        if (a == "--hours")
+            hours = std::atof(argv[i + 1]);
+        else if (a == "--storeys")
+            storeys = std::max(1, std::atoi(argv[i + 1]));
+        else if (a == "--keep")
+            keep = argv[i + 1];
         else {
             std::fprintf(stderr, "usage: soak_bench [--hours H] [--storeys N] [--keep DIR]\n");
             return 2;
@@ -190,10 +196,12 @@ int main(int argc, char** argv) {
         end = hourly.empty() ? start : hourly.back();
         if (firstHour.hours == 0) firstHour = end;
     }
-    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
 
-    std::printf("\nsub-pools that grew after loading (copies of the template, idle or out):\n%-26s %8s %8s %8s\n",
-                "pool", "loaded", "1 h", "end");
+    std::printf(
+        "\nsub-pools that grew after loading (copies of the template, idle or out):\n%-26s %8s %8s %8s\n",
+        "pool", "loaded", "1 h", "end");
     size_t same = 0;
     for (auto& [name, n] : end.perPool) {
         if (n == start.perPool[name] && n == firstHour.perPool[name]) {
@@ -212,15 +220,19 @@ int main(int argc, char** argv) {
         std::printf("%-26s %8s %8s %8ju\n", name.c_str(), size(start.files, name).c_str(),
                     size(firstHour.files, name).c_str(), n);
 
-    const double rssGrowth = firstHour.rssMiB > 0 ? (end.rssMiB - firstHour.rssMiB) / firstHour.rssMiB * 100 : 0;
-    const bool poolsFlat = end.pooledObjects == firstHour.pooledObjects && end.engineObjects == firstHour.engineObjects;
+    const double rssGrowth =
+        firstHour.rssMiB > 0 ? (end.rssMiB - firstHour.rssMiB) / firstHour.rssMiB * 100 : 0;
+    const bool poolsFlat =
+        end.pooledObjects == firstHour.pooledObjects && end.engineObjects == firstHour.engineObjects;
     std::printf("\n%.2f simulated hours in %.0f s of wall time\n", end.hours, wallSeconds);
-    std::printf("RSS: loaded %.2f MiB, 1 h %.2f MiB, end %.2f MiB: %+.2f %% from 1 h to the end (goal within 2 %%)\n",
-                start.rssMiB, firstHour.rssMiB, end.rssMiB, rssGrowth);
-    std::printf("heap in use: loaded %.3f MiB, 1 h %.3f MiB, end %.3f MiB\n", start.heapMiB, firstHour.heapMiB,
-                end.heapMiB);
-    std::printf("pooled objects 1 h %zu, end %zu; engine objects 1 h %zu, end %zu: %s\n", firstHour.pooledObjects,
-                end.pooledObjects, firstHour.engineObjects, end.engineObjects, poolsFlat ? "flat" : "GREW");
+    std::printf(
+        "RSS: loaded %.2f MiB, 1 h %.2f MiB, end %.2f MiB: %+.2f %% from 1 h to the end (goal within 2 %%)\n",
+        start.rssMiB, firstHour.rssMiB, end.rssMiB, rssGrowth);
+    std::printf("heap in use: loaded %.3f MiB, 1 h %.3f MiB, end %.3f MiB\n", start.heapMiB,
+                firstHour.heapMiB, end.heapMiB);
+    std::printf("pooled objects 1 h %zu, end %zu; engine objects 1 h %zu, end %zu: %s\n",
+                firstHour.pooledObjects, end.pooledObjects, firstHour.engineObjects, end.engineObjects,
+                poolsFlat ? "flat" : "GREW");
     std::printf("save folder 1 h %ju bytes, end %ju bytes\n", firstHour.fileBytes, end.fileBytes);
     if (keep.empty()) fs::remove_all(dir);
     return 0;

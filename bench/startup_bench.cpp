@@ -92,8 +92,10 @@ int main(int argc, char** argv) {
     std::string driver = "dummy";
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
-        if (a == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-        else if (a == "--driver") driver = argv[i + 1];
+        if (a == "--runs")
+            runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (a == "--driver")
+            driver = argv[i + 1];
         else {
             std::fprintf(stderr, "usage: startup_bench [--runs N] [--driver dummy|offscreen]\n");
             return 2;
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> env = {"SDL_VIDEODRIVER=" + driver, "SDL_AUDIODRIVER=dummy",
                                           "SDL_RENDER_DRIVER=software", "BAKEWORKS_EXIT_AFTER_FIRST_FRAME=1"};
     const std::vector<std::string> game = {BAKEWORKS_BINARY, "--save-dir", saves.string(), "--lang", "en",
-                                           "--seed", "1"};
+                                           "--seed",         "1"};
     const std::vector<std::string> empty = {EMPTY_WINDOW_BINARY};
 
     // Warm the page cache and the font cache once; these runs are not counted.
@@ -118,7 +120,8 @@ int main(int argc, char** argv) {
     }
     fs::remove_all(saves);
     Stats gs = Of(g), es = Of(e);
-    std::printf("start-up to the first presented frame, SDL_VIDEODRIVER=%s, %d runs each (ms)\n", driver.c_str(), runs);
+    std::printf("start-up to the first presented frame, SDL_VIDEODRIVER=%s, %d runs each (ms)\n",
+                driver.c_str(), runs);
     std::printf("%-14s %8s %8s %8s\n", "program", "median", "min", "max");
     std::printf("%-14s %8.1f %8.1f %8.1f\n", "game", gs.median, gs.min, gs.max);
     std::printf("%-14s %8.1f %8.1f %8.1f\n", "empty window", es.median, es.min, es.max);

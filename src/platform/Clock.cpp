@@ -70,7 +70,8 @@ std::optional<int64_t> ClockText::Parse(const std::string& text) {
         return true;
     };
     int y, mo, d, h = 0, mi = 0, s = 0;
-    if (!number(4, y) || !separator('-') || !number(2, mo) || !separator('-') || !number(2, d)) return std::nullopt;
+    if (!number(4, y) || !separator('-') || !number(2, mo) || !separator('-') || !number(2, d))
+        return std::nullopt;
     if (p < text.size()) {
         if (!separator(' ') && !separator('T')) return std::nullopt;
         if (!number(2, h) || !separator(':') || !number(2, mi) || !separator(':') || !number(2, s))

@@ -18,12 +18,20 @@ constexpr int64_t kCap = std::numeric_limits<int32_t>::max();  // the game's own
 TEST(StoredStamp, TextThatIsNotATimeGivesNoTimeAway) {
     const int64_t now = ClockText::FromCivil(2026, 3, 1, 12, 0, 0);
     const std::string cases[] = {
-        "4294969296-01-01 00:00:00",             // wraps to the year 2000 in a 32-bit int
+        "4294969296-01-01 00:00:00",            // wraps to the year 2000 in a 32-bit int
         "99999999999999999999-01-01 00:00:00",  // past any integer
         "2026-01-05 14:03:99999999999",
-        " 2026-01-05 14:03:22", "+2026-01-05 14:03:22", "2026-01-05 14:03:+2", "2026- 1-05 14:03:22",
-        "2026-01-05\n14:03:22", std::string("2026-01-05\0 14:03:22", 20), "２０２６-01-05 14:03:22",
-        "9999-12-31 23:59:60", "0001-01-00 00:00:00", std::string(100000, '9'), "\xff\xfe\x00\x01",
+        " 2026-01-05 14:03:22",
+        "+2026-01-05 14:03:22",
+        "2026-01-05 14:03:+2",
+        "2026- 1-05 14:03:22",
+        "2026-01-05\n14:03:22",
+        std::string("2026-01-05\0 14:03:22", 20),
+        "２０２６-01-05 14:03:22",
+        "9999-12-31 23:59:60",
+        "0001-01-00 00:00:00",
+        std::string(100000, '9'),
+        "\xff\xfe\x00\x01",
     };
     for (const std::string& stamp : cases) EXPECT_EQ(ElapsedSince(stamp, now, kCap), std::nullopt) << stamp;
     // The ends of the calendar are times, a whole calendar apart.

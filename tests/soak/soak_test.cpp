@@ -22,7 +22,8 @@ namespace {
 // machines that never wear out, so it sells all session long.
 void WriteWorkingLine(const fs::path& dir) {
     ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
-    const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White", "1_Oven_Black"};
+    const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White",
+                               "1_Oven_Black"};
     const char* products[5] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
     std::vector<InventoryData> inv;
     std::vector<SlotData> slots;
@@ -94,14 +95,16 @@ TEST(Soak, TwoHoursOfTheLineMakeNoNewObjectsAfterTheFirstAndKeepTheFilesSmall) {
 
     EXPECT_EQ(second.engineObjects, first.engineObjects);
     EXPECT_EQ(second.pooled, first.pooled);
-    for (auto& [name, n] : second.perPool) EXPECT_EQ(n, first.perPool.at(name)) << "sub-pool " << name << " grew";
+    for (auto& [name, n] : second.perPool)
+        EXPECT_EQ(n, first.perPool.at(name)) << "sub-pool " << name << " grew";
 
     for (auto& [name, size] : second.files) {
         ASSERT_TRUE(first.files.count(name)) << name << " appeared in the second hour";
         // The same size class: a rewritten file may differ by a few digits, never double.
         EXPECT_LE(size, 2 * std::max<uintmax_t>(first.files.at(name), 4096)) << name;
     }
-    for (const char* name : {"Player.xml", "Slot.xml", "Inventory.xml"}) EXPECT_TRUE(second.files.count(name)) << name;
+    for (const char* name : {"Player.xml", "Slot.xml", "Inventory.xml"})
+        EXPECT_TRUE(second.files.count(name)) << name;
     EXPECT_TRUE(ReadSlotData(dir / "Slot.xml").ok());
 }
 }  // namespace
