@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
     WriteFactory(dir, storeys);
 
     const auto wall0 = std::chrono::steady_clock::now();
+    // Only the three snapshots are kept: a list of every hour's would itself grow the heap.
     Snapshot start, firstHour, end;
-    std::vector<Snapshot> hourly;
     {
         Paths::SetSaveFolder(dir.string());
         EngineConfig cfg;
@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
         }
         SyncPendingWrites();
         start = Take(engine, dir, 0);
+        end = start;
         PrintSummary("loaded", start);
 
         const long framesPerSecond = 50;  // 0.02 s frames
@@ -186,14 +187,12 @@ int main(int argc, char** argv) {
                 engine.Pause(true);  // the player looks away; the game writes its time stamp
                 engine.Tick(0.02f);
                 engine.Pause(false);
-                Snapshot s = Take(engine, dir, double(f) / double(hour));
-                hourly.push_back(s);
-                PrintSummary("", s);
+                end = Take(engine, dir, double(f) / double(hour));
+                PrintSummary("", end);
                 std::fflush(stdout);
-                if (f == hour) firstHour = s;
+                if (f == hour) firstHour = end;
             }
         }
-        end = hourly.empty() ? start : hourly.back();
         if (firstHour.hours == 0) firstHour = end;
     }
     const double wallSeconds =
