@@ -14,6 +14,7 @@
 #include "flow/ObjectPool.h"
 #include "platform/Files.h"
 #include "save/SaveFiles.h"
+#include "selling/SalesLog.h"
 
 namespace fs = std::filesystem;
 
@@ -87,11 +88,13 @@ TEST(Soak, TwoHoursOfTheLineMakeNoNewObjectsAfterTheFirstAndKeepTheFilesSmall) {
     PlayAnHour(game);
     const Census first = Count(game.engine, dir.path());
     const double dollarsAtOneHour = PlayerManager::instance->dollar;
+    const long long salesAtOneHour = SalesLog::Get().count();
     PlayAnHour(game);
     const Census second = Count(game.engine, dir.path());
 
     // The line kept selling all through the second hour, or the counts below would prove nothing.
-    EXPECT_GT(PlayerManager::instance->dollar, dollarsAtOneHour + 1000);
+    EXPECT_GT(SalesLog::Get().count(), salesAtOneHour + 500);  // about 1200 an hour
+    EXPECT_GT(PlayerManager::instance->dollar, dollarsAtOneHour);
 
     EXPECT_EQ(second.engineObjects, first.engineObjects);
     EXPECT_EQ(second.pooled, first.pooled);
