@@ -1,6 +1,6 @@
 // The local wall clock moved between two runs of the game, and stored time stamps that are not
 // times: "SaveLastTime" is always written as a readable time, the time away stays within [0, cap],
-// and no stretch of time is paid twice (each start counts from the last time the game was left).
+// and no stretch of time is counted twice (each start counts from the last time the game was left).
 #include <gtest/gtest.h>
 
 #include <limits>
