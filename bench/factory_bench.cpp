@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "core/Game.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -34,33 +35,12 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+// Level 50 with money to spare, so nothing the benchmark does is refused.
+const PlayerData kRichPlayer(50.f, 0.0, 1e9, 1000.0, 1000);
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Save files of a factory with `storeys` storeys, each slot on a right-running rail, each storey
-// the starting line: milk cow, chicken, grinder, kneader, oven. Durability high enough never to wear out.
-void WriteFactory(const fs::path& dir, int storeys) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml");
-    WritePlayerData({PlayerData(50.f, 0.0, 1e9, 1000.0, 1000)}, dir / "Player.xml");
-    if (storeys > 1) WriteBuildingData({BuildingData(storeys + 1, 0, false, false)}, dir / "Building.xml");
-    const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White", "1_Oven_Black"};
-    const char* products[5] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
-    std::vector<InventoryData> inv;
-    std::vector<SlotData> slots;
-    for (int s = 0; s < storeys; ++s)
-        for (int i = 0; i < 5; ++i) {
-            int n = s * 5 + i;
-            inv.push_back(InventoryData(0, std::string(machines[i]), 1000000, true, n));
-            inv.push_back(InventoryData(0, std::string("1_Rail"), 0, true, n));
-            slots.push_back(SlotData(n, std::string("1_Rail"), std::string(machines[i]), false, 1000000,
-                                     std::string(products[i])));
-        }
-    WriteInventoryData(inv, dir / "Inventory.xml");
-    WriteSlotData(slots, dir / "Slot.xml");
 }
 
 struct Run {
@@ -97,18 +77,8 @@ void TopUp(Engine& e, size_t want, size_t& inFlight) {
 
 // Starts the real game on `dir`, lets the line warm up, then times `frames` frames.
 Run Measure(const fs::path& dir, int frames, size_t extra = 0) {
-    Paths::SetSaveFolder(dir.string());
-    EngineConfig cfg;
-    cfg.seed = 7;
-    Engine engine(cfg);
-    std::ostringstream sink;
-    Console console(engine, sink);
-    RunOptions opts;
-    opts.headless = true;
-    opts.lang = "en";
-    SetupGame(engine, console, opts);
-    for (int i = 0; i < 20000 && !(LoadingManager::instance && LoadingManager::instance->isDone); ++i)
-        engine.Tick(0.02f);
+    bench::Game game(dir);
+    Engine& engine = game.engine;
     size_t inFlight = 0;
     for (int i = 0; i < 3000; ++i) {  // 60 s: the lines fill and the pool warms
         if (extra && i % 25 == 0) TopUp(engine, extra, inFlight);
@@ -136,18 +106,8 @@ Run Measure(const fs::path& dir, int frames, size_t extra = 0) {
 // One sale at the arrival point (experience, dollars, two player-file writes, floating text), and
 // the same two writes of the same bytes through the save layer's atomic write.
 std::pair<double, double> MeasureSale(const fs::path& dir, int sales) {
-    Paths::SetSaveFolder(dir.string());
-    EngineConfig cfg;
-    cfg.seed = 7;
-    Engine engine(cfg);
-    std::ostringstream sink;
-    Console console(engine, sink);
-    RunOptions opts;
-    opts.headless = true;
-    opts.lang = "en";
-    SetupGame(engine, console, opts);
-    for (int i = 0; i < 20000 && !(LoadingManager::instance && LoadingManager::instance->isDone); ++i)
-        engine.Tick(0.02f);
+    bench::Game game(dir);
+    Engine& engine = game.engine;
     std::vector<double> sale, write;
     ArrivalPoint* ap = ArrivalPoint::instance;
     fs::path player = dir / "Player.xml";
@@ -195,7 +155,7 @@ int main(int argc, char** argv) {
         std::vector<double> f, b, sw;
         Run last;
         for (int k = 0; k < repeat; ++k) {
-            WriteFactory(base / "factory", c.storeys);
+            bench::WriteFactory(base / "factory", c.storeys, kRichPlayer, 1000000);
             last = Measure(base / "factory", frames, c.extra);
             f.push_back(last.frameUs);
             b.push_back(last.box2dUs);
@@ -206,7 +166,7 @@ int main(int argc, char** argv) {
                     c.name, last.items, last.bodies, last.objects, fm, bm,
                     bm > 0 ? fm / bm : 0, Median(sw));
     }
-    WriteFactory(base / "sale", 1);
+    bench::WriteFactory(base / "sale", 1, kRichPlayer, 1000000);
     auto [sale, write] = MeasureSale(base / "sale", 400);
     std::printf("\nsale (median of 400): %.1f µs; the same two player-file writes: %.1f µs; ratio %.2f\n", sale,
                 write, write > 0 ? sale / write : 0);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "core/Game.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -36,31 +37,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Save files of a factory of `storeys` storeys, each the starting line (milk cow, chicken,
-// grinder, kneader, oven on right-running rails), machines that never wear out.
-void WriteFactory(const fs::path& dir, int storeys) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml");
-    WritePlayerData({PlayerData(1.f, 0.0, 0.0, 0.0, 1000)}, dir / "Player.xml");
-    if (storeys > 1) WriteBuildingData({BuildingData(storeys + 1, 0, false, false)}, dir / "Building.xml");
-    const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White",
-                               "1_Oven_Black"};
-    const char* products[5] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
-    std::vector<InventoryData> inv;
-    std::vector<SlotData> slots;
-    for (int s = 0; s < storeys; ++s)
-        for (int i = 0; i < 5; ++i) {
-            int n = s * 5 + i;
-            inv.push_back(InventoryData(0, std::string(machines[i]), 1000000000, true, n));
-            inv.push_back(InventoryData(0, std::string("1_Rail"), 0, true, n));
-            slots.push_back(SlotData(n, std::string("1_Rail"), std::string(machines[i]), false, 1000000000,
-                                     std::string(products[i])));
-        }
-    WriteInventoryData(inv, dir / "Inventory.xml");
-    WriteSlotData(slots, dir / "Slot.xml");
-}
-
 double RssMiB() {
     long pages = 0, resident = 0;
     std::ifstream statm("/proc/self/statm");
@@ -142,29 +118,17 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     fs::path dir = keep.empty() ? fs::temp_directory_path() / ("bakeworks-soak-" + std::to_string(getpid()))
                                 : fs::path(keep);
-    WriteFactory(dir, storeys);
+    bench::WriteFactory(dir, storeys, PlayerData(1.f, 0.0, 0.0, 0.0, 1000), 1000000000);
 
     const auto wall0 = std::chrono::steady_clock::now();
     // Only the three snapshots are kept: a list of every hour's would itself grow the heap.
     Snapshot start, firstHour, end;
     {
-        Paths::SetSaveFolder(dir.string());
-        EngineConfig cfg;
-        cfg.seed = 7;
-        Engine engine(cfg);
         auto clock = std::make_unique<ManualClock>(ClockText::FromCivil(2026, 1, 1, 8, 0, 0));
         ManualClock* wall = clock.get();
-        engine.SetClock(std::move(clock));
-        std::ostringstream sink;
-        Console console(engine, sink);
-        RunOptions opts;
-        opts.headless = true;
-        opts.lang = "en";
-        opts.saveDir = dir.string();
-        SetupGame(engine, console, opts);
-        for (int i = 0; i < 20000 && !(LoadingManager::instance && LoadingManager::instance->isDone); ++i)
-            engine.Tick(0.02f);
-        if (!LoadingManager::instance || !LoadingManager::instance->isDone) {
+        bench::Game game(dir, std::move(clock));
+        Engine& engine = game.engine;
+        if (!game.loaded()) {
             std::fprintf(stderr, "soak_bench: the play scene never finished loading\n");
             return 1;
         }
