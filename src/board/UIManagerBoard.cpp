@@ -289,27 +289,22 @@ void UIManager::CloseSlotItemInfoUI() {
 
 // ---- repair ----
 
-void UIManager::OpenRepairUI() {
-    MachineStatus* m = RecordOf(SelectedMachine());
+namespace {
+// The repair panel for one record: rails have nothing to repair.
+void ShowRepairFor(UIManager& ui, MachineStatus* m) {
     if (!m) return;
     if (m->isRail) {
-        if (repairAmountText) repairAmountText->text = "-";
+        if (ui.repairAmountText) ui.repairAmountText->text = "-";
         return;
     }
-    Show(repairUI, true);
-    if (repairAmountText) repairAmountText->text = std::to_string(RepairCost(m));
+    Show(ui.repairUI, true);
+    if (ui.repairAmountText) ui.repairAmountText->text = std::to_string(RepairCost(m));
 }
+}  // namespace
 
-void UIManager::OpenInvenRepairUI() {
-    MachineStatus* m = RecordOf(Build() ? Build()->buildObj : nullptr);
-    if (!m) return;
-    if (m->isRail) {
-        if (repairAmountText) repairAmountText->text = "-";
-        return;
-    }
-    Show(repairUI, true);
-    if (repairAmountText) repairAmountText->text = std::to_string(RepairCost(m));
-}
+void UIManager::OpenRepairUI() { ShowRepairFor(*this, RecordOf(SelectedMachine())); }
+
+void UIManager::OpenInvenRepairUI() { ShowRepairFor(*this, RecordOf(Build() ? Build()->buildObj : nullptr)); }
 
 void UIManager::CloseRepairUI() {
     Show(repairUI, false);

@@ -203,13 +203,7 @@ void InventoryManager::BuySpaceDollar() {
         return;
     }
     links::SpendDollar(price);
-    maxSpace += 1;
-    Save();
-    links::SavePlayer();
-    ItemNumRefresh();
-    CloseInvenExpansionUI();
-    links::Info("창고가 1칸 증가하였습니다.", "Increase inventory 1.");
-    OpenInvenExpansionUI();
+    AddBoughtSpace();
 }
 
 void InventoryManager::BuySpaceGold() {
@@ -219,10 +213,15 @@ void InventoryManager::BuySpaceGold() {
         return;
     }
     links::SpendGold(price);
+    AddBoughtSpace();
+}
+
+void InventoryManager::AddBoughtSpace() {
     maxSpace += 1;
     Save();
-    links::SavePlayer();
+    links::SavePlayer();  // the player file holds the capacity
     ItemNumRefresh();
+    // Reopened so that the panel shows the next dollar price.
     CloseInvenExpansionUI();
     links::Info("창고가 1칸 증가하였습니다.", "Increase inventory 1.");
     OpenInvenExpansionUI();

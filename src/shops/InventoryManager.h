@@ -45,4 +45,7 @@ class InventoryManager : public Component {
     // The three stable descending sorts of the listing: grade, then name, then placed.
     static void SortItems(std::vector<GameObject*>& list, bool korean);
     int saveCount = 0;
+
+  private:
+    void AddBoughtSpace();  // the common end of both capacity purchases
 };
