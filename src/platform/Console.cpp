@@ -135,11 +135,27 @@ static void* InstanceOf(const ClassInfo& ci) {
     return self;
 }
 
-json Console::CallOp(const std::string& target, const std::vector<std::string>& args) {
+namespace {
+// "Class.member" -> the class's registry entry and the member's name.
+std::pair<const ClassInfo*, std::string> Resolve(const std::string& target, const char* memberWord) {
     std::string cls, name;
-    if (!SplitTarget(target, cls, name)) throw ReflectError("expected Class.Operation, got \"" + target + "\"");
+    if (!SplitTarget(target, cls, name))
+        throw ReflectError(std::string("expected Class.") + memberWord + ", got \"" + target + "\"");
     const ClassInfo* ci = Registry::Get().Find(cls);
     if (!ci) throw ReflectError("unknown class \"" + cls + "\"");
+    return {ci, name};
+}
+
+std::pair<const ClassInfo*, const ClassInfo::Field*> FieldOf(const std::string& target) {
+    auto [ci, name] = Resolve(target, "field");
+    auto it = ci->fields.find(name);
+    if (it == ci->fields.end()) throw ReflectError("unknown field \"" + target + "\"");
+    return {ci, &it->second};
+}
+}  // namespace
+
+json Console::CallOp(const std::string& target, const std::vector<std::string>& args) {
+    auto [ci, name] = Resolve(target, "Operation");
     auto it = ci->ops.find(name);
     if (it == ci->ops.end()) throw ReflectError("unknown operation \"" + target + "\"");
     if (args.size() != it->second.arity)
@@ -152,24 +168,14 @@ json Console::CallOp(const std::string& target, const std::vector<std::string>& 
 }
 
 json Console::GetField(const std::string& target) {
-    std::string cls, name;
-    if (!SplitTarget(target, cls, name)) throw ReflectError("expected Class.field, got \"" + target + "\"");
-    const ClassInfo* ci = Registry::Get().Find(cls);
-    if (!ci) throw ReflectError("unknown class \"" + cls + "\"");
-    auto it = ci->fields.find(name);
-    if (it == ci->fields.end()) throw ReflectError("unknown field \"" + target + "\"");
-    return it->second.get(InstanceOf(*ci));
+    auto [ci, f] = FieldOf(target);
+    return f->get(InstanceOf(*ci));
 }
 
 void Console::SetField(const std::string& target, const std::string& value) {
-    std::string cls, name;
-    if (!SplitTarget(target, cls, name)) throw ReflectError("expected Class.field, got \"" + target + "\"");
-    const ClassInfo* ci = Registry::Get().Find(cls);
-    if (!ci) throw ReflectError("unknown class \"" + cls + "\"");
-    auto it = ci->fields.find(name);
-    if (it == ci->fields.end()) throw ReflectError("unknown field \"" + target + "\"");
-    if (!it->second.set) throw ReflectError(target + " is read-only");
-    it->second.set(InstanceOf(*ci), ParseValue(value));
+    auto [ci, f] = FieldOf(target);
+    if (!f->set) throw ReflectError(target + " is read-only");
+    f->set(InstanceOf(*ci), ParseValue(value));
 }
 
 json Console::Clock(const std::vector<std::string>& args) {

@@ -228,10 +228,8 @@ RoutineId Engine::StartRoutine(Component* owner, Routine routine) {
     h.promise().logicalTime = now_;
     routines_.push_back({id, owner, h});
     // Like any routine start, the body runs at once up to its first wait.
-    size_t idx = routines_.size() - 1;
     h.resume();
     auto it = std::find_if(routines_.begin(), routines_.end(), [&](auto& r) { return r.id == id; });
-    (void)idx;
     if (it != routines_.end() && (it->dead || it->handle.done())) it->dead = true;
     return id;
 }
