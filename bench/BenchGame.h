@@ -26,7 +26,8 @@ inline void WriteFactory(const std::filesystem::path& dir, int storeys, const Pl
     WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml");
     WritePlayerData({player}, dir / "Player.xml");
     if (storeys > 1) WriteBuildingData({BuildingData(storeys + 1, 0, false, false)}, dir / "Building.xml");
-    const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White", "1_Oven_Black"};
+    const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White",
+                               "1_Oven_Black"};
     const char* products[5] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
     std::vector<InventoryData> inv;
     std::vector<SlotData> slots;
@@ -44,7 +45,7 @@ inline void WriteFactory(const std::filesystem::path& dir, int storeys, const Pl
 
 // The real game on `dir`, headless, run until its play scene has loaded.
 class Game {
-public:
+  public:
     explicit Game(const std::filesystem::path& dir, std::unique_ptr<WallClock> clock = nullptr)
         : engine(Config()), console(engine, sink) {
         Paths::SetSaveFolder(dir.string());
@@ -62,7 +63,7 @@ public:
     std::ostringstream sink;
     Console console;
 
-private:
+  private:
     static EngineConfig Config() {
         EngineConfig cfg;
         cfg.seed = 7;

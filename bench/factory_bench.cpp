@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "board/Slot.h"
+#include "board/SlotManager.h"
 #include "core/Game.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -25,10 +27,8 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Physics.h"
-#include "save/SaveFiles.h"
-#include "board/Slot.h"
-#include "board/SlotManager.h"
 #include "platform/Random.h"
+#include "save/SaveFiles.h"
 #include "selling/ArrivalPoint.h"
 
 namespace fs = std::filesystem;
@@ -133,8 +133,10 @@ int main(int argc, char** argv) {
     int frames = 1500, repeat = 3;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
-        if (a == "--frames") frames = std::atoi(argv[i + 1]);
-        else if (a == "--repeat") repeat = std::atoi(argv[i + 1]);
+        if (a == "--frames")
+            frames = std::atoi(argv[i + 1]);
+        else if (a == "--repeat")
+            repeat = std::atoi(argv[i + 1]);
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -162,14 +164,13 @@ int main(int argc, char** argv) {
             sw.push_back(last.simPerWall);
         }
         double fm = Median(f), bm = Median(b);
-        std::printf("%-22s %8zu %7zu %8zu %10.1f %12.1f %9.2f %12.0f\n",
-                    c.name, last.items, last.bodies, last.objects, fm, bm,
-                    bm > 0 ? fm / bm : 0, Median(sw));
+        std::printf("%-22s %8zu %7zu %8zu %10.1f %12.1f %9.2f %12.0f\n", c.name, last.items, last.bodies,
+                    last.objects, fm, bm, bm > 0 ? fm / bm : 0, Median(sw));
     }
     bench::WriteFactory(base / "sale", 1, kRichPlayer, 1000000);
     auto [sale, write] = MeasureSale(base / "sale", 400);
-    std::printf("\nsale (median of 400): %.1f µs; the same two player-file writes: %.1f µs; ratio %.2f\n", sale,
-                write, write > 0 ? sale / write : 0);
+    std::printf("\nsale (median of 400): %.1f µs; the same two player-file writes: %.1f µs; ratio %.2f\n",
+                sale, write, write > 0 ? sale / write : 0);
     fs::remove_all(base);
     return 0;
 }

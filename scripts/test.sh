@@ -18,6 +18,8 @@ jobs="$(nproc)"
 
 echo "== tests"
 "$here/scripts/setup.sh"
+echo "== formatting"
+(cd "$here" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
 (cd "${BAKEWORKS_BUILD_DIR:-$here/build}" && ctest --output-on-failure --parallel "$jobs" "$@")
 ((quick)) && exit 0
 

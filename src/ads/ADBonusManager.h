@@ -5,7 +5,7 @@
 // it acts: rails, producers and ovens check doubleSpeed; kneaders, ovens and the treasure box
 // check doubleCrt. Neither is saved: every start begins with both false.
 class ADBonusManager : public Component {
-public:
+  public:
     BW_INSTANCE(ADBonusManager);
     bool doubleSpeed = false;
     bool doubleCrt = false;

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
         // with its message; nothing saved is touched.
         std::string message = std::string("Bakeworks cannot start: ") + e.what();
         std::cerr << "bakeworks: " << e.what() << "\n";
-        if (!options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bakeworks", message.c_str(), nullptr);
+        if (!options.headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bakeworks", message.c_str(), nullptr);
         return 1;
     }
 }

@@ -27,8 +27,10 @@ void MachineStatus::Start() {
 }
 
 void MachineStatus::OnEnable() {
-    if (currentDurability <= 0) StartSmoke();
-    else if (smokeParticle && smokeParticle->isPlaying()) StopSmoke();
+    if (currentDurability <= 0)
+        StartSmoke();
+    else if (smokeParticle && smokeParticle->isPlaying())
+        StopSmoke();
 }
 
 void MachineStatus::DecreaseDurability(int temp) {

@@ -7,7 +7,7 @@
 // The record on every machine and rail object: names and texts in both languages, grade, price,
 // speeds, product, durability and placement.
 class MachineStatus : public Component {
-public:
+  public:
     bool isRail = false;
     bool isEquip = false;
     std::string objName;

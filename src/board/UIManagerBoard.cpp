@@ -302,9 +302,13 @@ void ShowRepairFor(UIManager& ui, MachineStatus* m) {
 }
 }  // namespace
 
-void UIManager::OpenRepairUI() { ShowRepairFor(*this, RecordOf(SelectedMachine())); }
+void UIManager::OpenRepairUI() {
+    ShowRepairFor(*this, RecordOf(SelectedMachine()));
+}
 
-void UIManager::OpenInvenRepairUI() { ShowRepairFor(*this, RecordOf(Build() ? Build()->buildObj : nullptr)); }
+void UIManager::OpenInvenRepairUI() {
+    ShowRepairFor(*this, RecordOf(Build() ? Build()->buildObj : nullptr));
+}
 
 void UIManager::CloseRepairUI() {
     Show(repairUI, false);

@@ -1,12 +1,11 @@
 #include "core/GameManager.h"
 
-#include "platform/Files.h"
-
 #include <iostream>
 #include <limits>
 
 #include "core/Prefs.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Reflect.h"
 
 int64_t ElapsedSeconds(int64_t then, int64_t now, int64_t cap) {

@@ -15,15 +15,16 @@ constexpr float kFirstStoreyY = -188.f;              // the storey present from 
 constexpr float kBuildingOriginY = 120.f;            // world (px) height of the building origin
 constexpr float kSlotPitch = 100.f;                  // building units between slot centres
 constexpr int kSlotsPerStorey = 5;
-constexpr int kItemLayer = 8;                        // moving items
-constexpr int kMachineLayer = 9;                     // machine trigger areas
-constexpr int kRailLayer = 10;                       // rails
+constexpr int kItemLayer = 8;     // moving items
+constexpr int kMachineLayer = 9;  // machine trigger areas
+constexpr int kRailLayer = 10;    // rails
 // Below this world height an item has left the building and goes back to its pool.
 constexpr float kDrainY = kBuildingOriginY + (kFirstStoreyY - 160.f) * kBuildingUnit;
 
 // Drawing order of the world.
 namespace order {
 constexpr int kSky = -1000, kBuilding = -500, kStorey = -400, kSlot = -300, kArrow = -50;
-constexpr int kRail = -100, kItem = 0, kMachine = 100, kOverlay = 200, kSmoke = 250, kCoin = 300, kFloatingText = 400;
+constexpr int kRail = -100, kItem = 0, kMachine = 100, kOverlay = 200, kSmoke = 250, kCoin = 300,
+              kFloatingText = 400;
 }  // namespace order
 }  // namespace world

@@ -36,7 +36,9 @@ void AddTempDollar(float dollar) {
     if (auto* p = PlayerManager::instance) p->tempDollar += dollar;
 }
 
-float PlayerLevel() { return PlayerManager::instance ? PlayerManager::instance->level : 1.f; }
+float PlayerLevel() {
+    return PlayerManager::instance ? PlayerManager::instance->level : 1.f;
+}
 
 void PlaySound(int index) {
     if (auto* s = SoundManager::instance) s->SoundPlay(index);

@@ -16,11 +16,13 @@ T* InParents(GameObject* o) {
     return nullptr;
 }
 
-bool IsWind(Collider* other) { return other && other->gameObject && other->gameObject->tag == "Wind"; }
+bool IsWind(Collider* other) {
+    return other && other->gameObject && other->gameObject->tag == "Wind";
+}
 
 // Starts the object's particle effect whenever it is shown (the touch ring is only shown).
 class PlayOnEnable : public Component {
-public:
+  public:
     void OnEnable() override {
         if (auto* p = gameObject->GetComponent<ParticleEffect>()) p->Play();
     }
@@ -29,7 +31,9 @@ public:
 
 // ---- moving items ----------------------------------------------------------------------------
 
-void CookingIngredientsController::Awake() { windStrength = 0; }
+void CookingIngredientsController::Awake() {
+    windStrength = 0;
+}
 
 void CookingIngredientsController::OnEnable() {
     windStrength = 0;
@@ -54,7 +58,8 @@ void CookingIngredientsController::OnTriggerEnter(Collider* other) {
 void CookingIngredientsController::OnTriggerStay(Collider* other) {
     if (!IsWind(other) || windStrength == 0) return;
     GameObject* o = gameObject;
-    Vec2 push = Rotate({(isWIndRight ? 1.f : -1.f) * windStrength * world::kWorldUnit, 0}, o->WorldRotation());
+    Vec2 push =
+        Rotate({(isWIndRight ? 1.f : -1.f) * windStrength * world::kWorldUnit, 0}, o->WorldRotation());
     o->SetWorldPosition(o->WorldPosition() + push);
 }
 
@@ -93,7 +98,9 @@ void DestroyObj::OnEnable() {
     call_ = Engine::Get().Invoke(this, 1.0, [this] { PushToPool(); });
 }
 
-void DestroyObj::OnDisable() { Engine::Get().CancelInvoke(call_); }
+void DestroyObj::OnDisable() {
+    Engine::Get().CancelInvoke(call_);
+}
 
 void DestroyObj::PushToPool() {
     if (ObjectPool::instance) ObjectPool::instance->PushToPool(objName, gameObject);
@@ -104,7 +111,9 @@ void DollarDisabled::OnEnable() {
     call_ = Engine::Get().Invoke(this, 8.0, [this] { DisableObject(); });
 }
 
-void DollarDisabled::OnDisable() { Engine::Get().CancelInvoke(call_); }
+void DollarDisabled::OnDisable() {
+    Engine::Get().CancelInvoke(call_);
+}
 
 void DollarDisabled::DisableObject() {
     if (ObjectPool::instance) ObjectPool::instance->PushToPool("Dollar", gameObject);
@@ -197,4 +206,6 @@ BW_REFLECT(DestroyObj) {
     r.op("PushToPool", &DestroyObj::PushToPool);
 }
 
-BW_REFLECT(DollarDisabled) { r.op("DisableObject", &DollarDisabled::DisableObject); }
+BW_REFLECT(DollarDisabled) {
+    r.op("DisableObject", &DollarDisabled::DisableObject);
+}

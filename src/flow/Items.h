@@ -17,7 +17,7 @@ constexpr float kNormalScale = 0.7f;
 
 // The component every moving item carries: its critical mark and its reaction to wind areas.
 class CookingIngredientsController : public Component {
-public:
+  public:
     bool isCrt = false;
     bool isWIndRight = false;
     float windStrength = 0;  // world units per physics step; 0: no wind
@@ -32,24 +32,24 @@ public:
 
 // Sends its object back to the pool `objName` one second after each showing.
 class DestroyObj : public Component {
-public:
+  public:
     std::string objName;
     void OnEnable() override;
     void OnDisable() override;
     void PushToPool();
 
-private:
+  private:
     CallId call_ = 0;
 };
 
 // Sends the "Dollar" coin effect back to its pool eight seconds after each showing.
 class DollarDisabled : public Component {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
     void DisableObject();
 
-private:
+  private:
     CallId call_ = 0;
 };
 

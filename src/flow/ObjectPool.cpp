@@ -83,7 +83,9 @@ bool ObjectPool::PushToPool(const std::string& itemName, GameObject* item, GameO
 
 namespace {
 // Console: takes one object out (it stays hidden, owned by nobody); true when one came out.
-bool ConsolePop(std::string name) { return ObjectPool::instance && ObjectPool::instance->PopFromPool(name); }
+bool ConsolePop(std::string name) {
+    return ObjectPool::instance && ObjectPool::instance->PopFromPool(name);
+}
 }  // namespace
 
 BW_REFLECT(ObjectPool) {

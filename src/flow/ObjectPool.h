@@ -24,7 +24,7 @@ struct PoolObject {
 // The one object pool: everything that comes and goes during play is taken from it by name and
 // given back under the same name. Lives across scenes with every object it holds.
 class ObjectPool : public Component {
-public:
+  public:
     BW_INSTANCE(ObjectPool);
     std::vector<PoolObject> objectPool;
 
@@ -61,6 +61,7 @@ struct Singleton {
 template <class T>
 T* Singleton<T>::Instance() {
     if (!_instance && Engine::Exists()) _instance = Engine::Get().FindObjectOfType<T>();
-    if (!_instance) std::cerr << "There's no active " << detail::ShortTypeName<T>() << "in this Scene" << std::endl;
+    if (!_instance)
+        std::cerr << "There's no active " << detail::ShortTypeName<T>() << "in this Scene" << std::endl;
     return _instance;
 }

@@ -6,11 +6,12 @@
 #include "board/CatalogueData.h"
 #include "machines/ItemData.h"
 
-const std::vector<std::string> kEffectPoolNames = {"Smoke",        "Dollar", "Gold",          "Touch",
-                                                   "DollarText",   "CriDollarText", "Q_DollarText", "Floor",
+const std::vector<std::string> kEffectPoolNames = {"Smoke",         "Dollar",        "Gold",         "Touch",
+                                                   "DollarText",    "CriDollarText", "Q_DollarText", "Floor",
                                                    "InventorySlot", "ShopSlot"};
 
-std::vector<PoolEntry> LoadPoolList(const std::string& path, const std::function<bool(const std::string&)>& registered) {
+std::vector<PoolEntry> LoadPoolList(const std::string& path,
+                                    const std::function<bool(const std::string&)>& registered) {
     const nlohmann::json doc = ReadContentFile(path);
     ContentEntry top(path, "", doc);
     std::vector<PoolEntry> out;
@@ -29,7 +30,8 @@ std::vector<PoolEntry> LoadPoolList(const std::string& path, const std::function
     }
     auto require = [&](std::string_view name) {
         if (!seen.count(std::string(name)))
-            throw ContentError(path + ": no entry for \"" + std::string(name) + "\" (the game asks the pool for it)");
+            throw ContentError(path + ": no entry for \"" + std::string(name) +
+                               "\" (the game asks the pool for it)");
     };
     for (auto n : kItemNames) require(n);
     for (auto n : kCatalogueNames) require(n);

@@ -15,7 +15,8 @@ struct PoolEntry {
 // Reads and checks the list: every entry has a name and a count 0..1000, no name twice, every
 // item, catalogue kind and effect the game asks for is there, and every name (optional ones
 // aside) has a registered template. Throws ContentError naming the file and the entry.
-std::vector<PoolEntry> LoadPoolList(const std::string& path, const std::function<bool(const std::string&)>& registered);
+std::vector<PoolEntry> LoadPoolList(const std::string& path,
+                                    const std::function<bool(const std::string&)>& registered);
 
 // The pool names the game's code asks for, beyond the items and catalogue kinds.
 extern const std::vector<std::string> kEffectPoolNames;

@@ -10,9 +10,13 @@ std::map<std::string, PrefabBuilder>& Registry() {
 }
 }  // namespace
 
-void RegisterPrefab(const std::string& name, PrefabBuilder builder) { Registry()[name] = std::move(builder); }
+void RegisterPrefab(const std::string& name, PrefabBuilder builder) {
+    Registry()[name] = std::move(builder);
+}
 
-bool HasPrefab(const std::string& name) { return Registry().count(name) != 0; }
+bool HasPrefab(const std::string& name) {
+    return Registry().count(name) != 0;
+}
 
 const PrefabBuilder* FindPrefab(const std::string& name) {
     auto it = Registry().find(name);

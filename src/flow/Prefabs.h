@@ -26,8 +26,8 @@ std::vector<std::string> PrefabNames();
 
 #define BW_PREFAB_CAT2(a, b) a##b
 #define BW_PREFAB_CAT(a, b) BW_PREFAB_CAT2(a, b)
-#define BW_PREFAB(Name)                                                                             \
-    static GameObject* BW_PREFAB_CAT(bw_prefab_build_, __LINE__)(Engine & e);                        \
-    [[maybe_unused]] static const bool BW_PREFAB_CAT(bw_prefab_registered_, __LINE__) =             \
-        (RegisterPrefab(Name, &BW_PREFAB_CAT(bw_prefab_build_, __LINE__)), true);                     \
+#define BW_PREFAB(Name)                                                                 \
+    static GameObject* BW_PREFAB_CAT(bw_prefab_build_, __LINE__)(Engine & e);           \
+    [[maybe_unused]] static const bool BW_PREFAB_CAT(bw_prefab_registered_, __LINE__) = \
+        (RegisterPrefab(Name, &BW_PREFAB_CAT(bw_prefab_build_, __LINE__)), true);       \
     static GameObject* BW_PREFAB_CAT(bw_prefab_build_, __LINE__)([[maybe_unused]] Engine & e)

@@ -14,11 +14,17 @@ MachineStatus* RecordOf(GameObject* o) {
 }
 }  // namespace
 
-RailController* RailOf(GameObject* rail) { return rail ? rail->GetComponent<RailController>() : nullptr; }
+RailController* RailOf(GameObject* rail) {
+    return rail ? rail->GetComponent<RailController>() : nullptr;
+}
 
-void RailController::Start() { machineStatus = RecordOf(gameObject); }
+void RailController::Start() {
+    machineStatus = RecordOf(gameObject);
+}
 
-void RailController::OnEnable() { machineStatus = RecordOf(gameObject); }
+void RailController::OnEnable() {
+    machineStatus = RecordOf(gameObject);
+}
 
 namespace {
 constexpr double kSameArrival = 0.25;  // seconds
@@ -28,14 +34,17 @@ void RailController::OnCollisionEnter(const Collision& c) {
     if (!c.gameObject || c.gameObject->tag != "Bread" || defaultRail) return;
     double now = Engine::Get().time();
     bool again = false;
-    for (const Left& l : justLeft_) again = again || (l.item == c.gameObject->id() && now - l.time < kSameArrival);
+    for (const Left& l : justLeft_)
+        again = again || (l.item == c.gameObject->id() && now - l.time < kSameArrival);
     if (!again) flowlinks::AddExp(exp);
 }
 
 void RailController::OnCollisionExit(const Collision& c) {
     if (!c.gameObject || c.gameObject->tag != "Bread") return;
     double now = Engine::Get().time();
-    std::erase_if(justLeft_, [&](const Left& l) { return now - l.time >= kSameArrival || l.item == c.gameObject->id(); });
+    std::erase_if(justLeft_, [&](const Left& l) {
+        return now - l.time >= kSameArrival || l.item == c.gameObject->id();
+    });
     justLeft_.push_back({c.gameObject->id(), now});
 }
 
@@ -58,7 +67,9 @@ void RotatingRail::OnEnable() {
     Engine::Get().StartRoutine(this, Rotation());
 }
 
-void RotatingRail::SetAngle(float degrees) { gameObject->transform.localRotation = degrees; }
+void RotatingRail::SetAngle(float degrees) {
+    gameObject->transform.localRotation = degrees;
+}
 
 Routine RotatingRail::Rotation() {
     Engine& e = Engine::Get();

@@ -11,7 +11,7 @@
 class MachineStatus;
 
 class RailController : public Component {
-public:
+  public:
     bool leftCheck = false;    // true: items move towards -x
     bool defaultRail = false;  // pays no experience
     Vec2 moveVelocity{1, 0};   // the unit direction last applied
@@ -24,7 +24,7 @@ public:
     void OnCollisionStay(const Collision& c) override;
     void OnCollisionExit(const Collision& c) override;
 
-private:
+  private:
     // Items that left this rail a moment ago: a bread tipping over the rail's end, or riding a
     // sinking rail, loses and regains the contact within a few steps, which is one arrival.
     struct Left {
@@ -36,7 +36,7 @@ private:
 
 // Turns the rail half a turn at a time (clockwise for a right-moving rail), holding 2 s at the end.
 class RotatingRail : public Component {
-public:
+  public:
     float rotationZ = 0;  // degrees
     float speed = 100;    // degrees per second
     RailController* railController = nullptr;
@@ -44,13 +44,13 @@ public:
     void OnEnable() override;
     Routine Rotation();
 
-private:
+  private:
     void SetAngle(float degrees);
 };
 
 // Sinks to local height 0 and rises to 2, 0.01 per frame, holding 2 s at each end.
 class UpDownRail : public Component {
-public:
+  public:
     bool isUp = false;
     float i = 0;  // current local height
 
@@ -62,7 +62,7 @@ public:
 // sinking kind): hands the part's contacts to the rail's controller, so every rail object
 // carries its RailController itself.
 class RailBody : public Component {
-public:
+  public:
     RailController* railController = nullptr;
     void OnCollisionEnter(const Collision& c) override {
         if (railController) railController->OnCollisionEnter(c);

@@ -64,7 +64,8 @@ Image* WorldCard(GameObject* parent, const std::string& name, Vec2 pos, Vec2 siz
     return im;
 }
 
-Image* WorldPicture(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite) {
+Image* WorldPicture(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                    const std::string& sprite) {
     GameObject* o = Child(parent, name, pos);
     auto* im = o->AddComponent<Image>();
     im->size = size;
@@ -86,7 +87,9 @@ Label* WorldText(GameObject* parent, const std::string& name, Vec2 pos, const st
     return l;
 }
 
-std::string ItemPicture(const std::string& name) { return "assets/art/items/" + name + ".svg"; }
+std::string ItemPicture(const std::string& name) {
+    return "assets/art/items/" + name + ".svg";
+}
 
 void FillRecord(MachineStatus* ms, const CatalogueEntry& e) {
     ms->isRail = e.isRail;
@@ -150,11 +153,16 @@ void BuildRail(GameObject* root, const CatalogueEntry& e, const SlotFrame& f) {
 
 float PictureSide(const CatalogueEntry& e) {
     switch (e.behaviour) {
-        case Behaviour::Pillar: return 100;
-        case Behaviour::Fountain: return 102;
-        case Behaviour::Wind: return e.grade == 1 ? 90 : 98;
-        case Behaviour::SalesStand: return 98;
-        default: return 94;
+        case Behaviour::Pillar:
+            return 100;
+        case Behaviour::Fountain:
+            return 102;
+        case Behaviour::Wind:
+            return e.grade == 1 ? 90 : 98;
+        case Behaviour::SalesStand:
+            return 98;
+        default:
+            return 94;
     }
 }
 
@@ -175,13 +183,16 @@ WorkAnimation* AddPicture(GameObject* root, const CatalogueEntry& e, const SlotF
     return anim;
 }
 
-float PictureTop(const CatalogueEntry& e) { return kFeetY + PictureSide(e) * 0.82f; }
+float PictureTop(const CatalogueEntry& e) {
+    return kFeetY + PictureSide(e) * 0.82f;
+}
 
 void AddDurability(GameObject* root, MachineStatus* ms, const CatalogueEntry& e, const SlotFrame& f) {
     GameObject* d = BuNode(root, f, "Durability", {f.pos.x - 26, PictureTop(e) - 6});
     WorldCard(d, "Back", {0, 0}, {50, 26}, Color{0.23f, 0.15f, 0.08f, 0.86f}, 13, palette::kCardEdge, 2);
     ms->parentDurability = d;
-    ms->durabilityText = WorldText(d, "Value", {0, 0}, std::to_string(e.currentDurability), 17, palette::kTextLight);
+    ms->durabilityText =
+        WorldText(d, "Value", {0, 0}, std::to_string(e.currentDurability), 17, palette::kTextLight);
 }
 
 Collider* AddTrigger(GameObject* root, const SlotFrame& f, Vec2 centreBu, Vec2 sizeBu) {
@@ -195,7 +206,9 @@ Collider* AddTrigger(GameObject* root, const SlotFrame& f, Vec2 centreBu, Vec2 s
     return c;
 }
 
-GameObject* AddExit(GameObject* root, const SlotFrame& f, Vec2 bu) { return Child(root, "entObj", f.Local(bu)); }
+GameObject* AddExit(GameObject* root, const SlotFrame& f, Vec2 bu) {
+    return Child(root, "entObj", f.Local(bu));
+}
 
 // The chosen product in a bubble at the machine's shoulder.
 Image* AddProductBubble(GameObject* root, const CatalogueEntry& e, const SlotFrame& f, GameObject** group,
@@ -305,14 +318,17 @@ void BuildWind(GameObject* root, const CatalogueEntry& e, const SlotFrame& f) {
 GameObject* MakeCatalogueObject(const CatalogueEntry& e) {
     Engine& eng = Engine::Get();
     GameObject* root = eng.CreateObject(e.name);
-    SlotFrame f{{e.placement.position[0], e.placement.position[1]}, {e.placement.scale[0], e.placement.scale[1]}};
+    SlotFrame f{{e.placement.position[0], e.placement.position[1]},
+                {e.placement.scale[0], e.placement.scale[1]}};
     root->transform.localScale = f.scale;
     auto* ms = root->AddComponent<MachineStatus>();
     FillRecord(ms, e);
     switch (e.behaviour) {
         case Behaviour::Rail:
         case Behaviour::RotatingRail:
-        case Behaviour::DownRail: BuildRail(root, e, f); break;
+        case Behaviour::DownRail:
+            BuildRail(root, e, f);
+            break;
         case Behaviour::Producer:
             BuildProducer(root, e, f);
             AddDurability(root, ms, e, f);
@@ -330,8 +346,12 @@ GameObject* MakeCatalogueObject(const CatalogueEntry& e) {
             AddDurability(root, ms, e, f);
             break;
         }
-        case Behaviour::Kneader: BuildKneader(root, ms, e, f); break;
-        case Behaviour::Oven: BuildOven(root, ms, e, f); break;
+        case Behaviour::Kneader:
+            BuildKneader(root, ms, e, f);
+            break;
+        case Behaviour::Oven:
+            BuildOven(root, ms, e, f);
+            break;
         case Behaviour::Fountain: {
             auto* fc = root->AddComponent<FountainController>();
             fc->type = e.fountainType;

@@ -14,8 +14,8 @@ void RegisterCatalogueObjects();
 
 // Where things sit in a slot, in building units from the slot's centre.
 namespace slotlook {
-constexpr float kRailY = -45;          // centre of a rail
-constexpr float kRailWidth = 102;      // the picture overlaps its neighbours a little: no seam
+constexpr float kRailY = -45;      // centre of a rail
+constexpr float kRailWidth = 102;  // the picture overlaps its neighbours a little: no seam
 constexpr float kRailBodyWidth = 106;
 constexpr float kRailHeight = 25;
 constexpr float kBeltTop = kRailY + 10.2f;  // what items rest on

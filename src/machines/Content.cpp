@@ -14,7 +14,8 @@ ContentOptions Options() {
 
 const ItemCatalogue& ItemContent() {
     static std::unique_ptr<ItemCatalogue> items;
-    if (!items) items = std::make_unique<ItemCatalogue>(LoadItems(Paths::DataFile("content/items.json"), Options()));
+    if (!items)
+        items = std::make_unique<ItemCatalogue>(LoadItems(Paths::DataFile("content/items.json"), Options()));
     return *items;
 }
 

@@ -8,9 +8,13 @@
 #include "machines/MachineCommon.h"
 #include "platform/Reflect.h"
 
-void FountainController::Start() { machineStatus = machine::RecordOf(gameObject); }
+void FountainController::Start() {
+    machineStatus = machine::RecordOf(gameObject);
+}
 
-void FountainController::OnEnable() { machineStatus = machine::RecordOf(gameObject); }
+void FountainController::OnEnable() {
+    machineStatus = machine::RecordOf(gameObject);
+}
 
 void FountainController::OnTriggerEnter(Collider* other) {
     GameObject* bread = other ? other->gameObject : nullptr;
@@ -35,4 +39,6 @@ void FountainController::OnTriggerEnter(Collider* other) {
     machineStatus->DecreaseDurability(1);
 }
 
-BW_REFLECT(FountainController) { r.field("type", &FountainController::type); }
+BW_REFLECT(FountainController) {
+    r.field("type", &FountainController::type);
+}

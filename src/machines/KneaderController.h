@@ -8,10 +8,10 @@ class MachineStatus;
 // Counts egg, flour and milk units that ride in and kneads the chosen dough N from N units of
 // each, at most one per work cycle. Never sped up by the double-speed bonus.
 class KneaderController : public Component {
-public:
+  public:
     GameObject* entObj = nullptr;
-    Image* selectItemImg = nullptr;                // the chosen dough's picture
-    GameObject* parentSelectItem = nullptr;        // overlay: the chosen product
+    Image* selectItemImg = nullptr;                  // the chosen dough's picture
+    GameObject* parentSelectItem = nullptr;          // overlay: the chosen product
     GameObject* parentCookingIngredients = nullptr;  // overlay: the three counters
     int eggCnt = 0;
     Label* eggCntText = nullptr;

@@ -14,7 +14,9 @@ MachineStatus* RecordOf(GameObject* o) {
     return nullptr;
 }
 
-WorkAnimation* WorkAnimationOf(GameObject* o) { return o ? o->GetComponentInChildren<WorkAnimation>(true) : nullptr; }
+WorkAnimation* WorkAnimationOf(GameObject* o) {
+    return o ? o->GetComponentInChildren<WorkAnimation>(true) : nullptr;
+}
 
 GameObject* TakeItemAt(const std::string& name, GameObject* entObj) {
     if (!ObjectPool::instance) return nullptr;
@@ -32,9 +34,13 @@ CookingIngredientsController* ItemOf(GameObject* item) {
     return item ? item->GetComponent<CookingIngredientsController>() : nullptr;
 }
 
-bool CriticalRoll() { return ADBonusManager::DoubleCrt() && Engine::Get().random().Range(0, 100) <= 49; }
+bool CriticalRoll() {
+    return ADBonusManager::DoubleCrt() && Engine::Get().random().Range(0, 100) <= 49;
+}
 
-float CycleRate(float defaultSpeed) { return ADBonusManager::DoubleSpeed() ? defaultSpeed + 0.3f : defaultSpeed; }
+float CycleRate(float defaultSpeed) {
+    return ADBonusManager::DoubleSpeed() ? defaultSpeed + 0.3f : defaultSpeed;
+}
 
 bool ReturnToPool(GameObject* item) {
     return item && ObjectPool::instance && ObjectPool::instance->PushToPool(item->name, item);

@@ -30,7 +30,9 @@ void OvenController::Start() {
     SetDoughImg();
 }
 
-void OvenController::OnEnable() { BecomeActive(); }
+void OvenController::OnEnable() {
+    BecomeActive();
+}
 
 void OvenController::OnTriggerEnter(Collider* other) {
     GameObject* item = other ? other->gameObject : nullptr;
@@ -71,7 +73,8 @@ void OvenController::SelectedBreadImg() {
 void OvenController::SetDoughImg() {
     const BreadRecipe* bread = ChosenBread(machineStatus);
     if (!bread || !doughImg) return;
-    if (const DoughRecipe* d = ItemContent().FindDough(bread->dough)) doughImg->sprite = DoughPicture(d->number - 1);
+    if (const DoughRecipe* d = ItemContent().FindDough(bread->dough))
+        doughImg->sprite = DoughPicture(d->number - 1);
 }
 
 BW_REFLECT(OvenController) {

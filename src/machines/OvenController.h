@@ -9,7 +9,7 @@ class MachineStatus;
 // Takes in the doughs its chosen bread needs and bakes one bread per work cycle; with the
 // double-critical bonus half of them come out big and marked critical.
 class OvenController : public Component {
-public:
+  public:
     GameObject* entObj = nullptr;
     Image* selectItemImg = nullptr;
     GameObject* parentSelectItem = nullptr;
@@ -31,6 +31,6 @@ public:
     void SelectedBreadImg();
     void SetDoughImg();
 
-private:
+  private:
     void BecomeActive();
 };

@@ -36,8 +36,12 @@ constexpr Vec2 kCriticalSize{0.85f, 0.85f};
 
 // ---- grinder: one item per cycle ----
 
-void GrinderController::Start() { LookUp(*this); }
-void GrinderController::OnEnable() { LookUp(*this); }
+void GrinderController::Start() {
+    LookUp(*this);
+}
+void GrinderController::OnEnable() {
+    LookUp(*this);
+}
 
 void GrinderController::AniCreateItem() {
     if (!machineStatus || machineStatus->currentDurability < 1) return;
@@ -48,8 +52,12 @@ void GrinderController::AniCreateItem() {
 
 // ---- chicken and cow: two items per cycle ----
 
-void ChickenCowController::Start() { LookUp(*this); }
-void ChickenCowController::OnEnable() { LookUp(*this); }
+void ChickenCowController::Start() {
+    LookUp(*this);
+}
+void ChickenCowController::OnEnable() {
+    LookUp(*this);
+}
 
 void ChickenCowController::AniCreateItem() {
     if (!machineStatus || machineStatus->currentDurability < 1) return;
@@ -61,8 +69,12 @@ void ChickenCowController::AniCreateItem() {
 
 // ---- treasure box: a random dough or bread ----
 
-void TreasureBoxController::Start() { LookUp(*this); }
-void TreasureBoxController::OnEnable() { LookUp(*this); }
+void TreasureBoxController::Start() {
+    LookUp(*this);
+}
+void TreasureBoxController::OnEnable() {
+    LookUp(*this);
+}
 
 void TreasureBoxController::AniCreateItem() {
     if (!machineStatus || machineStatus->currentDurability < 1) return;
@@ -96,7 +108,9 @@ void TreasureBoxController::AniCreateItem() {
 
 // ---- pillar: money while placed ----
 
-void PillarController::Awake() { isStart = false; }
+void PillarController::Awake() {
+    isStart = false;
+}
 
 void PillarController::OnEnable() {
     machineStatus = machine::RecordOf(gameObject);
@@ -106,7 +120,9 @@ void PillarController::OnEnable() {
     }
 }
 
-void PillarController::OnDisable() { isStart = false; }
+void PillarController::OnDisable() {
+    isStart = false;
+}
 
 Routine PillarController::GetItem() {
     while (isStart) {

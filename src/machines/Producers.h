@@ -13,7 +13,7 @@ class MachineStatus;
 
 // One item per work cycle, named by the record's productionItemName (chickens, cows, grinders).
 class GrinderController : public Component {
-public:
+  public:
     GameObject* entObj = nullptr;
     MachineStatus* machineStatus = nullptr;
     WorkAnimation* animator = nullptr;
@@ -26,7 +26,7 @@ public:
 
 // Two items per work cycle, at one point of wear.
 class ChickenCowController : public Component {
-public:
+  public:
     GameObject* entObj = nullptr;
     std::string productItem1, productItem2;
     MachineStatus* machineStatus = nullptr;
@@ -40,7 +40,7 @@ public:
 
 // One random dough or plain bread per cycle; its breads always sell as critical.
 class TreasureBoxController : public Component {
-public:
+  public:
     GameObject* entObj = nullptr;
     MachineStatus* machineStatus = nullptr;
     WorkAnimation* animator = nullptr;
@@ -55,7 +55,7 @@ public:
 
 // Pays dollars and experience every `time` seconds while placed; never wears.
 class PillarController : public Component {
-public:
+  public:
     int time = 10;
     int dollar = 0;
     int exp = 0;

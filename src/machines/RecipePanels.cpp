@@ -14,7 +14,9 @@
 #include "ui/Widgets.h"
 
 namespace {
-std::string ItemPicture(std::string_view name) { return "assets/art/items/" + std::string(name) + ".svg"; }
+std::string ItemPicture(std::string_view name) {
+    return "assets/art/items/" + std::string(name) + ".svg";
+}
 
 MachineStatus* SelectedRecord() {
     GameObject* m = flowlinks::SelectedMachine();
@@ -61,7 +63,9 @@ std::string BreadPicture(int index) {
 
 // ---- DoughManager ----------------------------------------------------------------------------
 
-void DoughManager::Awake() { instance = this; }
+void DoughManager::Awake() {
+    instance = this;
+}
 
 void DoughManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -111,7 +115,9 @@ void DoughManager::SelectDoughtBtn(std::string itemName) {
 
 // ---- BreadManager ----------------------------------------------------------------------------
 
-void BreadManager::Awake() { instance = this; }
+void BreadManager::Awake() {
+    instance = this;
+}
 
 void BreadManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -156,7 +162,7 @@ void BreadManager::SetReqItemImage(std::string productionItemName) {
     if (!b) return;
     int doughIndex = DoughNumber(b->dough) - 1;
     std::string dough = doughIndex >= 0 && doughIndex < int(reqItemsImg.size()) ? reqItemsImg[doughIndex]
-                                                                                 : DoughPicture(doughIndex);
+                                                                                : DoughPicture(doughIndex);
     if (reqItemImg) reqItemImg->sprite = dough;
     if (reqItemCntText) reqItemCntText->text = std::to_string(b->doughCount) + "EA";
     int index = ItemContent().BreadIndex(b->bread);
@@ -164,7 +170,8 @@ void BreadManager::SetReqItemImage(std::string productionItemName) {
         if (oven->selectItemImg) oven->selectItemImg->sprite = BreadPicture(index);
         if (oven->doughImg) oven->doughImg->sprite = dough;
     }
-    if (index >= 0 && index < int(selectedImgs.size()) && selectedImgs[index]) selectedImgs[index]->SetActive(true);
+    if (index >= 0 && index < int(selectedImgs.size()) && selectedImgs[index])
+        selectedImgs[index]->SetActive(true);
 }
 
 // ---- opening from the machine information panel ------------------------------------------------
@@ -201,8 +208,10 @@ constexpr int kOrder = 105;  // just over the machine information panel (panels 
 
 void SetOrder(GameObject* root, int order) {
     for (auto& c : root->Components()) {
-        if (auto* im = dynamic_cast<Image*>(c.get())) im->sortingOrder = order;
-        else if (auto* l = dynamic_cast<Label*>(c.get())) l->sortingOrder = order;
+        if (auto* im = dynamic_cast<Image*>(c.get()))
+            im->sortingOrder = order;
+        else if (auto* l = dynamic_cast<Label*>(c.get()))
+            l->sortingOrder = order;
     }
     for (GameObject* ch : root->children()) SetOrder(ch, order);
 }
@@ -232,10 +241,11 @@ struct ChoiceButton {
 };
 
 // One product button: a thick orange frame when chosen, and optionally a lock cover.
-ChoiceButton MakeChoice(GameObject* parent, const std::string& name, Vec2 pos, float side, const std::string& picture,
-                        std::function<void()> onClick, int lockLevel) {
+ChoiceButton MakeChoice(GameObject* parent, const std::string& name, Vec2 pos, float side,
+                        const std::string& picture, std::function<void()> onClick, int lockLevel) {
     GameObject* cell = ui::Node(parent, name, pos);
-    Image* mark = ui::Card(cell, "Selected", {0, 0}, {side + 12, side + 12}, palette::kAccent, 22, palette::kOutline, 3);
+    Image* mark = ui::Card(cell, "Selected", {0, 0}, {side + 12, side + 12}, palette::kAccent, 22,
+                           palette::kOutline, 3);
     Image* bg = ui::Card(cell, "Button", {0, 0}, {side, side}, palette::kCream, 18, palette::kCardEdge, 3);
     auto* b = bg->gameObject->AddComponent<Button>();
     b->size = {side, side};
@@ -243,14 +253,16 @@ ChoiceButton MakeChoice(GameObject* parent, const std::string& name, Vec2 pos, f
     ui::Picture(bg->gameObject, "Picture", {0, 2}, {side * 0.78f, side * 0.78f}, picture);
     GameObject* cover = nullptr;
     if (lockLevel > 0) {
-        Image* c = ui::Card(bg->gameObject, "Lock", {0, 0}, {side, side}, Color{0.23f, 0.15f, 0.08f, 0.72f}, 18,
-                            Color::Clear(), 0);
+        Image* c = ui::Card(bg->gameObject, "Lock", {0, 0}, {side, side}, Color{0.23f, 0.15f, 0.08f, 0.72f},
+                            18, Color::Clear(), 0);
         c->raycastTarget = true;  // a locked button cannot be pressed
-        ui::Picture(c->gameObject, "LockIcon", {0, 12}, {side * 0.42f, side * 0.42f}, "assets/art/fx/lock.svg");
+        ui::Picture(c->gameObject, "LockIcon", {0, 12}, {side * 0.42f, side * 0.42f},
+                    "assets/art/fx/lock.svg");
         // One line: "100레벨부터" just fits the smallest cell at 15.
         float size = side >= 100 ? 19.f : IsKorean() ? 15.f : 17.f;
-        Label* l = ui::KeyedText(c->gameObject, "Level", {0, -side * 0.3f}, "Lv. " + std::to_string(lockLevel), size,
-                                 palette::kTextLight, TextAlign::Center, FontFace::Title);
+        Label* l =
+            ui::KeyedText(c->gameObject, "Level", {0, -side * 0.3f}, "Lv. " + std::to_string(lockLevel), size,
+                          palette::kTextLight, TextAlign::Center, FontFace::Title);
         l->outlineWidth = 2;
         cover = c->gameObject;
     }
@@ -268,7 +280,8 @@ Label* Requirement(GameObject* parent, const std::string& name, Vec2 pos, const 
              palette::kCream, 18, palette::kCardEdge, 3);
     Image* pic = ui::Picture(cell, "Picture", {-36, y}, {58, 58}, picture);
     if (pictureOut) *pictureOut = pic;
-    Label* count = ui::Text(cell, "Count", {34, y}, "1EA", 28, palette::kText, TextAlign::Center, FontFace::Title);
+    Label* count =
+        ui::Text(cell, "Count", {34, y}, "1EA", 28, palette::kText, TextAlign::Center, FontFace::Title);
     if (captioned) ui::KeyedText(cell, "Caption", {0, -32}, captionKey, 22, palette::kMuted);
     return count;
 }
@@ -285,9 +298,12 @@ void BuildDoughPanel(Engine& e, GameObject* canvas) {
         dm->selectItemImgs.push_back(ItemPicture(d.dough));
         Vec2 pos{(float(i % 5) - 2) * pitch, i < 5 ? 140.f : 14.f};
         std::string name = d.dough;
-        ChoiceButton cb = MakeChoice(card.body, name, pos, side, ItemPicture(d.dough),
-                                     [name] { if (DoughManager::instance) DoughManager::instance->SelectDoughtBtn(name); },
-                                     i == 0 ? 0 : d.unlockLevel);
+        ChoiceButton cb = MakeChoice(
+            card.body, name, pos, side, ItemPicture(d.dough),
+            [name] {
+                if (DoughManager::instance) DoughManager::instance->SelectDoughtBtn(name);
+            },
+            i == 0 ? 0 : d.unlockLevel);
         dm->selectedImgs.push_back(cb.mark);
         if (cb.cover) dm->lockDoughs.push_back(cb.cover);
     }
@@ -314,15 +330,19 @@ void BuildBreadPanel(Engine& e, GameObject* canvas) {
         bm->selectItemImgs.push_back(ItemPicture(b.bread));
         Vec2 pos{(float(i % 7) - 3) * pitch, 146 - float(i / 7) * pitch};
         std::string name = b.bread;
-        ChoiceButton cb = MakeChoice(card.body, name, pos, side, ItemPicture(b.bread),
-                                     [name] { if (BreadManager::instance) BreadManager::instance->SelectBreadBtn(name); },
-                                     i == 0 ? 0 : b.unlockLevel);
+        ChoiceButton cb = MakeChoice(
+            card.body, name, pos, side, ItemPicture(b.bread),
+            [name] {
+                if (BreadManager::instance) BreadManager::instance->SelectBreadBtn(name);
+            },
+            i == 0 ? 0 : b.unlockLevel);
         bm->selectedImgs.push_back(cb.mark);
         if (cb.cover) bm->lockBreads.push_back(cb.cover);
     }
     ui::KeyedText(card.body, "Needed", {-110, -194}, "Dough Needed", 26, palette::kText, TextAlign::Center,
                   FontFace::Title);
-    bm->reqItemCntText = Requirement(card.body, "Dough", {110, -194}, ItemPicture("Dough1"), "", &bm->reqItemImg);
+    bm->reqItemCntText =
+        Requirement(card.body, "Dough", {110, -194}, ItemPicture("Dough1"), "", &bm->reqItemImg);
     AddPanelMotion(card.root, "SelectBread_Open", "SelectBread_Close");
     SetOrder(card.root, kOrder);
     card.root->SetActive(false);

@@ -8,13 +8,13 @@
 
 // The dough panel: ten dough buttons, lock covers over "Dough2".."Dough10", selection marks.
 class DoughManager : public Component {
-public:
+  public:
     BW_INSTANCE(DoughManager);
-    std::vector<GameObject*> lockDoughs;       // 9 covers: "Dough2".."Dough10"
-    std::vector<GameObject*> selectedImgs;     // 10 marks: "Dough1".."Dough10"
-    std::vector<std::string> selectItemImgs;   // 10 pictures: "Dough1".."Dough10"
-    GameObject* panel = nullptr;               // the panel itself (UIManager.selectDoughUI)
-    Label* eggCntText = nullptr;               // the three requirement labels ("4EA")
+    std::vector<GameObject*> lockDoughs;      // 9 covers: "Dough2".."Dough10"
+    std::vector<GameObject*> selectedImgs;    // 10 marks: "Dough1".."Dough10"
+    std::vector<std::string> selectItemImgs;  // 10 pictures: "Dough1".."Dough10"
+    GameObject* panel = nullptr;              // the panel itself (UIManager.selectDoughUI)
+    Label* eggCntText = nullptr;              // the three requirement labels ("4EA")
     Label* flourCntText = nullptr;
     Label* milkCntText = nullptr;
 
@@ -28,7 +28,7 @@ public:
 
 // The bread panel: 21 oven breads, lock covers over breads 1..20, marks, the dough it needs.
 class BreadManager : public Component {
-public:
+  public:
     BW_INSTANCE(BreadManager);
     Image* reqItemImg = nullptr;
     Label* reqItemCntText = nullptr;

@@ -6,8 +6,10 @@
 namespace {
 void Open(GameObject* panel, const char* trigger) {
     if (!panel) return;
-    if (auto* a = panel->GetComponent<Animator>()) a->SetTrigger(trigger);
-    else panel->SetActive(true);
+    if (auto* a = panel->GetComponent<Animator>())
+        a->SetTrigger(trigger);
+    else
+        panel->SetActive(true);
 }
 
 void Close(GameObject* panel) {
@@ -15,10 +17,18 @@ void Close(GameObject* panel) {
 }
 }  // namespace
 
-void UIManager::OpenSelectDoughUI() { Open(selectDoughUI, "SelectDough_Open"); }
-void UIManager::CloseSelectDoughUI() { Close(selectDoughUI); }
-void UIManager::OpenSelectBreadUI() { Open(selectBreadUI, "SelectBread_Open"); }
-void UIManager::CloseSelectBreadUI() { Close(selectBreadUI); }
+void UIManager::OpenSelectDoughUI() {
+    Open(selectDoughUI, "SelectDough_Open");
+}
+void UIManager::CloseSelectDoughUI() {
+    Close(selectDoughUI);
+}
+void UIManager::OpenSelectBreadUI() {
+    Open(selectBreadUI, "SelectBread_Open");
+}
+void UIManager::CloseSelectBreadUI() {
+    Close(selectBreadUI);
+}
 
 BW_REFLECT_MORE(UIManager, Recipes) {
     r.field("selectDoughUI", &UIManager::selectDoughUI);

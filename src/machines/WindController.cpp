@@ -30,7 +30,9 @@ void WindController::Lookup() {
         if (GameObject* area = gameObject->FindChild("Wind")) windArea = area->GetComponent<Collider>();
 }
 
-void WindController::Start() { Lookup(); }
+void WindController::Start() {
+    Lookup();
+}
 
 void WindController::OnEnable() {
     Lookup();
@@ -38,7 +40,8 @@ void WindController::OnEnable() {
     pulse_ = 0;
     SetArea(false);
     // Only a placed machine blows; one in the inventory or a shop never wears.
-    if (machineStatus && machineStatus->isEquip) pulse_ = Engine::Get().StartRoutine(this, DecreaseDurability());
+    if (machineStatus && machineStatus->isEquip)
+        pulse_ = Engine::Get().StartRoutine(this, DecreaseDurability());
 }
 
 void WindController::OnDisable() {
@@ -58,7 +61,9 @@ void WindController::SetArea(bool on) {
     if (auto* anim = machine::WorkAnimationOf(gameObject)) anim->playing = on;
 }
 
-bool WindController::windOn() const { return windArea && windArea->gameObject->activeSelf(); }
+bool WindController::windOn() const {
+    return windArea && windArea->gameObject->activeSelf();
+}
 
 Routine WindController::DecreaseDurability() {
     while (true) {

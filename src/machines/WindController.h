@@ -8,9 +8,9 @@ class MachineStatus;
 // Fans, circulators and air conditioners: a wind area tagged "Wind" that pushes items sideways,
 // in pulses of 5 s on and 1 s off, each pulse costing one point of durability.
 class WindController : public Component {
-public:
-    bool isRight = false;     // pushes towards +x
-    float windStrength = 0;   // world units per physics step
+  public:
+    bool isRight = false;    // pushes towards +x
+    float windStrength = 0;  // world units per physics step
     MachineStatus* machineStatus = nullptr;
     Collider* windArea = nullptr;
 
@@ -21,7 +21,7 @@ public:
     Routine DecreaseDurability();
     bool windOn() const;
 
-private:
+  private:
     void Lookup();
     void SetArea(bool on);
     RoutineId pulse_ = 0;

@@ -43,7 +43,8 @@ void WorkAnimation::Update(float dt) {
     }
     if (haveBase_ && bobAmount > 0) {
         float s = std::sin(normalizedTime() * 6.2831853f);
-        gameObject->transform.localScale = {baseScale_.x * (1 - bobAmount * 0.5f * s), baseScale_.y * (1 + bobAmount * s)};
+        gameObject->transform.localScale = {baseScale_.x * (1 - bobAmount * 0.5f * s),
+                                            baseScale_.y * (1 + bobAmount * s)};
     }
 }
 
@@ -125,7 +126,9 @@ void AddPulse(Animator* animator, const std::string& trigger, float amount, floa
     Vec2 base = o->transform.localScale;
     Animator::Clip c;
     c.duration = seconds;
-    c.apply = [o, base, amount](float u) { o->transform.localScale = base * (1 + amount * std::sin(u * 3.14159265f)); };
+    c.apply = [o, base, amount](float u) {
+        o->transform.localScale = base * (1 + amount * std::sin(u * 3.14159265f));
+    };
     c.onEnd = [o, base] { o->transform.localScale = base; };
     animator->AddClip(trigger, c);
 }

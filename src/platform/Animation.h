@@ -9,7 +9,7 @@
 // the marked moment of every loop. Loop length over playback rate is the interval between calls.
 // It also gives its object a gentle working bob so a running machine looks busy.
 class WorkAnimation : public Component {
-public:
+  public:
     float length = 1.f;      // seconds per loop at rate 1
     float eventTime = 0.5f;  // seconds into the loop where the event fires
     float speed = 1.f;       // playback rate; 0 pauses
@@ -24,7 +24,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     double phase_ = 0;  // seconds into the loop; double so loops do not drift over a long run
     Vec2 baseScale_{1, 1};
     bool haveBase_ = false;
@@ -33,7 +33,7 @@ private:
 // Named triggers and boolean parameters driving short clips (panel open/close motion, pulses).
 // A clip is a function of normalised time 0..1 run over `duration` seconds of game time.
 class Animator : public Component {
-public:
+  public:
     struct Clip {
         float duration = 0.2f;
         std::function<void(float)> apply;  // called every frame with 0..1
@@ -47,7 +47,7 @@ public:
     bool IsPlaying() const { return !current_.empty(); }
     void Update(float dt) override;
 
-private:
+  private:
     std::map<std::string, Clip> clips_;
     std::map<std::string, bool> bools_;
     std::string current_, last_;

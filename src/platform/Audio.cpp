@@ -25,7 +25,9 @@ void Audio::PlayOneShot(AudioPlayer& p, const std::string& clip) {
     p.loop = loop;
 }
 
-void Audio::ApplyVolume(AudioPlayer& p) { DoVolume(p); }
+void Audio::ApplyVolume(AudioPlayer& p) {
+    DoVolume(p);
+}
 
 namespace {
 // "Sounds/Click" -> assets/sounds/Click.wav, "Music/Bgm" -> assets/music/Bgm.wav.
@@ -38,7 +40,7 @@ std::string ClipPath(const std::string& name) {
 }
 
 class MixerAudio : public Audio {
-public:
+  public:
     ~MixerAudio() override {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -49,7 +51,7 @@ public:
     }
     bool realOutput() const override { return true; }
 
-protected:
+  protected:
     static int Vol(const AudioPlayer& p) { return p.mute ? 0 : int(p.volume * MIX_MAX_VOLUME + 0.5f); }
     void DoPlay(AudioPlayer& p) override {
         if (p.clip.empty()) return;
@@ -66,15 +68,19 @@ protected:
         }
     }
     void DoStop(AudioPlayer& p) override {
-        if (p.channel < 0) Mix_HaltMusic();
-        else Mix_HaltChannel(p.channel);
+        if (p.channel < 0)
+            Mix_HaltMusic();
+        else
+            Mix_HaltChannel(p.channel);
     }
     void DoVolume(AudioPlayer& p) override {
-        if (p.channel < 0) Mix_VolumeMusic(Vol(p));
-        else Mix_Volume(p.channel, Vol(p));
+        if (p.channel < 0)
+            Mix_VolumeMusic(Vol(p));
+        else
+            Mix_Volume(p.channel, Vol(p));
     }
 
-private:
+  private:
     Mix_Chunk* Chunk(const std::string& name) {
         auto it = chunks_.find(name);
         if (it != chunks_.end()) return it->second;

@@ -15,7 +15,7 @@ struct AudioPlayer {
 // Audio output. The SDL backend plays through SDL_mixer; the null backend (headless, or no sound
 // device) keeps the same state so the game behaves identically, silently.
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     static constexpr int kEffectPlayers = 3;
     AudioPlayer effects[kEffectPlayers];
@@ -32,7 +32,7 @@ public:
     virtual bool realOutput() const { return false; }
     virtual void Update() {}
 
-protected:
+  protected:
     virtual void DoPlay(AudioPlayer&) {}
     virtual void DoStop(AudioPlayer&) {}
     virtual void DoVolume(AudioPlayer&) {}

@@ -7,25 +7,25 @@
 // Times are whole seconds of local civil time counted from 0001-01-01 00:00:00, so every
 // date from year 1 to 9999 is representable without overflow.
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual int64_t Now() const = 0;
 };
 
 class SystemClock : public WallClock {
-public:
+  public:
     int64_t Now() const override;
 };
 
 // A clock that only moves when told to.
 class ManualClock : public WallClock {
-public:
+  public:
     explicit ManualClock(int64_t t) : t_(t) {}
     int64_t Now() const override { return t_; }
     void Set(int64_t t) { t_ = t; }
     void Advance(int64_t s) { t_ += s; }
 
-private:
+  private:
     int64_t t_;
 };
 
@@ -35,6 +35,6 @@ std::string Format(int64_t t);
 // Accepts "YYYY-MM-DD HH:MM:SS" (also with 'T'), and "YYYY-MM-DD". Years 1..9999.
 std::optional<int64_t> Parse(const std::string& text);
 int64_t FromCivil(int y, int mo, int d, int h, int mi, int s);
-constexpr int64_t kMin = 0;                      // 0001-01-01 00:00:00
-constexpr int64_t kMax = 315537897599;           // 9999-12-31 23:59:59
+constexpr int64_t kMin = 0;             // 0001-01-01 00:00:00
+constexpr int64_t kMax = 315537897599;  // 9999-12-31 23:59:59
 }  // namespace ClockText

@@ -12,7 +12,9 @@
 
 Console::Console(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
 
-void Console::Enqueue(const std::string& line) { queue_.push_back(line); }
+void Console::Enqueue(const std::string& line) {
+    queue_.push_back(line);
+}
 
 void Console::Print(const json& j) {
     std::string s = j.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -131,7 +133,8 @@ static bool SplitTarget(const std::string& t, std::string& cls, std::string& mem
 
 static void* InstanceOf(const ClassInfo& ci) {
     void* self = ci.instance ? ci.instance() : nullptr;
-    if (!self) throw ReflectError(ci.name + " has no instance in scene \"" + Engine::Get().currentScene() + "\"");
+    if (!self)
+        throw ReflectError(ci.name + " has no instance in scene \"" + Engine::Get().currentScene() + "\"");
     return self;
 }
 
@@ -187,9 +190,11 @@ json Console::Clock(const std::vector<std::string>& args) {
         double secs;
         if ((a[0] == '+' || a[0] == '-') && ParseNumber(a, secs)) {
             // Checked before rounding: a step near the 64-bit limit would overflow the sum.
-            if (std::fabs(secs) > double(ClockText::kMax)) throw ReflectError("clock would leave years 1..9999");
+            if (std::fabs(secs) > double(ClockText::kMax))
+                throw ReflectError("clock would leave years 1..9999");
             next = engine_.clock().Now() + int64_t(std::llround(secs));
-            if (next < ClockText::kMin || next > ClockText::kMax) throw ReflectError("clock would leave years 1..9999");
+            if (next < ClockText::kMin || next > ClockText::kMax)
+                throw ReflectError("clock would leave years 1..9999");
         } else {
             std::string text = a.size() >= 2 && a.front() == '"' ? a.substr(1, a.size() - 2) : a;
             auto t = ClockText::Parse(text);
@@ -247,7 +252,8 @@ void Console::Run(const std::string& line) {
         } else if (cmd == "tap") {
             if (args.size() == 2 && args[0] == "slot") {
                 double n;
-                if (!ParseNumber(args[1], n) || n != std::floor(n) || std::fabs(n) > std::numeric_limits<int>::max())
+                if (!ParseNumber(args[1], n) || n != std::floor(n) ||
+                    std::fabs(n) > std::numeric_limits<int>::max())
                     return Error("usage: tap slot N");
                 GameObject* o = slotResolver ? slotResolver(int(n)) : nullptr;
                 if (!o) return Error("no slot " + args[1]);
@@ -255,7 +261,8 @@ void Console::Run(const std::string& line) {
                 return;
             }
             if (args.size() != 1) return Error("usage: tap NAME | tap slot N");
-            std::string name = ParseValue(args[0]).is_string() ? ParseValue(args[0]).get<std::string>() : args[0];
+            std::string name =
+                ParseValue(args[0]).is_string() ? ParseValue(args[0]).get<std::string>() : args[0];
             GameObject* o = engine_.Find(name);
             if (!o) return Error("no shown object named \"" + name + "\"");
             Vec2 p = o->screenSpace ? Input::CanvasToScreen(o->WorldPosition())
@@ -266,7 +273,11 @@ void Console::Run(const std::string& line) {
             if (args.size() != 5) return Error("usage: drag X1 Y1 X2 Y2 SECONDS");
             for (int i = 0; i < 5; ++i)
                 if (!ParseNumber(args[i], v[i])) return Error("usage: drag X1 Y1 X2 Y2 SECONDS");
-            gesture_ = {{float(v[0]), float(v[1])}, {float(v[2]), float(v[3])}, engine_.time(), std::max(0.0, v[4]), 1};
+            gesture_ = {{float(v[0]), float(v[1])},
+                        {float(v[2]), float(v[3])},
+                        engine_.time(),
+                        std::max(0.0, v[4]),
+                        1};
             engine_.input().PointerDown(gesture_.from);
         } else if (cmd == "key") {
             if (args.size() != 1 || args[0] != "back") return Error("usage: key back");
@@ -276,7 +287,8 @@ void Console::Run(const std::string& line) {
             double x, y;
             if (args.size() != 3 || !ParseNumber(args[1], x) || !ParseNumber(args[2], y))
                 return Error("usage: spawn ITEM X Y");
-            if (!spawnHandler) return Error("spawn is not available in scene \"" + engine_.currentScene() + "\"");
+            if (!spawnHandler)
+                return Error("spawn is not available in scene \"" + engine_.currentScene() + "\"");
             std::string item = ParseValue(args[0]).get<std::string>();
             std::string err = spawnHandler(item, {float(x), float(y)});
             if (!err.empty()) return Error(err);

@@ -18,7 +18,7 @@ using json = nlohmann::json;
 // Commands that take game time (wait, frames, tap, drag) block the queue until that time has run;
 // the runner calls Pump() once before every frame.
 class Console {
-public:
+  public:
     explicit Console(Engine& engine, std::ostream& out);
 
     void Enqueue(const std::string& line);
@@ -41,7 +41,7 @@ public:
     static std::vector<std::string> Split(const std::string& line, std::string* error);
     static json ParseValue(const std::string& word);
 
-private:
+  private:
     void Run(const std::string& line);
     void Print(const json& j);
     void Error(const std::string& message);

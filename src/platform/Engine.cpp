@@ -33,7 +33,9 @@ double ExactSeconds(float seconds) {
 }
 
 Engine::Engine(const EngineConfig& config)
-    : config_(config), fixedDeltaTime_(config.fixedDeltaTime), fixedStep_(ExactSeconds(config.fixedDeltaTime)) {
+    : config_(config),
+      fixedDeltaTime_(config.fixedDeltaTime),
+      fixedStep_(ExactSeconds(config.fixedDeltaTime)) {
     if (gEngine) throw std::logic_error("only one Engine may exist at a time");
     gEngine = this;
     physics_ = std::make_unique<PhysicsWorld>();
@@ -60,10 +62,16 @@ Engine& Engine::Get() {
     assert(gEngine);
     return *gEngine;
 }
-bool Engine::Exists() { return gEngine != nullptr; }
+bool Engine::Exists() {
+    return gEngine != nullptr;
+}
 
-void Engine::SetAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
-void Engine::SetClock(std::unique_ptr<WallClock> clock) { clock_ = std::move(clock); }
+void Engine::SetAudio(std::unique_ptr<Audio> audio) {
+    audio_ = std::move(audio);
+}
+void Engine::SetClock(std::unique_ptr<WallClock> clock) {
+    clock_ = std::move(clock);
+}
 
 // ---- objects ---------------------------------------------------------------------------------
 
@@ -76,7 +84,9 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
     return raw;
 }
 
-void Engine::RegisterComponent(Component* c) { pendingAwake_.push_back(c); }
+void Engine::RegisterComponent(Component* c) {
+    pendingAwake_.push_back(c);
+}
 
 void Engine::FlushCreation() {
     while (!pendingAwake_.empty()) {
@@ -164,8 +174,10 @@ void Engine::FlushDestroyed() {
         for (GameObject* o : batch) DestroyImmediate(o);
     }
     auto dead = [](Component* c) { return c->gameObject->destroyed(); };
-    pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), dead), pendingAwake_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
+    pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), dead),
+                        pendingAwake_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
+                        pendingStart_.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed(); }),
                    objects_.end());
 }
@@ -314,8 +326,10 @@ void Engine::RunInvokes() {
         if (!next) break;
         std::function<void()> fn = next->fn;
         now_ = next->due;
-        if (next->interval < 0) next->cancelled = true;
-        else next->due += next->interval;
+        if (next->interval < 0)
+            next->cancelled = true;
+        else
+            next->due += next->interval;
         fn();  // may add or cancel calls; `next` is not used after this
         now_ = time_;
     }

@@ -31,7 +31,7 @@ struct EngineConfig {
 // input -> routines and delayed calls -> Start/Update -> physics steps with contact dispatch ->
 // deferred destruction and scene change.
 class Engine {
-public:
+  public:
     explicit Engine(const EngineConfig& config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -93,7 +93,7 @@ public:
     void SetAudio(std::unique_ptr<Audio> audio);
     void SetClock(std::unique_ptr<WallClock> clock);
 
-private:
+  private:
     friend class GameObject;
     void RegisterComponent(Component* c);
     void HierarchyActiveChanged(GameObject* obj, bool active);
@@ -166,5 +166,4 @@ T* Engine::FindObjectOfType(bool includeHidden) const {
 double ExactSeconds(float seconds);
 
 // Manager convention: a static instance set on creation and cleared on destruction.
-#define BW_INSTANCE(Class) \
-    static inline Class* instance = nullptr
+#define BW_INSTANCE(Class) static inline Class* instance = nullptr

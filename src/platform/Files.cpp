@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <set>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -246,8 +246,10 @@ FileStatus AtomicWrite(const fs::path& path, std::string_view bytes, KeepBackup 
         // Gone after a rename, unless both names were already links to one file.
         RemoveQuietly(staging);
     }
-    if (GetSyncPolicy() == SyncPolicy::EachWrite) SyncFolder(path);
-    else Pending().insert(path.string());
+    if (GetSyncPolicy() == SyncPolicy::EachWrite)
+        SyncFolder(path);
+    else
+        Pending().insert(path.string());
     return FileStatus::Ok();
 }
 
@@ -256,9 +258,13 @@ void SetSyncPolicy(SyncPolicy policy) {
     Policy() = policy;
 }
 
-SyncPolicy GetSyncPolicy() { return Policy(); }
+SyncPolicy GetSyncPolicy() {
+    return Policy();
+}
 
-std::size_t PendingSyncs() { return Pending().size(); }
+std::size_t PendingSyncs() {
+    return Pending().size();
+}
 
 FileStatus SyncPendingWrites() {
     FileStatus first = FileStatus::Ok();

@@ -19,7 +19,7 @@ struct Transform {
 };
 
 class GameObject {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -65,7 +65,7 @@ public:
     // Marks physics state stale after code moved the object.
     void MarkMoved();
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     void AddComponentInternal(std::unique_ptr<Component> c);
@@ -85,7 +85,7 @@ private:
 // OnDisable (hidden), Update (per frame), FixedUpdate (per physics step), OnDestroy.
 // OnEnable of an object that starts shown runs right after Awake, before Start.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     GameObject* gameObject = nullptr;
     bool enabled = true;
@@ -111,7 +111,7 @@ public:
     bool awakened() const { return awakened_; }
     bool started() const { return started_; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     bool awakened_ = false;

@@ -6,7 +6,9 @@ void Input::PointerDown(Vec2 screen) {
     held_ = true;
 }
 
-void Input::PointerMove(Vec2 screen) { pos_ = screen; }
+void Input::PointerMove(Vec2 screen) {
+    pos_ = screen;
+}
 
 void Input::PointerUp(Vec2 screen) {
     pos_ = screen;

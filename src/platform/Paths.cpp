@@ -22,9 +22,15 @@ std::string& SaveFolderRef() {
 }
 }  // namespace
 
-std::string Paths::DataRoot() { return DataRootRef(); }
-void Paths::SetDataRoot(const std::string& root) { DataRootRef() = root; }
-std::string Paths::DataFile(const std::string& relative) { return DataRootRef() + "/" + relative; }
+std::string Paths::DataRoot() {
+    return DataRootRef();
+}
+void Paths::SetDataRoot(const std::string& root) {
+    DataRootRef() = root;
+}
+std::string Paths::DataFile(const std::string& relative) {
+    return DataRootRef() + "/" + relative;
+}
 
 bool Paths::EnsureFolder(const std::string& folder) {
     std::error_code ec;
@@ -37,9 +43,12 @@ std::string Paths::SaveFolder() {
     if (f.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
-        if (xdg && *xdg) f = std::string(xdg) + "/bakeworks";
-        else if (home && *home) f = std::string(home) + "/.local/share/bakeworks";
-        else f = "./bakeworks-save";
+        if (xdg && *xdg)
+            f = std::string(xdg) + "/bakeworks";
+        else if (home && *home)
+            f = std::string(home) + "/.local/share/bakeworks";
+        else
+            f = "./bakeworks-save";
     }
     EnsureFolder(f);
     return f;

@@ -10,9 +10,15 @@
 namespace {
 constexpr float kPPM = PhysicsWorld::kPixelsPerMetre;
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
-b2Vec2 ToB2(Vec2 v) { return {v.x / kPPM, v.y / kPPM}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x * kPPM, v.y * kPPM}; }
-Collider* Of(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x / kPPM, v.y / kPPM};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x * kPPM, v.y * kPPM};
+}
+Collider* Of(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 }  // namespace
 
 struct PhysicsWorld::Listener : b2ContactListener {
@@ -28,7 +34,8 @@ struct PhysicsWorld::Listener : b2ContactListener {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, -9.8f))), listener_(std::make_unique<Listener>(this)) {
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(b2Vec2(0, -9.8f))), listener_(std::make_unique<Listener>(this)) {
     world_->SetContactListener(listener_.get());
 }
 
@@ -37,7 +44,9 @@ PhysicsWorld::~PhysicsWorld() {
     world_->SetContactListener(nullptr);
 }
 
-void PhysicsWorld::SetGravity(Vec2 g) { world_->SetGravity(ToB2(g)); }
+void PhysicsWorld::SetGravity(Vec2 g) {
+    world_->SetGravity(ToB2(g));
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
@@ -50,9 +59,13 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     }
 }
 
-bool PhysicsWorld::LayersCollide(int a, int b) const { return !(ignore_[a & 31] & (1u << (b & 31))); }
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    return !(ignore_[a & 31] & (1u << (b & 31)));
+}
 
-size_t PhysicsWorld::BodyCount() const { return size_t(world_->GetBodyCount()); }
+size_t PhysicsWorld::BodyCount() const {
+    return size_t(world_->GetBodyCount());
+}
 
 size_t PhysicsWorld::AwakeBodyCount() const {
     size_t n = 0;
@@ -64,8 +77,9 @@ size_t PhysicsWorld::AwakeBodyCount() const {
 void PhysicsWorld::CreateBody(Collider* c) {
     GameObject* o = c->gameObject;
     b2BodyDef def;
-    def.type = c->bodyType == BodyType::Static ? b2_staticBody
-               : c->bodyType == BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
+    def.type = c->bodyType == BodyType::Static      ? b2_staticBody
+               : c->bodyType == BodyType::Kinematic ? b2_kinematicBody
+                                                    : b2_dynamicBody;
     Vec2 pos = o->WorldPosition();
     float rot = o->WorldRotation();
     def.position = ToB2(pos);
@@ -115,7 +129,8 @@ void PhysicsWorld::DestroyBody(Collider* c) {
 
 void PhysicsWorld::ForgetCollider(Collider* c) {
     DestroyBody(c);
-    if (alive_.erase(c)) colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    if (alive_.erase(c))
+        colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     // Contacts it ended (hidden, then destroyed, before the next dispatch) are told to the partners
     // now, while it still exists, so a rail or machine never keeps a destroyed item as touching.
     std::vector<Event> ended;
@@ -175,7 +190,8 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::Send(Collider* self, Collider* other, bool sensor, int phase, bool otherLeaving) {
     GameObject* o = self->gameObject;
-    if (o->destroyed() || (other->gameObject->destroyed() && !otherLeaving) || !o->activeInHierarchy()) return;
+    if (o->destroyed() || (other->gameObject->destroyed() && !otherLeaving) || !o->activeInHierarchy())
+        return;
     Collision col{other, other->gameObject};
     // Copy the component list size: handlers may add components.
     auto& comps = o->Components();
@@ -183,13 +199,19 @@ void PhysicsWorld::Send(Collider* self, Collider* other, bool sensor, int phase,
         Component* c = comps[i].get();
         if (!c->enabled || !c->awakened()) continue;
         if (sensor) {
-            if (phase == 0) c->OnTriggerEnter(other);
-            else if (phase == 1) c->OnTriggerStay(other);
-            else c->OnTriggerExit(other);
+            if (phase == 0)
+                c->OnTriggerEnter(other);
+            else if (phase == 1)
+                c->OnTriggerStay(other);
+            else
+                c->OnTriggerExit(other);
         } else {
-            if (phase == 0) c->OnCollisionEnter(col);
-            else if (phase == 1) c->OnCollisionStay(col);
-            else c->OnCollisionExit(col);
+            if (phase == 0)
+                c->OnCollisionEnter(col);
+            else if (phase == 1)
+                c->OnCollisionStay(col);
+            else
+                c->OnCollisionExit(col);
         }
     }
 }
@@ -274,7 +296,9 @@ void Collider::Rebuild() {
     SetVelocity(vel);
 }
 
-Vec2 Collider::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : Vec2{}; }
+Vec2 Collider::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : Vec2{};
+}
 
 void Collider::SetVelocity(Vec2 v) {
     if (!body_) return;
@@ -287,4 +311,6 @@ void Collider::AddForce(Vec2 f) {
     body_->ApplyForceToCenter(ToB2(f * body_->GetMass()), true);
 }
 
-bool Collider::awake() const { return body_ && body_->IsAwake(); }
+bool Collider::awake() const {
+    return body_ && body_->IsAwake();
+}

@@ -15,10 +15,10 @@ enum class ShapeType { Box, Circle };
 
 // A body with one shape. Sizes are in world units (logical pixels), before the object's world scale.
 class Collider : public Component {
-public:
+  public:
     BodyType bodyType = BodyType::Static;
     ShapeType shape = ShapeType::Box;
-    Vec2 size{1, 1};   // box width/height
+    Vec2 size{1, 1};  // box width/height
     float radius = 0.5f;
     Vec2 offset;
     bool isTrigger = false;
@@ -39,7 +39,7 @@ public:
     // Rebuilds the shape after size, radius, trigger or layer changes.
     void Rebuild();
 
-private:
+  private:
     friend class PhysicsWorld;
     b2Body* body_ = nullptr;
     Vec2 syncedPos_;
@@ -56,7 +56,7 @@ struct Collision {
 // Contacts are recorded inside Box2D callbacks and dispatched after each step, so game code may
 // show, hide, move and pool objects freely in its contact handlers.
 class PhysicsWorld {
-public:
+  public:
     static constexpr float kPixelsPerMetre = 100.f;
     PhysicsWorld();
     ~PhysicsWorld();
@@ -80,7 +80,7 @@ public:
     void ForgetCollider(Collider* c);
     void Dirty(GameObject* obj);
 
-private:
+  private:
     struct Listener;
     struct Event {
         Collider* a;

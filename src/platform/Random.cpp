@@ -7,7 +7,9 @@ static uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+static uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 void Random::Seed(uint64_t seed) {
     for (auto& s : s_) s = SplitMix(seed);
@@ -31,10 +33,15 @@ int Random::Range(int min, int max) {
     // Rejection sampling keeps the draw exactly uniform.
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t v;
-    do v = Next(); while (v >= limit);
+    do v = Next();
+    while (v >= limit);
     return int(int64_t(min) + int64_t(v % span));
 }
 
-double Random::Value01() { return double(Next() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::Value01() {
+    return double(Next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
-float Random::Range(float min, float max) { return min + float(Value01()) * (max - min); }
+float Random::Range(float min, float max) {
+    return min + float(Value01()) * (max - min);
+}

@@ -3,7 +3,7 @@
 
 // The one seedable random source (xoshiro256**), identical on every machine for a given seed.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t Next();
@@ -13,6 +13,6 @@ public:
     float Range(float min, float max);
     double Value01();  // [0, 1)
 
-private:
+  private:
     uint64_t s_[4];
 };

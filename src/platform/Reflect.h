@@ -45,13 +45,13 @@ struct ClassInfo {
 };
 
 class Registry {
-public:
+  public:
     static Registry& Get();
     void Add(ClassInfo info);
     const ClassInfo* Find(std::string_view name) const;
     const std::map<std::string, ClassInfo, std::less<>>& Classes() const { return classes_; }
 
-private:
+  private:
     std::map<std::string, ClassInfo, std::less<>> classes_;
 };
 
@@ -60,19 +60,29 @@ namespace reflect {
 template <class T>
 json ToJson(const T& v) {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, bool>) return v;
-    else if constexpr (std::is_arithmetic_v<U>) return v;
-    else if constexpr (std::is_enum_v<U>) return static_cast<int>(v);
-    else if constexpr (std::is_same_v<U, std::string>) return v;
-    else if constexpr (std::is_same_v<U, Label*>) return v ? json(v->text) : json(nullptr);
-    else if constexpr (std::is_same_v<U, GameObject*>) return v ? json{{"shown", v->activeInHierarchy()}} : json(nullptr);
+    if constexpr (std::is_same_v<U, bool>)
+        return v;
+    else if constexpr (std::is_arithmetic_v<U>)
+        return v;
+    else if constexpr (std::is_enum_v<U>)
+        return static_cast<int>(v);
+    else if constexpr (std::is_same_v<U, std::string>)
+        return v;
+    else if constexpr (std::is_same_v<U, Label*>)
+        return v ? json(v->text) : json(nullptr);
+    else if constexpr (std::is_same_v<U, GameObject*>)
+        return v ? json{{"shown", v->activeInHierarchy()}} : json(nullptr);
     else if constexpr (std::is_pointer_v<U> && std::is_base_of_v<Component, std::remove_pointer_t<U>>)
         return v && v->gameObject ? json{{"shown", v->gameObject->activeInHierarchy()}} : json(nullptr);
-    else if constexpr (requires { v.size(); v.begin(); }) {
+    else if constexpr (requires {
+                           v.size();
+                           v.begin();
+                       }) {
         json a = json::array();
         for (auto& e : v) a.push_back(ToJson(e));
         return a;
-    } else static_assert(sizeof(U) == 0, "type not reachable from the console");
+    } else
+        static_assert(sizeof(U) == 0, "type not reachable from the console");
 }
 
 // ---- JSON to values ----
@@ -88,7 +98,8 @@ T FromJson(const json& j, const char* what) {
     } else if constexpr (std::is_integral_v<U>) {
         if (!j.is_number_integer()) throw fail("an integer");
         auto v = j.get<long long>();
-        if (v < (long long)std::numeric_limits<U>::min() || (v > 0 && (unsigned long long)v > (unsigned long long)std::numeric_limits<U>::max()))
+        if (v < (long long)std::numeric_limits<U>::min() ||
+            (v > 0 && (unsigned long long)v > (unsigned long long)std::numeric_limits<U>::max()))
             throw fail("an integer in range");
         return U(v);
     } else if constexpr (std::is_floating_point_v<U>) {
@@ -97,7 +108,8 @@ T FromJson(const json& j, const char* what) {
     } else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>) {
         if (!j.is_string()) throw fail("a text");
         return j.get_ref<const std::string&>();
-    } else static_assert(sizeof(U) == 0, "argument type not reachable from the console");
+    } else
+        static_assert(sizeof(U) == 0, "argument type not reachable from the console");
 }
 
 template <class T>
@@ -120,13 +132,15 @@ void Assign(T& field, const json& j, const char* what) {
 }
 
 template <class T>
-using Arg = std::conditional_t<std::is_same_v<std::remove_cvref_t<T>, std::string_view>, std::string, std::remove_cvref_t<T>>;
+using Arg = std::conditional_t<std::is_same_v<std::remove_cvref_t<T>, std::string_view>, std::string,
+                               std::remove_cvref_t<T>>;
 
 template <class F, class Tuple, size_t... I>
 json Invoke(F& f, const std::vector<json>& args, std::index_sequence<I...>) {
     using R = decltype(f(std::declval<std::tuple_element_t<I, Tuple>>()...));
     std::tuple<Arg<std::tuple_element_t<I, Tuple>>...> converted{
-        FromJson<Arg<std::tuple_element_t<I, Tuple>>>(args[I], ("argument " + std::to_string(I + 1)).c_str())...};
+        FromJson<Arg<std::tuple_element_t<I, Tuple>>>(args[I],
+                                                      ("argument " + std::to_string(I + 1)).c_str())...};
     if constexpr (std::is_void_v<R>) {
         f(std::get<I>(converted)...);
         return nullptr;
@@ -138,7 +152,7 @@ json Invoke(F& f, const std::vector<json>& args, std::index_sequence<I...>) {
 
 template <class C>
 class ClassBuilder {
-public:
+  public:
     ClassInfo info;
     template <class T>
     ClassBuilder& field(const std::string& name, T C::*member, bool writable = true) {
@@ -146,7 +160,9 @@ public:
         f.get = [member](void* o) { return reflect::ToJson(static_cast<C*>(o)->*member); };
         if (writable) {
             std::string what = info.name + "." + name;
-            f.set = [member, what](void* o, const json& j) { reflect::Assign(static_cast<C*>(o)->*member, j, what.c_str()); };
+            f.set = [member, what](void* o, const json& j) {
+                reflect::Assign(static_cast<C*>(o)->*member, j, what.c_str());
+            };
         }
         info.fields[name] = std::move(f);
         return *this;
@@ -164,8 +180,11 @@ public:
         ClassInfo::Op o;
         o.arity = sizeof...(A);
         o.call = [fn](void* self, const std::vector<json>& args) {
-            auto bound = [&](auto&&... a) -> R { return (static_cast<C*>(self)->*fn)(std::forward<decltype(a)>(a)...); };
-            return reflect::Invoke<decltype(bound), std::tuple<A...>>(bound, args, std::index_sequence_for<A...>{});
+            auto bound = [&](auto&&... a) -> R {
+                return (static_cast<C*>(self)->*fn)(std::forward<decltype(a)>(a)...);
+            };
+            return reflect::Invoke<decltype(bound), std::tuple<A...>>(bound, args,
+                                                                      std::index_sequence_for<A...>{});
         };
         info.ops[name] = std::move(o);
         return *this;
@@ -175,8 +194,11 @@ public:
         ClassInfo::Op o;
         o.arity = sizeof...(A);
         o.call = [fn](void* self, const std::vector<json>& args) {
-            auto bound = [&](auto&&... a) -> R { return (static_cast<C*>(self)->*fn)(std::forward<decltype(a)>(a)...); };
-            return reflect::Invoke<decltype(bound), std::tuple<A...>>(bound, args, std::index_sequence_for<A...>{});
+            auto bound = [&](auto&&... a) -> R {
+                return (static_cast<C*>(self)->*fn)(std::forward<decltype(a)>(a)...);
+            };
+            return reflect::Invoke<decltype(bound), std::tuple<A...>>(bound, args,
+                                                                      std::index_sequence_for<A...>{});
         };
         info.ops[name] = std::move(o);
         return *this;
@@ -188,7 +210,8 @@ public:
         o.isStatic = true;
         o.call = [fn](void*, const std::vector<json>& args) {
             auto bound = [&](auto&&... a) -> R { return fn(std::forward<decltype(a)>(a)...); };
-            return reflect::Invoke<decltype(bound), std::tuple<A...>>(bound, args, std::index_sequence_for<A...>{});
+            return reflect::Invoke<decltype(bound), std::tuple<A...>>(bound, args,
+                                                                      std::index_sequence_for<A...>{});
         };
         info.ops[name] = std::move(o);
         return *this;
@@ -199,22 +222,24 @@ template <class C>
 bool RegisterReflection(const char* name, void (*describe)(ClassBuilder<C>&)) {
     ClassBuilder<C> b;
     b.info.name = name;
-    if constexpr (requires { C::instance; }) b.info.instance = [] { return static_cast<void*>(C::instance); };
-    else b.info.instance = [] { return static_cast<void*>(nullptr); };
+    if constexpr (requires { C::instance; })
+        b.info.instance = [] { return static_cast<void*>(C::instance); };
+    else
+        b.info.instance = [] { return static_cast<void*>(nullptr); };
     describe(b);
     Registry::Get().Add(std::move(b.info));
     return true;
 }
 
 // Adds more fields and operations to a class described elsewhere (one Tag per file).
-#define BW_REFLECT_MORE(Class, Tag)                                                               \
-    static void bw_describe_##Class##Tag(ClassBuilder<Class>& r);                                 \
-    [[maybe_unused]] static const bool bw_registered_##Class##Tag =                               \
-        RegisterReflection<Class>(#Class, &bw_describe_##Class##Tag);                             \
+#define BW_REFLECT_MORE(Class, Tag)                                   \
+    static void bw_describe_##Class##Tag(ClassBuilder<Class>& r);     \
+    [[maybe_unused]] static const bool bw_registered_##Class##Tag =   \
+        RegisterReflection<Class>(#Class, &bw_describe_##Class##Tag); \
     static void bw_describe_##Class##Tag(ClassBuilder<Class>& r)
 
-#define BW_REFLECT(Class)                                                                         \
-    static void bw_describe_##Class(ClassBuilder<Class>& r);                                      \
-    [[maybe_unused]] static const bool bw_registered_##Class =                                    \
-        RegisterReflection<Class>(#Class, &bw_describe_##Class);                                  \
+#define BW_REFLECT(Class)                                        \
+    static void bw_describe_##Class(ClassBuilder<Class>& r);     \
+    [[maybe_unused]] static const bool bw_registered_##Class =   \
+        RegisterReflection<Class>(#Class, &bw_describe_##Class); \
     static void bw_describe_##Class(ClassBuilder<Class>& r)

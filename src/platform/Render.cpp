@@ -47,7 +47,9 @@ std::string FindWithFontconfig(const char* pattern) {
 }
 }  // namespace
 
-void SetFontLanguage(const std::string& language) { gFontLanguage = language; }
+void SetFontLanguage(const std::string& language) {
+    gFontLanguage = language;
+}
 
 // Titles and numbers use a rounded face, body text a plain gothic; Korean and English each have
 // their own body face. BAKEWORKS_FONT_TITLE / BAKEWORKS_FONT_BODY override the files.
@@ -56,16 +58,21 @@ std::string FontPath(FontFace face, bool bold) {
     if (env && *env) return env;
     static std::map<std::string, std::string> found;
     std::string key;
-    if (face == FontFace::Title) key = bold ? "NanumSquareRound:style=Bold" : "NanumSquareRound:style=Regular";
-    else if (gFontLanguage == "kr") key = bold ? "NanumGothic:style=Bold" : "NanumGothic:style=Regular";
-    else key = bold ? "NanumBarunGothic:style=Bold" : "NanumBarunGothic:style=Regular";
+    if (face == FontFace::Title)
+        key = bold ? "NanumSquareRound:style=Bold" : "NanumSquareRound:style=Regular";
+    else if (gFontLanguage == "kr")
+        key = bold ? "NanumGothic:style=Bold" : "NanumGothic:style=Regular";
+    else
+        key = bold ? "NanumBarunGothic:style=Bold" : "NanumBarunGothic:style=Regular";
     auto it = found.find(key);
     if (it != found.end()) return it->second;
     std::string path = FindWithFontconfig(key.c_str());
     if (path.empty()) {
         const char* base = "/usr/share/fonts/truetype/nanum/";
-        if (face == FontFace::Title) path = std::string(base) + (bold ? "NanumSquareRoundB.ttf" : "NanumSquareRoundR.ttf");
-        else path = std::string(base) + (bold ? "NanumGothicBold.ttf" : "NanumGothic.ttf");
+        if (face == FontFace::Title)
+            path = std::string(base) + (bold ? "NanumSquareRoundB.ttf" : "NanumSquareRoundR.ttf");
+        else
+            path = std::string(base) + (bold ? "NanumGothicBold.ttf" : "NanumGothic.ttf");
     }
     found[key] = path;
     return path;
@@ -94,7 +101,9 @@ void Button::Click() {
     if (onClick) onClick();
 }
 
-void Button::Update(float dt) { pressed_ = std::max(0.f, pressed_ - dt); }
+void Button::Update(float dt) {
+    pressed_ = std::max(0.f, pressed_ - dt);
+}
 
 float ParticleEffect::Rand01() {
     seed_ ^= seed_ << 13;
@@ -111,12 +120,17 @@ void ParticleEffect::Play() {
     for (int i = 0; i < burst; ++i) {
         float a = Rand01() * 6.2831853f;
         float sp = 0.5f + Rand01();
-        particles_.push_back({origin, {std::cos(a) * spread * 6 * sp + velocity.x, std::sin(a) * spread * 6 * sp + velocity.y},
-                              0, lifetime * (0.7f + 0.3f * Rand01())});
+        particles_.push_back(
+            {origin,
+             {std::cos(a) * spread * 6 * sp + velocity.x, std::sin(a) * spread * 6 * sp + velocity.y},
+             0,
+             lifetime * (0.7f + 0.3f * Rand01())});
     }
 }
 
-void ParticleEffect::Stop() { playing_ = false; }
+void ParticleEffect::Stop() {
+    playing_ = false;
+}
 
 void ParticleEffect::OnDisable() {
     playing_ = false;
@@ -140,8 +154,9 @@ void ParticleEffect::Update(float dt) {
         p.age += dt;
         p.pos += p.vel * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](auto& p) { return p.age >= p.life; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](auto& p) { return p.age >= p.life; }),
+        particles_.end());
 }
 
 // ---- renderer --------------------------------------------------------------------------------
@@ -327,7 +342,8 @@ static SDL_Surface* RenderTextSurface(Renderer::Cache& cache, const std::string&
                                           : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                       : TTF_WRAPPED_ALIGN_CENTER);
 #endif
-            lineSurfs.push_back(TTF_RenderUTF8_Blended_Wrapped(font, runs[0].text.c_str(), runs[0].color, maxWidth));
+            lineSurfs.push_back(
+                TTF_RenderUTF8_Blended_Wrapped(font, runs[0].text.c_str(), runs[0].color, maxWidth));
             continue;
         }
         int w = 0, h = TTF_FontHeight(font);
@@ -395,15 +411,15 @@ float Renderer::TextWidth(const std::string& text, float size, FontFace face) {
     return float(best);
 }
 
-void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align, FontFace face,
-                        float outline, Color outlineColor, float maxWidth, float alpha) {
+void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align,
+                        FontFace face, float outline, Color outlineColor, float maxWidth, float alpha) {
     if (text.empty() || size < 1) return;
     int px = std::max(4, int(std::lround(size)));
     int ol = int(std::lround(outline));
     auto make = [&](int outlinePx, Color col) -> Cache::Tex* {
         char key[96];
-        std::snprintf(key, sizeof key, "|%d|%d|%d|%.3f,%.3f,%.3f|%d|%d|", px, int(face), outlinePx, col.r, col.g, col.b,
-                      int(align), int(maxWidth));
+        std::snprintf(key, sizeof key, "|%d|%d|%d|%.3f,%.3f,%.3f|%d|%d|", px, int(face), outlinePx, col.r,
+                      col.g, col.b, int(align), int(maxWidth));
         std::string k = text + key;
         auto it = cache_->texts.find(k);
         if (it == cache_->texts.end()) {
@@ -413,7 +429,8 @@ void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, 
             if (outlinePx > 0) {
                 std::string plain;
                 for (auto& line : SplitLines(text)) {
-                    if (!plain.empty() || &line != &SplitLines(text).front()) {}
+                    if (!plain.empty() || &line != &SplitLines(text).front()) {
+                    }
                 }
                 t.clear();
                 auto lines = SplitLines(text);
@@ -438,8 +455,11 @@ void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, 
     };
     auto blit = [&](Cache::Tex* t, int grow) {
         if (!t || !t->tex) return;
-        float x = align == TextAlign::Left ? pos.x : align == TextAlign::Right ? pos.x - t->w : pos.x - t->w / 2.f;
-        SDL_FRect dst{x - (align == TextAlign::Center ? 0 : 0) - 0, pos.y - t->h / 2.f, float(t->w), float(t->h)};
+        float x = align == TextAlign::Left    ? pos.x
+                  : align == TextAlign::Right ? pos.x - t->w
+                                              : pos.x - t->w / 2.f;
+        SDL_FRect dst{x - (align == TextAlign::Center ? 0 : 0) - 0, pos.y - t->h / 2.f, float(t->w),
+                      float(t->h)};
         (void)grow;
         SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.f, 1.f) * 255));
         SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
@@ -448,7 +468,9 @@ void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, 
         Cache::Tex* o = make(ol, outlineColor);
         Cache::Tex* f = make(0, c);
         if (o && f && o->tex && f->tex) {
-            float x = align == TextAlign::Left ? pos.x : align == TextAlign::Right ? pos.x - o->w : pos.x - o->w / 2.f;
+            float x = align == TextAlign::Left    ? pos.x
+                      : align == TextAlign::Right ? pos.x - o->w
+                                                  : pos.x - o->w / 2.f;
             SDL_FRect od{x, pos.y - o->h / 2.f, float(o->w), float(o->h)};
             SDL_FRect fd{x + ol, pos.y - o->h / 2.f + ol, float(f->w), float(f->h)};
             Uint8 a = Uint8(std::clamp(alpha, 0.f, 1.f) * 255);
@@ -475,11 +497,16 @@ void Collect(GameObject* o, std::vector<DrawItem>& world, std::vector<DrawItem>&
         Component* c = cp.get();
         if (!c->enabled) continue;
         int order;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c)) order = s->sortingOrder;
-        else if (auto* i = dynamic_cast<Image*>(c)) order = i->sortingOrder;
-        else if (auto* l = dynamic_cast<Label*>(c)) order = l->sortingOrder;
-        else if (auto* p = dynamic_cast<ParticleEffect*>(c)) order = p->sortingOrder;
-        else continue;
+        if (auto* s = dynamic_cast<SpriteRenderer*>(c))
+            order = s->sortingOrder;
+        else if (auto* i = dynamic_cast<Image*>(c))
+            order = i->sortingOrder;
+        else if (auto* l = dynamic_cast<Label*>(c))
+            order = l->sortingOrder;
+        else if (auto* p = dynamic_cast<ParticleEffect*>(c))
+            order = p->sortingOrder;
+        else
+            continue;
         (o->screenSpace ? screen : world).push_back({order, seq++, c});
     }
     for (GameObject* ch : o->children()) Collect(ch, world, screen, seq);
@@ -488,7 +515,8 @@ void Collect(GameObject* o, std::vector<DrawItem>& world, std::vector<DrawItem>&
 
 void Renderer::Draw(Engine& engine) {
     ++cache_->frame;
-    SDL_SetRenderDrawColor(r_, Uint8(clearColor.r * 255), Uint8(clearColor.g * 255), Uint8(clearColor.b * 255), 255);
+    SDL_SetRenderDrawColor(r_, Uint8(clearColor.r * 255), Uint8(clearColor.g * 255),
+                           Uint8(clearColor.b * 255), 255);
     SDL_RenderClear(r_);
     std::vector<DrawItem> world, screen;
     size_t seq = 0;
@@ -509,13 +537,15 @@ void Renderer::Draw(Engine& engine) {
             float rot = o->WorldRotation();
             Vec2 center = isScreen ? Input::CanvasToScreen(wp) : in.WorldToScreen(wp);
             float zoom = isScreen ? 1.f : in.cameraZoom;
-            if (!isScreen && (center.y < -400 || center.y > Input::kHeight + 400)) continue;  // far off screen
+            if (!isScreen && (center.y < -400 || center.y > Input::kHeight + 400))
+                continue;  // far off screen
             if (auto* s = dynamic_cast<SpriteRenderer*>(item.c)) {
                 float w = std::abs(s->size.x * sc.x) * zoom, h = std::abs(s->size.y * sc.y) * zoom;
                 if (s->sprite.empty() || w < 1 || h < 1 || s->color.a <= 0) continue;
                 SDL_Texture* t = SpriteTexture(s->sprite, int(std::ceil(w)), int(std::ceil(h)));
                 if (!t) continue;
-                SDL_SetTextureColorMod(t, Uint8(s->color.r * 255), Uint8(s->color.g * 255), Uint8(s->color.b * 255));
+                SDL_SetTextureColorMod(t, Uint8(s->color.r * 255), Uint8(s->color.g * 255),
+                                       Uint8(s->color.b * 255));
                 SDL_SetTextureAlphaMod(t, Uint8(s->color.a * 255));
                 SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
                 int flip = ((s->flipX != (sc.x < 0)) ? SDL_FLIP_HORIZONTAL : 0) |
@@ -531,8 +561,8 @@ void Renderer::Draw(Engine& engine) {
                     Rect r{center.x - w / 2, center.y - h / 2, w * fill, h};
                     if (im->outlineWidth > 0 && im->outlineColor.a > 0) {
                         float ow = im->outlineWidth;
-                        FillRoundedRect({r.x - ow, r.y - ow, r.w + 2 * ow, r.h + 2 * ow}, im->cornerRadius + ow,
-                                        im->outlineColor);
+                        FillRoundedRect({r.x - ow, r.y - ow, r.w + 2 * ow, r.h + 2 * ow},
+                                        im->cornerRadius + ow, im->outlineColor);
                     }
                     if (r.w >= 1) FillRoundedRect(r, im->cornerRadius, col);
                 } else {
@@ -550,8 +580,9 @@ void Renderer::Draw(Engine& engine) {
                 }
             } else if (auto* l = dynamic_cast<Label*>(item.c)) {
                 float size = l->fontSize * std::abs(sc.y) * zoom;
-                DrawText(l->text, center, size, l->color, l->align, l->face, l->outlineWidth * std::abs(sc.y) * zoom,
-                         l->outlineColor, l->maxWidth * std::abs(sc.x) * zoom, l->color.a);
+                DrawText(l->text, center, size, l->color, l->align, l->face,
+                         l->outlineWidth * std::abs(sc.y) * zoom, l->outlineColor,
+                         l->maxWidth * std::abs(sc.x) * zoom, l->color.a);
             } else if (auto* p = dynamic_cast<ParticleEffect*>(item.c)) {
                 for (auto& pt : p->particles()) {
                     float t = pt.life > 0 ? pt.age / pt.life : 1;
@@ -588,7 +619,8 @@ bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error)
     static SDL_Surface* surface = nullptr;
     static std::unique_ptr<Renderer> soft;
     if (!surface) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, int(Input::kWidth), int(Input::kHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, int(Input::kWidth), int(Input::kHeight), 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (!r) {
             if (error) *error = std::string("software renderer: ") + SDL_GetError();
@@ -621,8 +653,9 @@ void CollectHits(GameObject* o, std::vector<HitItem>& screen, std::vector<HitIte
     if ((b && b->enabled) || (im && im->raycastTarget && im->enabled)) {
         int order = im ? im->sortingOrder : 0;
         if (auto* s = o->GetComponent<SpriteRenderer>()) order = s->sortingOrder;
-        (o->screenSpace ? screen : world).push_back({order, seq++, o, b && b->enabled ? b : nullptr,
-                                                      im && im->raycastTarget ? im : nullptr});
+        (o->screenSpace ? screen : world)
+            .push_back(
+                {order, seq++, o, b && b->enabled ? b : nullptr, im && im->raycastTarget ? im : nullptr});
     }
     for (GameObject* ch : o->children()) CollectHits(ch, screen, world, seq);
 }
@@ -630,7 +663,8 @@ void CollectHits(GameObject* o, std::vector<HitItem>& screen, std::vector<HitIte
 bool ImageContains(Engine& e, Image* im, Vec2 screen) {
     GameObject* o = im->gameObject;
     Vec2 sc = o->WorldScale();
-    Vec2 c = o->screenSpace ? Input::CanvasToScreen(o->WorldPosition()) : e.input().WorldToScreen(o->WorldPosition());
+    Vec2 c = o->screenSpace ? Input::CanvasToScreen(o->WorldPosition())
+                            : e.input().WorldToScreen(o->WorldPosition());
     float w = std::abs(im->size.x * sc.x), h = std::abs(im->size.y * sc.y);
     return std::abs(screen.x - c.x) <= w / 2 && std::abs(screen.y - c.y) <= h / 2;
 }

@@ -13,7 +13,7 @@ class Engine;
 
 // A picture from the game's SVG (or PNG) art, drawn centred on its object.
 class SpriteRenderer : public Component {
-public:
+  public:
     std::string sprite;  // path under the data root, e.g. "assets/art/items/Egg1.svg"
     Vec2 size{1, 1};     // local units before the object's scale
     Color color = Color::White();
@@ -23,7 +23,7 @@ public:
 
 // An interface picture: a sprite, or (without one) a rounded card in `color`.
 class Image : public Component {
-public:
+  public:
     std::string sprite;
     Vec2 size{100, 100};
     Color color = Color::White();
@@ -41,7 +41,7 @@ enum class FontFace { Title, Body };
 
 // A text label. `text` may hold <color=#rrggbb>...</color> runs and "\n" line breaks.
 class Label : public Component {
-public:
+  public:
     std::string text;
     float fontSize = 28;
     Color color = Color::Hex(0x5a3a1e);
@@ -55,7 +55,7 @@ public:
 
 // A tappable area bound to an operation.
 class Button : public Component {
-public:
+  public:
     Vec2 size{100, 100};
     std::function<void()> onClick;
     std::string operation;  // the documented name of what it calls, for the console and docs
@@ -67,13 +67,13 @@ public:
     Rect ScreenRect() const;
     void Update(float dt) override;
 
-private:
+  private:
     float pressed_ = 0;
 };
 
 // Simple sprite particles: puffs that rise, grow and fade.
 class ParticleEffect : public Component {
-public:
+  public:
     std::string sprite = "assets/art/fx/smoke.svg";
     float rate = 4;  // particles per second while playing
     float lifetime = 1.5f;
@@ -98,7 +98,7 @@ public:
     };
     const std::vector<Particle>& particles() const { return particles_; }
 
-private:
+  private:
     bool playing_ = false;
     float emitAcc_ = 0, elapsed_ = 0;
     uint64_t seed_ = 0x2545F4914F6CDD1Dull;
@@ -109,7 +109,7 @@ private:
 // Draws the objects of the engine onto an SDL renderer: world first (through the camera),
 // then the screen-space interface; each group by sortingOrder, then in hierarchy order.
 class Renderer {
-public:
+  public:
     explicit Renderer(SDL_Renderer* r, bool owns = false);
     ~Renderer();
     void Draw(Engine& engine);
@@ -120,13 +120,14 @@ public:
     // Optional overlay drawn after everything (the in-window console).
     std::function<void(Renderer&)> overlay;
     void FillRoundedRect(Rect screenRect, float radius, Color c);
-    void DrawText(const std::string& text, Vec2 screenPos, float size, Color c, TextAlign align, FontFace face,
-                  float outline = 0, Color outlineColor = {}, float maxWidth = 0, float alpha = 1);
+    void DrawText(const std::string& text, Vec2 screenPos, float size, Color c, TextAlign align,
+                  FontFace face, float outline = 0, Color outlineColor = {}, float maxWidth = 0,
+                  float alpha = 1);
 
     // Textures and glyph runs are cached across frames.
     struct Cache;
 
-private:
+  private:
     SDL_Texture* SpriteTexture(const std::string& path, int w, int h);
     SDL_Renderer* r_;
     bool owns_;

@@ -22,7 +22,7 @@
 namespace {
 // Saves replace their files at once; this puts them on the disk about once a second.
 class SyncPump {
-public:
+  public:
     void Tick() {
         auto now = std::chrono::steady_clock::now();
         if (now - last_ < std::chrono::seconds(1)) return;
@@ -31,10 +31,11 @@ public:
     }
     void Flush() {
         if (PendingSyncs() == 0) return;
-        if (FileStatus s = SyncPendingWrites(); !s) std::cerr << "bakeworks: cannot sync saves: " << s.message << "\n";
+        if (FileStatus s = SyncPendingWrites(); !s)
+            std::cerr << "bakeworks: cannot sync saves: " << s.message << "\n";
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 
@@ -62,7 +63,7 @@ void ApplyCommon(Engine& engine, const RunOptions& o) {
 
 // Reads script lines: a whole file up front, or standard input as lines arrive.
 class ScriptSource {
-public:
+  public:
     explicit ScriptSource(const std::string& path) : path_(path) {
         if (!path.empty() && path != "-") {
             std::ifstream in(path);
@@ -84,7 +85,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string path_, error_;
     std::deque<std::string> lines_;
 };
@@ -192,8 +193,8 @@ struct WindowConsole {
         r.FillRoundedRect({10, 900, 700, 370}, 16, Color{0.1f, 0.07f, 0.04f, 0.85f});
         float y = 930;
         for (auto& h : history) {
-            r.DrawText(h.size() > 80 ? h.substr(0, 77) + "..." : h, {24, y}, 20, Color::Hex(0xf4f1ea), TextAlign::Left,
-                       FontFace::Body);
+            r.DrawText(h.size() > 80 ? h.substr(0, 77) + "..." : h, {24, y}, 20, Color::Hex(0xf4f1ea),
+                       TextAlign::Left, FontFace::Body);
             y += 34;
         }
         r.DrawText("> " + line + "_", {24, 1240}, 24, Color::Hex(0xf5c84c), TextAlign::Left, FontFace::Body);
@@ -212,8 +213,8 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Window* window = SDL_CreateWindow("Bakeworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Bakeworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                          960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::cerr << "bakeworks: cannot open a window: " << SDL_GetError() << "\n";
         SDL_Quit();
@@ -257,13 +258,18 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
             if (minimised && SDL_WaitEventTimeout(&ev, 500)) SDL_PushEvent(&ev);
             while (SDL_PollEvent(&ev)) {
                 switch (ev.type) {
-                    case SDL_QUIT: engine.Quit(); running = false; break;
+                    case SDL_QUIT:
+                        engine.Quit();
+                        running = false;
+                        break;
                     case SDL_WINDOWEVENT:
-                        if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED || ev.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                        if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                            ev.window.event == SDL_WINDOWEVENT_HIDDEN) {
                             if (!minimised) engine.Pause(true);
                             minimised = true;
                         } else if (ev.window.event == SDL_WINDOWEVENT_RESTORED ||
-                                   ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                                   ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                   ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
                             if (minimised) {
                                 engine.Pause(false);
                                 last = std::chrono::steady_clock::now();
@@ -272,24 +278,31 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
                         }
                         break;
                     case SDL_MOUSEBUTTONDOWN:
-                        if (ev.button.button == SDL_BUTTON_LEFT) in.PointerDown({float(ev.button.x), float(ev.button.y)});
+                        if (ev.button.button == SDL_BUTTON_LEFT)
+                            in.PointerDown({float(ev.button.x), float(ev.button.y)});
                         break;
                     case SDL_MOUSEBUTTONUP:
-                        if (ev.button.button == SDL_BUTTON_LEFT) in.PointerUp({float(ev.button.x), float(ev.button.y)});
+                        if (ev.button.button == SDL_BUTTON_LEFT)
+                            in.PointerUp({float(ev.button.x), float(ev.button.y)});
                         break;
-                    case SDL_MOUSEMOTION: in.PointerMove({float(ev.motion.x), float(ev.motion.y)}); break;
+                    case SDL_MOUSEMOTION:
+                        in.PointerMove({float(ev.motion.x), float(ev.motion.y)});
+                        break;
                     case SDL_KEYDOWN:
                         if (ev.key.keysym.sym == SDLK_BACKQUOTE) {
                             wc.open = !wc.open;
-                            if (wc.open) SDL_StartTextInput();
-                            else SDL_StopTextInput();
+                            if (wc.open)
+                                SDL_StartTextInput();
+                            else
+                                SDL_StopTextInput();
                         } else if (wc.open) {
                             if (ev.key.keysym.sym == SDLK_RETURN) {
                                 wc.Add("> " + wc.line);
                                 console.Enqueue(wc.line);
                                 wc.line.clear();
                             } else if (ev.key.keysym.sym == SDLK_BACKSPACE && !wc.line.empty()) {
-                                while (!wc.line.empty() && (wc.line.back() & 0xC0) == 0x80) wc.line.pop_back();
+                                while (!wc.line.empty() && (wc.line.back() & 0xC0) == 0x80)
+                                    wc.line.pop_back();
                                 if (!wc.line.empty()) wc.line.pop_back();
                             } else if (ev.key.keysym.sym == SDLK_ESCAPE) {
                                 wc.open = false;
@@ -302,7 +315,8 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
                     case SDL_TEXTINPUT:
                         if (wc.open && std::strcmp(ev.text.text, "`") != 0) wc.line += ev.text.text;
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
             }
             if (!running || engine.quitRequested()) break;
@@ -313,13 +327,17 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
             if (dt > 0.1f) dt = 0.1f;  // a long stall (debugger, drag of the window) is not game time
             if (!scriptDone && console.idle()) {
                 std::string line;
-                if (script.Next(line)) console.Enqueue(line);
-                else scriptDone = true;
+                if (script.Next(line))
+                    console.Enqueue(line);
+                else
+                    scriptDone = true;
             }
             console.Pump();
             if (scriptDone && script.active() && console.idle()) break;
-            if (in.keepScreenAwake) SDL_DisableScreenSaver();
-            else SDL_EnableScreenSaver();
+            if (in.keepScreenAwake)
+                SDL_DisableScreenSaver();
+            else
+                SDL_EnableScreenSaver();
             engine.Tick(dt);
             renderer->Draw(engine);
             SDL_RenderPresent(sdlr);

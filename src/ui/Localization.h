@@ -16,7 +16,7 @@ struct LocalizationData {
 
 // Language and the table of Korean texts keyed by their English text. Lives across scenes.
 class LocalizationManager : public Component {
-public:
+  public:
     BW_INSTANCE(LocalizationManager);
     std::unordered_map<std::string, std::string> localizedText;
     std::string krFont, enFont;  // font files of Korean and English labels
@@ -45,7 +45,7 @@ public:
 
 // A keyed label: the key is the English text; Korean shows the table's value.
 class LocallzedText : public Component {
-public:
+  public:
     std::string key;
     void Start() override { Refresh(); }
     void OnEnable() override {

@@ -11,7 +11,7 @@
 // board/UIManagerBoard.cpp for the inventory and slot panels, machines/UIManagerRecipes.cpp for
 // the recipe panels).
 class UIManager : public Component {
-public:
+  public:
     BW_INSTANCE(UIManager);
 
     // ---- HUD (ui/UIManager.cpp) ----
@@ -112,11 +112,13 @@ public:
     Label* slotItemRailSpeed = nullptr;
     Label* repairAmountText = nullptr;
     void SetRepairText();  // refreshes open panels that show a durability figure
-    void OpenSlotItemInfoMachineUI(const std::string& picture, const std::string& name, const std::string& kindWord,
-                                   const std::string& description, const std::string& ability, int grade,
-                                   int sellPrice, float speed, int durabilityValue, const std::string& productionItemName);
-    void OpenSlotItemInfoRailUI(const std::string& picture, const std::string& name, const std::string& description,
-                                const std::string& ability, int grade, int sellPrice, float speed);
+    void OpenSlotItemInfoMachineUI(const std::string& picture, const std::string& name,
+                                   const std::string& kindWord, const std::string& description,
+                                   const std::string& ability, int grade, int sellPrice, float speed,
+                                   int durabilityValue, const std::string& productionItemName);
+    void OpenSlotItemInfoRailUI(const std::string& picture, const std::string& name,
+                                const std::string& description, const std::string& ability, int grade,
+                                int sellPrice, float speed);
     void CloseSlotItemInfoUI();
     void OpenRepairUI();
     void OpenInvenRepairUI();
@@ -139,7 +141,7 @@ public:
     void OpenSelectBreadUI();
     void CloseSelectBreadUI();
 
-private:
+  private:
     RoutineId earningsRoutine_ = 0, remeasureRoutine_ = 0;
     CallId doubleClickCall_ = 0;
 };

@@ -40,8 +40,8 @@ GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos) {
     return o;
 }
 
-Label* Text(GameObject* parent, const std::string& name, Vec2 pos, const std::string& text, float size, Color color,
-            TextAlign align, FontFace face) {
+Label* Text(GameObject* parent, const std::string& name, Vec2 pos, const std::string& text, float size,
+            Color color, TextAlign align, FontFace face) {
     GameObject* o = Node(parent, name, pos);
     auto* l = o->AddComponent<Label>();
     l->sortingOrder = InheritedOrder(parent);
@@ -60,8 +60,8 @@ Label* KeyedText(GameObject* parent, const std::string& name, Vec2 pos, const st
     return l;
 }
 
-Image* Card(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color color, float radius, Color edge,
-            float edgeWidth) {
+Image* Card(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color color, float radius,
+            Color edge, float edgeWidth) {
     GameObject* o = Node(parent, name, pos);
     auto* im = o->AddComponent<Image>();
     im->sortingOrder = InheritedOrder(parent);
@@ -94,14 +94,15 @@ Button* TextButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 s
     b->size = size;
     b->onClick = std::move(onClick);
     if (!key.empty()) {
-        Label* l = KeyedText(bg->gameObject, "Caption", {0, 0}, key, textSize, textColor, TextAlign::Center, FontFace::Title);
+        Label* l = KeyedText(bg->gameObject, "Caption", {0, 0}, key, textSize, textColor, TextAlign::Center,
+                             FontFace::Title);
         l->maxWidth = size.x - 16;
     }
     return b;
 }
 
-Button* IconButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
-                   std::function<void()> onClick) {
+Button* IconButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                   const std::string& sprite, std::function<void()> onClick) {
     Image* im = Picture(parent, name, pos, size, sprite);
     auto* b = im->gameObject->AddComponent<Button>();
     b->size = size;
@@ -133,8 +134,8 @@ Panel MakePanel(GameObject* parent, const std::string& name, Vec2 cardSize, cons
     Image* band = Card(p.card, "Header", {0, cardSize.y / 2 - 52}, {cardSize.x - 24, 80}, palette::kGold, 24,
                        Color::Clear(), 0);
     band->sortingOrder = 100;
-    p.title = KeyedText(p.card, "Title", {0, cardSize.y / 2 - 52}, titleKey, 36, palette::kOutline, TextAlign::Center,
-                        FontFace::Title);
+    p.title = KeyedText(p.card, "Title", {0, cardSize.y / 2 - 52}, titleKey, 36, palette::kOutline,
+                        TextAlign::Center, FontFace::Title);
     p.title->sortingOrder = 101;
     p.close = IconButton(p.card, "CloseBtn", {cardSize.x / 2 - 40, cardSize.y / 2 - 40}, {88, 88},
                          "assets/art/ui/btn_close.svg", std::move(onClose));
@@ -146,8 +147,8 @@ Panel MakePanel(GameObject* parent, const std::string& name, Vec2 cardSize, cons
 std::vector<GameObject*> Stars(GameObject* parent, const std::string& name, Vec2 pos, float size) {
     std::vector<GameObject*> stars;
     for (int i = 0; i < 3; ++i) {
-        Image* s = Picture(parent, name + std::to_string(i + 1), {pos.x + (i - 1) * size * 1.1f, pos.y}, {size, size},
-                           "assets/art/fx/star.svg");
+        Image* s = Picture(parent, name + std::to_string(i + 1), {pos.x + (i - 1) * size * 1.1f, pos.y},
+                           {size, size}, "assets/art/fx/star.svg");
         stars.push_back(s->gameObject);
     }
     return stars;
@@ -161,9 +162,12 @@ void ShowGrade(const std::vector<GameObject*>& stars, int n) {
 
 void SetSortingOrder(GameObject* root, int order) {
     for (auto& c : root->Components()) {
-        if (auto* im = dynamic_cast<Image*>(c.get())) im->sortingOrder = order;
-        else if (auto* l = dynamic_cast<Label*>(c.get())) l->sortingOrder = order;
-        else if (auto* pe = dynamic_cast<ParticleEffect*>(c.get())) pe->sortingOrder = order;
+        if (auto* im = dynamic_cast<Image*>(c.get()))
+            im->sortingOrder = order;
+        else if (auto* l = dynamic_cast<Label*>(c.get()))
+            l->sortingOrder = order;
+        else if (auto* pe = dynamic_cast<ParticleEffect*>(c.get()))
+            pe->sortingOrder = order;
     }
     for (GameObject* ch : root->children()) SetSortingOrder(ch, order);
 }
@@ -173,7 +177,8 @@ std::string Amount(double v) {
     if (!std::isfinite(r) || r == 0) return "";
     bool neg = r < 0;
     std::string digits = std::to_string((long long)std::fabs(r));
-    if (std::fabs(r) >= 9.2e18) digits = std::to_string(std::fabs(r)).substr(0, std::to_string(std::fabs(r)).find('.'));
+    if (std::fabs(r) >= 9.2e18)
+        digits = std::to_string(std::fabs(r)).substr(0, std::to_string(std::fabs(r)).find('.'));
     std::string out;
     int n = int(digits.size());
     for (int i = 0; i < n; ++i) {

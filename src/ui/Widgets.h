@@ -39,7 +39,8 @@ GameObject* WorldCanvas(Engine& e);
 
 GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos = {});
 Label* Text(GameObject* parent, const std::string& name, Vec2 pos, const std::string& text, float size = 28,
-            Color color = palette::kText, TextAlign align = TextAlign::Center, FontFace face = FontFace::Body);
+            Color color = palette::kText, TextAlign align = TextAlign::Center,
+            FontFace face = FontFace::Body);
 // A keyed label: shows `englishKey`, localized when it first runs and whenever it is shown.
 Label* KeyedText(GameObject* parent, const std::string& name, Vec2 pos, const std::string& englishKey,
                  float size = 28, Color color = palette::kText, TextAlign align = TextAlign::Center,
@@ -50,19 +51,21 @@ Image* Picture(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
 
 enum class ButtonStyle { Primary, Secondary, Danger, Plain };
 // A rounded button with a (keyed) caption. Minimum touch size 88x88 is the caller's job.
-Button* TextButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& englishKey,
-                   std::function<void()> onClick, ButtonStyle style = ButtonStyle::Primary, float textSize = 28);
-Button* IconButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
-                   std::function<void()> onClick);
+Button* TextButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                   const std::string& englishKey, std::function<void()> onClick,
+                   ButtonStyle style = ButtonStyle::Primary, float textSize = 28);
+Button* IconButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+                   const std::string& sprite, std::function<void()> onClick);
 
 // A progress bar; returns the fill image (set fillAmount 0..1).
-Image* Bar(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color fill, Color back = palette::kCardEdge);
+Image* Bar(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color fill,
+           Color back = palette::kCardEdge);
 
 struct Panel {
     GameObject* root = nullptr;  // full-screen, dims and blocks what lies below; show/hide this
     GameObject* card = nullptr;  // the card; put content under it (origin at its centre)
     Label* title = nullptr;
-    Button* close = nullptr;     // top-right corner of the card, same place on every panel
+    Button* close = nullptr;  // top-right corner of the card, same place on every panel
 };
 // A hidden panel with a title and a close button calling onClose.
 Panel MakePanel(GameObject* parent, const std::string& name, Vec2 cardSize, const std::string& titleKey,

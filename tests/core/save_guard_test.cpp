@@ -17,10 +17,13 @@ class SaveGuard : public ShellTest {};
 TEST_F(SaveGuard, SavesBeforeTheLoadingStepsTouchNoFile) {
     ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
     ASSERT_TRUE(WritePlayerData({PlayerData(7.f, 5.0, 1234.0, 9.0, 30)}, dir / "Player.xml").ok);
-    ASSERT_TRUE(WriteInventoryData({InventoryData(0, std::string("2_Rail"), 0, false, 999)}, dir / "Inventory.xml").ok);
+    ASSERT_TRUE(
+        WriteInventoryData({InventoryData(0, std::string("2_Rail"), 0, false, 999)}, dir / "Inventory.xml")
+            .ok);
     ASSERT_TRUE(WriteBuildingData({BuildingData(3, 0, false, false)}, dir / "Building.xml").ok);
     ASSERT_TRUE(WriteSlotData({SlotData(0, std::string("2_Rail"), std::nullopt, true, 0, std::nullopt)},
-                              dir / "Slot.xml").ok);
+                              dir / "Slot.xml")
+                    .ok);
     auto bytes = [&](const char* name) { return ReadWholeFile(dir / name).bytes; };
     const std::string player = bytes("Player.xml"), inventory = bytes("Inventory.xml"),
                       building = bytes("Building.xml"), slot = bytes("Slot.xml");

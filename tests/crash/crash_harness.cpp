@@ -49,7 +49,8 @@ bool Readable(const fs::path& file, ReadResult<R> (*read)(const fs::path&), std:
     auto main = read(file);
     if (main.ok()) return true;
     auto backup = read(BackupPath(file));
-    if (main.status == ReadStatus::Missing && backup.status == ReadStatus::Missing) return true;  // never written
+    if (main.status == ReadStatus::Missing && backup.status == ReadStatus::Missing)
+        return true;  // never written
     if (backup.ok()) return true;
     why = file.filename().string() + ": " + main.message + " / backup: " + backup.message;
     return false;
@@ -86,13 +87,16 @@ TEST(CrashConsistency, EverySaveSurvivesKills) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 127) << "could not start " << BAKEWORKS_BINARY;
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 127)
+            << "could not start " << BAKEWORKS_BINARY;
 
         std::string why;
-        bool ok = Readable(dir / "Player.xml", ReadPlayerData, why) && Readable(dir / "Slot.xml", ReadSlotData, why) &&
+        bool ok = Readable(dir / "Player.xml", ReadPlayerData, why) &&
+                  Readable(dir / "Slot.xml", ReadSlotData, why) &&
                   Readable(dir / "Inventory.xml", ReadInventoryData, why) &&
                   Readable(dir / "Building.xml", ReadBuildingData, why) &&
-                  Readable(dir / "Setting.xml", ReadSoundData, why) && Readable(dir / "Tutorial.xml", ReadTutorialData, why);
+                  Readable(dir / "Setting.xml", ReadSoundData, why) &&
+                  Readable(dir / "Tutorial.xml", ReadTutorialData, why);
         ASSERT_TRUE(ok) << "after kill " << k << ": " << why;
         if (ReadPlayerData(dir / "Player.xml").status == ReadStatus::Damaged) ++restored;
         // Nothing owned may be lost: the ten starting machines and rails stay in the inventory.
@@ -103,7 +107,8 @@ TEST(CrashConsistency, EverySaveSurvivesKills) {
         }
         KeyValueStore kv;
         ASSERT_TRUE(kv.Open(dir).ok) << "key-value store after kill " << k;
-        ASSERT_TRUE(kv.OpenMessage().empty()) << "key-value store after kill " << k << ": " << kv.OpenMessage();
+        ASSERT_TRUE(kv.OpenMessage().empty())
+            << "key-value store after kill " << k << ": " << kv.OpenMessage();
         kv.Close();
         // The game itself must come up again on what the kill left.
         ++survived;
@@ -112,8 +117,8 @@ TEST(CrashConsistency, EverySaveSurvivesKills) {
     int damaged = 0;
     for (auto& e : fs::directory_iterator(dir))
         if (e.path().filename().string().find(".damaged-") != std::string::npos) ++damaged;
-    std::cout << "[crash] kills=" << kills << " all-files-readable=" << survived << " player-from-backup=" << restored
-              << " damaged-files-set-aside=" << damaged << std::endl;
+    std::cout << "[crash] kills=" << kills << " all-files-readable=" << survived
+              << " player-from-backup=" << restored << " damaged-files-set-aside=" << damaged << std::endl;
     EXPECT_EQ(survived, kills);
     EXPECT_EQ(damaged, 0) << "a kill left a file the game could not read";
     fs::remove_all(dir);

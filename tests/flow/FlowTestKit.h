@@ -114,7 +114,8 @@ class LineTest : public ::testing::Test {
     std::vector<GameObject*> PutOut(F act) {
         std::vector<GameObject*> before;
         for (auto& o : engine->Objects())
-            if (o->activeInHierarchy() && o->GetComponent<CookingIngredientsController>()) before.push_back(o.get());
+            if (o->activeInHierarchy() && o->GetComponent<CookingIngredientsController>())
+                before.push_back(o.get());
         act();
         std::vector<GameObject*> out;
         for (auto& o : engine->Objects())

@@ -64,8 +64,8 @@ TEST_F(EffectTest, AnItemInsideAWindAreaIsPushedAFixedDistanceEveryStep) {
         float strength;
         float perStep;  // px
     };
-    for (Case c : {Case{true, 0.01f, 0.01f * world::kWorldUnit}, Case{false, 0.02f, -0.02f * world::kWorldUnit},
-                   Case{true, 0.f, 0.f}}) {
+    for (Case c : {Case{true, 0.01f, 0.01f * world::kWorldUnit},
+                   Case{false, 0.02f, -0.02f * world::kWorldUnit}, Case{true, 0.f, 0.f}}) {
         WindBench w = MakeWind(*engine, {0, 0}, c.right, c.strength);
         GameObject* item = Spawn("Egg1", {0, 0});
         item->GetComponent<Collider>()->gravityScale = 0;

@@ -1,6 +1,5 @@
 // The object pool: first in, first out, growth by one, names that are not there, duplicate names.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,8 +10,8 @@
 #include "flow/Items.h"
 #include "flow/ObjectPool.h"
 #include "flow/PoolList.h"
-#include "machines/CatalogueObjects.h"
 #include "flow/Prefabs.h"
+#include "machines/CatalogueObjects.h"
 #include "machines/ItemData.h"
 #include "platform/Engine.h"
 #include "platform/Paths.h"
@@ -152,9 +151,7 @@ class PoolListTest : public ::testing::Test {
     // One file per test process: ctest runs the cases side by side.
     std::string path = ::testing::TempDir() + "pools_test_" + std::to_string(::getpid()) + ".json";
     void TearDown() override { std::remove(path.c_str()); }
-    void Write(const std::string& text) {
-        std::ofstream(path) << text;
-    }
+    void Write(const std::string& text) { std::ofstream(path) << text; }
     // The shipped list with one entry replaced, removed (empty) or added.
     std::string Shipped(const std::string& find, const std::string& replace) {
         std::ifstream in(Paths::DataFile("content/pools.json"));
@@ -175,7 +172,8 @@ TEST_F(PoolListTest, TheShippedListNamesEveryItemKindAndEffectWithItsTemplate) {
     EXPECT_GE(list.size(), kItemNames.size() + kCatalogueNames.size() + kEffectPoolNames.size());
     EXPECT_EQ(list.front().name, "Egg1");
     // What this area makes is registered; the board registers its own.
-    for (const char* mine : {"Egg1", "TwoTieredChocoCake", "Smoke", "Dollar", "Gold", "Touch", "1_Rail", "3_Aircon(R)"})
+    for (const char* mine :
+         {"Egg1", "TwoTieredChocoCake", "Smoke", "Dollar", "Gold", "Touch", "1_Rail", "3_Aircon(R)"})
         EXPECT_TRUE(HasPrefab(mine)) << mine;
 }
 
@@ -184,8 +182,10 @@ TEST_F(PoolListTest, ABrokenListSaysWhichEntryIsWrong) {
         std::string find, replace, message;
     };
     const std::vector<Case> cases = {
-        {R"({"name": "Egg2", "count": 4})", R"({"name": "Egg2", "count": -1})", "entry \"Egg2\": field \"count\""},
-        {R"({"name": "Egg2", "count": 4})", R"({"name": "Egg1", "count": 4})", "entry \"Egg1\": the name is listed twice"},
+        {R"({"name": "Egg2", "count": 4})", R"({"name": "Egg2", "count": -1})",
+         "entry \"Egg2\": field \"count\""},
+        {R"({"name": "Egg2", "count": 4})", R"({"name": "Egg1", "count": 4})",
+         "entry \"Egg1\": the name is listed twice"},
         {R"({"name": "Egg2", "count": 4},)", "", "no entry for \"Egg2\""},
         {R"({"name": "Egg2", "count": 4})", R"({"count": 4})", "missing field \"name\""},
         {R"("pools")", R"("pool")", "missing field \"pools\""},

@@ -77,7 +77,8 @@ TEST_F(PanelTest, OpeningAKneadersPanelReappliesItsDough) {
     for (Label* l : {hud->eggCntText, hud->flourCntText, hud->milkCntText}) EXPECT_EQ(l->text, "4EA");
     EXPECT_EQ(ShownCount(DoughManager::instance->selectedImgs), 1);
     EXPECT_EQ(FirstShown(DoughManager::instance->selectedImgs), 3);
-    EXPECT_EQ(kneader->GetComponent<KneaderController>()->selectItemImg->sprite, "assets/art/items/Dough4.svg");
+    EXPECT_EQ(kneader->GetComponent<KneaderController>()->selectItemImg->sprite,
+              "assets/art/items/Dough4.svg");
 
     // A dough button: no level check, nothing saved; another name clears the marks only.
     DoughManager::instance->SelectDoughtBtn("Dough10");
@@ -112,7 +113,8 @@ TEST_F(PanelTest, EveryBreadButtonEmptiesTheOvenButOnlyAnOpenBreadIsChosen) {
         BreadManager::instance->SelectBreadBtn(c.press);
         EXPECT_EQ(Rec(oven)->productionItemName, c.product) << c.press;
         EXPECT_EQ(o->doughCnt, 0) << c.press;
-        EXPECT_EQ(BreadManager::instance->reqItemImg->sprite, std::string("assets/art/items/") + c.dough + ".svg");
+        EXPECT_EQ(BreadManager::instance->reqItemImg->sprite,
+                  std::string("assets/art/items/") + c.dough + ".svg");
         EXPECT_EQ(FirstShown(BreadManager::instance->selectedImgs), c.mark) << c.press;
     }
     // The oven shows its bread with that bread's picture proportions.

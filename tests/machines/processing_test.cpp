@@ -25,9 +25,9 @@ class ProcessingTest : public LineTest {
 TEST_F(ProcessingTest, AKneaderCountsUnitsAndKneadsTheChosenDoughWhenItHasEnoughOfEach) {
     struct Step {
         std::vector<std::string> feed;
-        int made;       // doughs out of the next cycle
+        int made;              // doughs out of the next cycle
         int egg, flour, milk;  // counters after it
-        int wear;       // durability lost by it
+        int wear;              // durability lost by it
     };
     struct Case {
         const char* dough;
@@ -35,8 +35,12 @@ TEST_F(ProcessingTest, AKneaderCountsUnitsAndKneadsTheChosenDoughWhenItHasEnough
     };
     const std::vector<Case> cases = {
         {"Dough3", {{{"Egg3", "Flour3", "Milk3"}, 1, 0, 0, 0, 1}}},
-        {"Dough2", {{{"Egg1", "Flour1", "Milk1"}, 0, 1, 1, 1, 1}, {{"Egg1", "Flour1", "Milk1"}, 1, 0, 0, 0, 1}}},
-        {"Dough1", {{{"Egg2", "Egg3", "Flour2", "Milk1", "Milk1"}, 1, 4, 1, 1, 1}, {{}, 1, 3, 0, 0, 1}, {{}, 0, 3, 0, 0, 0}}},
+        {"Dough2",
+         {{{"Egg1", "Flour1", "Milk1"}, 0, 1, 1, 1, 1}, {{"Egg1", "Flour1", "Milk1"}, 1, 0, 0, 0, 1}}},
+        {"Dough1",
+         {{{"Egg2", "Egg3", "Flour2", "Milk1", "Milk1"}, 1, 4, 1, 1, 1},
+          {{}, 1, 3, 0, 0, 1},
+          {{}, 0, 3, 0, 0, 0}}},
         {"Dough4", {{{"Egg3", "Egg1", "Milk3", "Milk1"}, 0, 4, 0, 4, 0}}},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,8 @@
 // Producers: one item (or two) per work cycle at one point of wear, the double-speed rate, the
 // treasure box's sizes and marks, and the pillar's payments.
-#include "flow/FlowTestKit.h"
 #include "machines/Producers.h"
+
+#include "flow/FlowTestKit.h"
 
 namespace {
 using ProducerTest = LineTest;

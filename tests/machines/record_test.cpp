@@ -72,24 +72,42 @@ TEST_F(RecordTest, EveryCatalogueKindBuildsWithItsRecordAndItsBehaviour) {
         EXPECT_EQ(r->parentDurability != nullptr, !e.isRail) << e.name;
         bool has = false;
         switch (e.behaviour) {
-            case Behaviour::Rail: has = RailOf(o) != nullptr; break;
-            case Behaviour::RotatingRail: has = RailOf(o) && o->GetComponent<RotatingRail>(); break;
-            case Behaviour::DownRail: has = RailOf(o) && o->GetComponentInChildren<UpDownRail>(true); break;
+            case Behaviour::Rail:
+                has = RailOf(o) != nullptr;
+                break;
+            case Behaviour::RotatingRail:
+                has = RailOf(o) && o->GetComponent<RotatingRail>();
+                break;
+            case Behaviour::DownRail:
+                has = RailOf(o) && o->GetComponentInChildren<UpDownRail>(true);
+                break;
             case Behaviour::Producer:
                 has = e.products.size() == 2 ? o->GetComponent<ChickenCowController>() != nullptr
                                              : o->GetComponent<GrinderController>() != nullptr;
                 break;
-            case Behaviour::Pillar: has = o->GetComponent<PillarController>(); break;
-            case Behaviour::TreasureBox: has = o->GetComponent<TreasureBoxController>(); break;
-            case Behaviour::Kneader: has = o->GetComponent<KneaderController>() && r->engName == "Kneader"; break;
-            case Behaviour::Oven: has = o->GetComponent<OvenController>() && r->engName == "Oven"; break;
-            case Behaviour::Fountain: has = o->GetComponent<FountainController>() != nullptr; break;
+            case Behaviour::Pillar:
+                has = o->GetComponent<PillarController>();
+                break;
+            case Behaviour::TreasureBox:
+                has = o->GetComponent<TreasureBoxController>();
+                break;
+            case Behaviour::Kneader:
+                has = o->GetComponent<KneaderController>() && r->engName == "Kneader";
+                break;
+            case Behaviour::Oven:
+                has = o->GetComponent<OvenController>() && r->engName == "Oven";
+                break;
+            case Behaviour::Fountain:
+                has = o->GetComponent<FountainController>() != nullptr;
+                break;
             case Behaviour::Wind: {
                 auto* w = o->GetComponent<WindController>();
                 has = w && w->windArea && w->windArea->gameObject->tag == "Wind" && w->windArea->isTrigger;
                 break;
             }
-            case Behaviour::SalesStand: has = true; break;
+            case Behaviour::SalesStand:
+                has = true;
+                break;
         }
         EXPECT_TRUE(has) << e.name;
         pool->PushToPool(e.name, o);

@@ -20,8 +20,8 @@ TEST_F(WindTest, APlacedFanBlowsFiveSecondsRestsOneAndWearsOncePerPulse) {
         int durability;
     };
     const std::vector<Expect> timeline = {
-        {0.1, true, 2},   {4.9, true, 2},   {5.1, false, 2}, {6.1, true, 1},  {11.1, false, 1},
-        {12.1, true, 0},  {17.1, false, 0}, {18.1, false, 0}, {24.1, false, 0},
+        {0.1, true, 2},  {4.9, true, 2},   {5.1, false, 2},  {6.1, true, 1},   {11.1, false, 1},
+        {12.1, true, 0}, {17.1, false, 0}, {18.1, false, 0}, {24.1, false, 0},
     };
     double t = 0;
     for (const Expect& e : timeline) {
