@@ -3,3 +3,7 @@
 # Sound and music synthesiser; run by hand, its WAV output is committed under assets/.
 add_executable(synth_sounds ${CMAKE_CURRENT_LIST_DIR}/synth/synth_sounds.cpp)
 target_link_libraries(synth_sounds PRIVATE bakeworks_warnings)
+
+# Contact sheets of SVG pictures rasterised by SDL_image as the game draws them (tools/art/README.md).
+add_executable(art_sheet ${CMAKE_CURRENT_LIST_DIR}/art/art_sheet.cpp)
+target_link_libraries(art_sheet PRIVATE SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf bakeworks_warnings)
