@@ -115,12 +115,14 @@ def open_burst():
     for k in range(16):
         a = math.radians(k * 22.5 - 90)
         long_ = k % 2 == 0
-        r0, r1, w = 30, (124 if long_ else 96), (0.11 if long_ else 0.07)
+        # each ray tapers to a point well inside the box, so it fades out rather than stops
+        r0, r1, w = 30, (114 if long_ else 90), (0.11 if long_ else 0.07)
         p = [(c + r0 * math.cos(a - w), c + r0 * math.sin(a - w)),
-             (c + r1 * math.cos(a - w * 0.35), c + r1 * math.sin(a - w * 0.35)),
-             (c + r1 * math.cos(a + w * 0.35), c + r1 * math.sin(a + w * 0.35)),
+             (c + r1 * 0.7 * math.cos(a - w * 0.4), c + r1 * 0.7 * math.sin(a - w * 0.4)),
+             (c + r1 * math.cos(a), c + r1 * math.sin(a)),
+             (c + r1 * 0.7 * math.cos(a + w * 0.4), c + r1 * 0.7 * math.sin(a + w * 0.4)),
              (c + r0 * math.cos(a + w), c + r0 * math.sin(a + w))]
-        d.add(P(smooth_corners(p, 0.15), "#ffffff", 0, stroke="none", opacity=0.75 if long_ else 0.55))
+        d.add(P(smooth_corners(p, 0.2), "#ffffff", 0, stroke="none", opacity=0.7 if long_ else 0.5))
     d.add(C(c, c, 40, d.rad([(0, "#ffffff", 1), (1, "#ffffff", 0)]), 0))
     for x, y, r in ((128, 22, 13), (222, 100, 10), (200, 206, 12), (50, 212, 9), (30, 92, 11), (176, 46, 7),
                     (80, 40, 7), (226, 160, 6), (96, 232, 6), (24, 150, 6)):
