@@ -5,7 +5,7 @@ which button to press and the glowing ring drawn round that button.
 Guide pictures are 220 x 260, waist up, the body cut by the bottom edge;
 the head sits at the same place in every pose so the engine can swap poses
 without a jump. The pointing pose points to the right (mirror it to point
-left)."""
+left); its fingertip is at (216, 162)."""
 
 import math
 
@@ -158,7 +158,7 @@ def guide_cheer():
 
 def hand():
     """96 x 96: a hand pointing up and a little left. Its fingertip, the
-    point to put on the target, is at (30, 6)."""
+    point to put on the target, is at (22, 8)."""
     d = Doc(96, 96)
     d.add('<g transform="rotate(-18 48 60)">')
     # sleeve cuff
