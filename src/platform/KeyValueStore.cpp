@@ -50,7 +50,42 @@ KeyValueStore::~KeyValueStore() {
     Close();
 }
 
-bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& damaged) {
+// The store's one table, as it has always been created.
+constexpr const char* kTable = "prefs(key TEXT PRIMARY KEY NOT NULL, value)";
+
+namespace {
+// Only the store's own table (and SQLite's own objects): a view or a table of another layout makes
+// every save fail, a trigger would run on every save, and other tables mean the file belongs to
+// something else. Read-only, like every check before the database is trusted.
+bool SchemaIsOurs(sqlite3* db, std::string& why) {
+    Statement rows(db, "SELECT type, name, sql FROM sqlite_master");
+    if (!rows) {
+        why = sqlite3_errmsg(db);
+        return false;
+    }
+    const std::string table = std::string("CREATE TABLE ") + kTable;
+    auto text = [&](int column) {
+        const unsigned char* t = sqlite3_column_text(rows.stmt, column);
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    int step;
+    while ((step = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+        const std::string type = text(0), name = text(1), sql = text(2);
+        if (type == "table" && name == "prefs" && sql == table) continue;
+        if (name.rfind("sqlite_", 0) == 0 && sqlite3_column_type(rows.stmt, 2) == SQLITE_NULL) continue;
+        if (type == "table" && name.rfind("sqlite_", 0) == 0) continue;  // e.g. statistics
+        why = "foreign schema (" + type + " " + name.substr(0, 64) + ")";
+        return false;
+    }
+    if (step != SQLITE_DONE) {
+        why = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& damaged, bool wait) {
     damaged = false;
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -59,7 +94,8 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
         CloseDb();
         return false;
     }
-    sqlite3_busy_timeout(db_, 1000);
+    // A retry during play must not hold up a frame for a lock that is still there.
+    sqlite3_busy_timeout(db_, wait ? 1000 : 0);
     // Check before anything writes: a damaged file must be set aside as it was found, and
     // switching the journal or creating the table would already change it.
     // The full check: the quick one skips the index, and a damaged index sends upserts to
@@ -84,8 +120,13 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
         damaged = true;
         ok = false;
     }
+    if (ok && !SchemaIsOurs(db_, error)) {
+        damaged = error.rfind("foreign schema", 0) == 0;
+        ok = false;
+    }
     ok = ok && Exec(db_, "PRAGMA journal_mode=WAL", error) && Exec(db_, "PRAGMA synchronous=NORMAL", error) &&
-         Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)", error);
+         Exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(), error);
+    std::map<std::string, Value, std::less<>> found;
     if (ok) {
         Statement all(db_, "SELECT key, value FROM prefs");
         ok = static_cast<bool>(all);
@@ -97,13 +138,12 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
             switch (sqlite3_column_type(all.stmt, 1)) {
                 case SQLITE_INTEGER: {
                     sqlite3_int64 v = sqlite3_column_int64(all.stmt, 1);
-                    if (v >= INT32_MIN && v <= INT32_MAX) values_[key] = static_cast<std::int32_t>(v);
+                    if (v >= INT32_MIN && v <= INT32_MAX) found[key] = static_cast<std::int32_t>(v);
                     break;
                 }
                 case SQLITE_TEXT:
-                    values_[key] =
-                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 1)),
-                                    static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 1)));
+                    found[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(all.stmt, 1)),
+                                             static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 1)));
                     break;
                 default:  // not a kind this store writes
                     break;
@@ -115,10 +155,11 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
     if (!ok) {
         if (error.empty()) error = sqlite3_errmsg(db_);
         if (!damaged) damaged = !IsPassing(sqlite3_extended_errcode(db_));
-        values_.clear();
         CloseDb();
+        return false;
     }
-    return ok;
+    values_ = std::move(found);
+    return true;
 }
 
 void KeyValueStore::CloseDb() {
@@ -126,17 +167,11 @@ void KeyValueStore::CloseDb() {
     db_ = nullptr;
 }
 
-FileStatus KeyValueStore::Open(const fs::path& folder) {
-    Close();
-    openMessage_.clear();
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    file_ = folder / kFileName;
+FileStatus KeyValueStore::OpenOnDisk(bool wait) {
     const std::string name(kFileName);
-
     std::string error;
     bool damaged = false;
-    if (OpenFile(file_, error, damaged)) return FileStatus::Ok();
+    if (OpenFile(file_, error, damaged, wait)) return FileStatus::Ok();
 
     if (damaged && FileExists(file_)) {
         // Set the damaged database and its journal files aside; a stale journal must not
@@ -151,18 +186,58 @@ FileStatus KeyValueStore::Open(const fs::path& folder) {
             kept += moved.ok ? moved.movedTo.filename().string() : moved.message;
         }
         std::string retry;
-        if (OpenFile(file_, retry, damaged)) {
-            openMessage_ = name + " could not be read (" + error + "); kept as " + kept + ", started empty";
-            return {true, openMessage_};
-        }
+        if (OpenFile(file_, retry, damaged, wait))
+            return {true, name + " could not be read (" + error + "); kept as " + kept + ", started empty"};
         error = retry;
     }
+    return FileStatus::Fail("cannot open " + name + " (" + error + ")");
+}
 
-    // Keep the game going: a store for this run only.
+FileStatus KeyValueStore::Open(const fs::path& folder) {
+    Close();
+    openMessage_.clear();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    file_ = folder / kFileName;
+
+    FileStatus opened = OpenOnDisk(true);
+    inMemory_ = !opened.ok;
+    if (opened.ok) {
+        openMessage_ = opened.message;
+        return opened;
+    }
+    // Keep the game going: a store in memory, and the file is tried again at every Save.
     std::string ignored;
-    OpenFile(":memory:", ignored, damaged);
-    openMessage_ = "cannot open " + name + " (" + error + "); settings will not be kept after this run";
+    bool damaged = false;
+    OpenFile(":memory:", ignored, damaged, true);
+    openMessage_ = opened.message + "; nothing is saved until it can be opened";
     return FileStatus::Fail(openMessage_);
+}
+
+bool KeyValueStore::Reopen() {
+    // What this run holds, in case the file still cannot be used.
+    auto values = std::move(values_);
+    sqlite3* memory = db_;
+    db_ = nullptr;
+    FileStatus opened = OpenOnDisk(false);
+    if (!opened.ok) {
+        db_ = memory;
+        values_ = std::move(values);
+        return false;
+    }
+    sqlite3_close(memory);
+    inMemory_ = false;
+    openMessage_ = opened.message;
+    // The file's values, with what this run changed over them.
+    for (const auto& [key, present] : dirty_) {
+        if (!present) {
+            values_.erase(key);
+            continue;
+        }
+        auto it = values.find(key);
+        if (it != values.end()) values_.insert_or_assign(key, it->second);
+    }
+    return true;
 }
 
 void KeyValueStore::Close() {
@@ -170,6 +245,7 @@ void KeyValueStore::Close() {
     CloseDb();
     values_.clear();
     dirty_.clear();
+    inMemory_ = false;
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -215,6 +291,8 @@ void KeyValueStore::DeleteAll() {
 FileStatus KeyValueStore::Save() {
     if (!db_) return FileStatus::Fail("the key-value store is not open");
     if (dirty_.empty()) return FileStatus::Ok();
+    if (inMemory_ && !Reopen())
+        return FileStatus::Fail("cannot save " + std::string(kFileName) + ": it could not be opened");
     std::string error;
     Statement put(db_,
                   "INSERT INTO prefs(key, value) VALUES(?1, ?2) "

@@ -31,15 +31,20 @@ class KeyValueStore {
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // Opens (or creates) "<folder>/bakeworks.db". A damaged database (not a database,
-    // failing SQLite's integrity check, or read-only by its header) is moved aside
-    // ("bakeworks.db.damaged-<n>") and a new, empty one is made; the result is ok and its
-    // message says so. If no database can be used at all (locked, unreadable folder), the
-    // file is left alone, the store works for this run in memory only, and the result is a
-    // failure. Opening again first saves and closes.
+    // failing SQLite's integrity check, read-only by its header, or holding anything but the
+    // store's own table) is moved aside exactly as it was found ("bakeworks.db.damaged-<n>";
+    // nothing writes to it before it is checked) and a new, empty one is made; the result is ok
+    // and its message says so. If no database can be opened (locked by another process, a
+    // read-only folder, a folder where the file should be), the file is left alone, the store
+    // works in memory, and the result is a failure. Every Save then tries the file again,
+    // without waiting for a lock; once it opens, the values this run changed are written over
+    // it and its other values appear. Opening again first saves and closes.
     FileStatus Open(const std::filesystem::path& folder);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
-    // Set when Open had to move a damaged database aside or fell back to memory.
+    // True while the database could not be opened and the store keeps its values in memory.
+    bool InMemoryOnly() const { return inMemory_; }
+    // Set when Open had to move a damaged database aside or could not open one.
     const std::string& OpenMessage() const { return openMessage_; }
 
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
@@ -50,18 +55,22 @@ class KeyValueStore {
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes every pending change in one transaction.
+    // Writes every pending change in one transaction (trying the file again first, when it
+    // could not be opened).
     FileStatus Save();
 
   private:
     using Value = std::variant<std::int32_t, std::string>;
 
-    bool OpenFile(const std::filesystem::path& file, std::string& error, bool& damaged);
+    bool OpenFile(const std::filesystem::path& file, std::string& error, bool& damaged, bool wait);
+    FileStatus OpenOnDisk(bool wait);
+    bool Reopen();
     void CloseDb();
 
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
     std::string openMessage_;
+    bool inMemory_ = false;
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, bool, std::less<>> dirty_;  // changed since the last Save: key -> still present
 };

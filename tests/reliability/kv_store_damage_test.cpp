@@ -135,6 +135,41 @@ TEST(DamagedKeyValueStore, DamageThatSQLiteReadsQuietlyIsFoundAndKeptAside) {
     }
 }
 
+// Databases that are sound to SQLite but are not the store's: every save into them would fail,
+// or write into something that is not ours. Each is kept aside exactly as found: nothing (not even
+// the switch to the write-ahead journal, which changes the header) may touch it first.
+TEST(DamagedKeyValueStore, ADatabaseWithAnotherSchemaIsKeptAsideAsFound) {
+    const struct {
+        const char* what;
+        const char* sql;
+    } cases[] = {
+        {"prefs is a view", "CREATE TABLE t(key, value); CREATE VIEW prefs AS SELECT key, value FROM t;"},
+        {"prefs has no primary key", "CREATE TABLE prefs(key TEXT, value);"},
+        {"prefs has another column",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value, extra NOT NULL);"},
+        {"a trigger on prefs",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value);"
+         "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"},
+        {"another program's tables",
+         "CREATE TABLE songs(title, artist); INSERT INTO songs VALUES('a', 'b');"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder made;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((made / "x.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const std::string bytes = ReadText(made / "x.db");
+        TestFolder dir;
+        Opened r = OpenOver(dir, bytes);
+        EXPECT_TRUE(r.status.ok);
+        EXPECT_TRUE(HasWords(r.status.message, {"could not be read", "foreign schema",
+                                                "kept as bakeworks.db.damaged-1", "started empty"}));
+        EXPECT_TRUE(r.keptAside == bytes) << "kept " << r.keptAside.size() << " bytes of " << bytes.size();
+    }
+}
+
 // The databases the fuzzer broke the store with, kept in fuzz/regressions/: each one
 // a different way to slip past the checks on open.
 TEST(DamagedKeyValueStore, EveryDatabaseTheFuzzerFoundIsKeptAsideUntouched) {

@@ -131,12 +131,13 @@ TEST(KeyValueStore, ADamagedDatabaseIsSetAsideAndANewOneMade) {
     }
 }
 
-TEST(KeyValueStore, ALockedDatabaseIsLeftAlone) {
+TEST(KeyValueStore, ALockedDatabaseIsLeftAloneAndTriedAgainAtEverySave) {
     TestFolder dir;
     {
         KeyValueStore store;
         ASSERT_TRUE(store.Open(dir.path()).ok);
         store.SetInt("baguetteNum", 9);
+        store.SetString("SaveLastTime", "2026-01-05 14:03:22");
     }
     sqlite3* other = nullptr;  // say, a second copy of the game
     ASSERT_EQ(sqlite3_open((dir / "bakeworks.db").c_str(), &other), SQLITE_OK);
@@ -147,24 +148,58 @@ TEST(KeyValueStore, ALockedDatabaseIsLeftAlone) {
     FileStatus s = store.Open(dir.path());
     EXPECT_FALSE(s.ok);
     EXPECT_NE(s.message.find("database is locked"), std::string::npos) << s.message;
+    EXPECT_NE(s.message.find("nothing is saved until it can be opened"), std::string::npos) << s.message;
+    EXPECT_TRUE(store.InMemoryOnly());
     for (const std::string& name : dir.Names()) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
-    store.Close();
+
+    // While it stays locked a save says so, and the value waits in memory.
+    store.SetString("SaveLastTime", "2026-02-01 08:00:00");
+    EXPECT_FALSE(store.Save().ok);
+    EXPECT_EQ(store.GetString("SaveLastTime"), "2026-02-01 08:00:00");
+
+    // Unlocked, the next save opens the file: what this run changed goes over it, and what it
+    // held already comes back.
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+    ASSERT_TRUE(store.Save().ok);
+    EXPECT_FALSE(store.InMemoryOnly());
+    EXPECT_EQ(store.GetInt("baguetteNum"), 9);
+    store.Close();
     ASSERT_TRUE(store.Open(dir.path()).ok);
     EXPECT_EQ(store.GetInt("baguetteNum"), 9);
+    EXPECT_EQ(store.GetString("SaveLastTime"), "2026-02-01 08:00:00");
 }
 
-TEST(KeyValueStore, WithNoUsableFolderItStillWorksForThisRun) {
-    TestFolder dir;
-    WriteText(dir / "file", "a file where the folder should be");
-    KeyValueStore store;
-    FileStatus s = store.Open(dir / "file");
-    EXPECT_FALSE(s.ok);
-    EXPECT_NE(s.message.find("settings will not be kept after this run"), std::string::npos) << s.message;
-    EXPECT_EQ(ReadText(dir / "file"), "a file where the folder should be");
-    store.SetInt("a", 3);
-    EXPECT_EQ(store.GetInt("a"), 3);
-    EXPECT_TRUE(store.Save().ok);
+TEST(KeyValueStore, WithNoUsableFolderItWorksInMemoryAndSavesOnceTheFolderIsThere) {
+    // A file where the folder should be, and a folder where the database should be.
+    for (const char* blocker : {"file", "folder"}) {
+        SCOPED_TRACE(blocker);
+        TestFolder dir;
+        std::filesystem::path folder = dir / "saves";
+        if (std::string(blocker) == "file") {
+            WriteText(folder, "a file where the folder should be");
+        } else {
+            std::filesystem::create_directories(folder / "bakeworks.db");
+        }
+        KeyValueStore store;
+        FileStatus s = store.Open(folder);
+        EXPECT_FALSE(s.ok);
+        EXPECT_EQ(s.message.rfind("cannot open bakeworks.db (", 0), 0u) << s.message;
+        store.SetInt("a", 3);
+        EXPECT_EQ(store.GetInt("a"), 3);
+        EXPECT_FALSE(store.Save().ok);  // nothing reached the disk, and the store says so
+        if (std::string(blocker) == "file") {
+            EXPECT_EQ(ReadText(folder), "a file where the folder should be");
+            std::filesystem::remove(folder);
+            std::filesystem::create_directories(folder);
+        } else {
+            std::filesystem::remove(folder / "bakeworks.db");
+        }
+        ASSERT_TRUE(store.Save().ok);
+        store.Close();
+        ASSERT_TRUE(store.Open(folder).ok);
+        EXPECT_EQ(store.GetInt("a"), 3);
+    }
 }
 
 }  // namespace
