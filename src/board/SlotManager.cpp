@@ -10,7 +10,9 @@
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "save/SaveFiles.h"
+#include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
+#include "save/SaveRules.h"
 #include "shops/InventoryManager.h"
 
 void SlotManager::Awake() {
@@ -78,7 +80,8 @@ void SlotManager::Save() {
         }
         records.push_back(std::move(d));
     }
-    WriteSlotData(records, Paths::SaveFolder() + std::string(kSlotFileName));
+    const std::string file = Paths::SaveFolder() + std::string(kSlotFileName);
+    ReportSave(file, WriteSlotData(records, file));
     ++saveCount;
 }
 
@@ -98,14 +101,14 @@ Routine SlotManager::AutoSave() {
 void SlotManager::ApplyRecords(const std::vector<SlotData>& records) {
     auto* build = CreateSlotItemManager::instance;
     if (!build) return;
-    for (size_t b = 0; b < records.size(); ++b) {
-        const SlotData& rec = records[b];
+    for (const SlotData& rec : records) {
         Slot* s = SlotAt(rec.slotNumber);
         if (!s) continue;
-        // Objects are looked up by the record's place in the file; the board writes one record
-        // per slot in order, so it equals the slot number.
-        build->CreateLoadItem(rec.railName.value_or(""), s, int(b));
-        build->CreateLoadItem(rec.machineName.value_or(""), s, int(b));
+        // By the slot number, not by the record's place in the file: the two are equal in every
+        // file the board writes, and a file with a record missing or repeated still puts each
+        // item where it stood.
+        build->CreateLoadItem(rec.railName.value_or(""), s, rec.slotNumber);
+        build->CreateLoadItem(rec.machineName.value_or(""), s, rec.slotNumber);
         if (s->rail) {
             links::SetRailLeftCheck(s->rail, rec.leftCheck);
             if (auto* sprite = PictureOf(s->rail)) sprite->flipX = rec.leftCheck;
@@ -122,8 +125,9 @@ void SlotManager::ApplyRecords(const std::vector<SlotData>& records) {
 }
 
 namespace {
-// After a damaged board file was set aside, items the inventory marks as placed but that found
-// no slot go back to storage, so they can be installed again.
+// Items the inventory marks as placed but that found no slot (a board file reset or repaired, a
+// storey lost, a kill between the board's save and the inventory's) go back to storage, so they
+// can be installed or sold again instead of hiding on no slot at all.
 void ReleaseUnplaced() {
     auto* inv = InventoryManager::instance;
     auto* board = SlotManager::instance;
@@ -144,16 +148,15 @@ void ReleaseUnplaced() {
 void SlotManager::Load() {
     saveFileRead = true;
     const std::string file = Paths::SaveFolder() + std::string(kSlotFileName);
-    auto loaded = LoadWithRecovery(file, ReadSlotData);
-    if (!loaded.message.empty()) links::Info(loaded.messageKr, loaded.message);
+    auto loaded = LoadWithRecovery(file, ReadSlotData, LoadRules<SlotData>{WriteSlotData, CheckSlots});
+    TellRecovery(file, loaded);
     if (loaded.useDefaults()) {
         DefaultItemAdd();
     } else {
         path = file;
         ApplyRecords(loaded.records);
     }
-    if (releaseUnplaced || loaded.kind == LoadKind::Reset || loaded.kind == LoadKind::RestoredFromBackup)
-        ReleaseUnplaced();
+    ReleaseUnplaced();
 }
 
 void SlotManager::DefaultItemAdd() {

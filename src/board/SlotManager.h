@@ -36,6 +36,4 @@ class SlotManager : public Component {
     int NumberOf(const Slot* slot) const;
     // Writes counted by this manager since start (the console's state shows it).
     int saveCount = 0;
-    // Set when a save file was set aside: placed items that find no slot go back to storage.
-    bool releaseUnplaced = false;
 };

@@ -16,6 +16,8 @@
 void LoadingManager::Awake() {
     instance = this;
     if (loadingObj) loadingObj->SetActive(true);
+    // What the loading steps have to tell comes together at the end, most important first.
+    InfoMessageManager::HoldNotices();
 }
 
 void LoadingManager::Start() {
@@ -24,6 +26,7 @@ void LoadingManager::Start() {
 
 void LoadingManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (!isDone) InfoMessageManager::ShowNotices();  // left before the end: nothing stays held
 }
 
 void LoadingManager::Step(int n, const char* korean, const char* english) {
@@ -34,14 +37,15 @@ void LoadingManager::Step(int n, const char* korean, const char* english) {
 namespace {
 // One step's work; a part that fails to load must not leave the overlay up for ever.
 template <class F>
-void Guarded(const char* what, F work) {
+void Guarded(const char* what, Notice rank, F work) {
     try {
         work();
     } catch (const std::exception& e) {
         std::cerr << "bakeworks: loading " << what << ": " << e.what() << "\n";
         InfoMessageManager::Tell(
             Tr("일부 정보를 불러오지 못했습니다.", "Some information could not be loaded.") + "\n(" + what +
-            ")");
+                ")",
+            rank);
     }
 }
 }  // namespace
@@ -51,7 +55,7 @@ Routine LoadingManager::Load() {
     if (SoundManager::instance) SoundManager::instance->bgmSource = MainCameraMusic();
 
     Step(1, "플레이어 정보를 가져오고 있습니다.", "Getting Player information.");
-    Guarded("player", [] {
+    Guarded("player", Notice::PlayerProgress, [] {
         if (PlayerManager::instance) PlayerManager::instance->Load();
     });
     co_await WaitForSeconds(0.5);
@@ -59,19 +63,19 @@ Routine LoadingManager::Load() {
     // The building adds its floors' slots before the board refers to them by number, and the
     // inventory holds the items before the board looks them up.
     Step(2, "공장 정보를 가져오고 있습니다.", "Getting Factory information.");
-    Guarded("building", [] {
+    Guarded("building", Notice::Building, [] {
         if (BuildingManager::instance) BuildingManager::instance->Load();
     });
     co_await WaitForSeconds(0.5);
 
     Step(3, "창고 정보를 가져오고 있습니다.", "Getting Inventory information.");
-    Guarded("inventory", [] {
+    Guarded("inventory", Notice::Inventory, [] {
         if (InventoryManager::instance) InventoryManager::instance->Load();
     });
     co_await WaitForSeconds(0.5);
 
     Step(4, "아이템 정보를 가져오고 있습니다.", "Getting Item information.");
-    Guarded("board", [] {
+    Guarded("board", Notice::Board, [] {
         if (SlotManager::instance) SlotManager::instance->Load();
     });
     co_await WaitForSeconds(0.5);
@@ -79,6 +83,7 @@ Routine LoadingManager::Load() {
     Step(5, "로딩이 완료되었습니다.", "Loading completed.");
     if (loadingObj) loadingObj->SetActive(false);
     isDone = true;
+    InfoMessageManager::ShowNotices();
 }
 
 GameObject* BuildLoadingBackdrop(GameObject* parent, bool withCard) {

@@ -6,7 +6,9 @@
 #include "core/LevelUpUI.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
+#include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
+#include "save/SaveRules.h"
 #include "save/TextForms.h"
 #include "shops/InventoryManager.h"
 #include "ui/InfoMessageManager.h"
@@ -69,11 +71,11 @@ int32_t PlayerManager::MaxSpace() const {
 void PlayerManager::Load() {
     saveFileRead = true;
     const std::string file = Paths::SaveFolder() + std::string(kPlayerFileName);
-    Recovered<PlayerData> got = LoadWithRecovery(file, ReadPlayerData);
-    if (!got.message.empty()) {
-        InfoMessageManager::Tell(Tr(got.messageKr, got.message));
-        std::cerr << "bakeworks: " << got.detail << "\n";
-    }
+    LoadRules<PlayerData> rules{WritePlayerData, [](std::vector<PlayerData>& records, Repairs& repairs) {
+                                    CheckPlayer(records, repairs, {DefaultMaxSpace()});
+                                }};
+    Recovered<PlayerData> got = LoadWithRecovery(file, ReadPlayerData, rules);
+    TellRecovery(file, got);
     if (got.useDefaults()) {
         level = 1;
         currentExp = 0;
@@ -102,15 +104,8 @@ void PlayerManager::Load() {
 void PlayerManager::Save() {
     if (!saveFileRead) return;
     const std::string file = Paths::SaveFolder() + std::string(kPlayerFileName);
-    FileStatus st = WritePlayerData({PlayerData(level, currentExp, dollar, gold, MaxSpace())}, file);
-    if (!st) {
-        std::cerr << "bakeworks: " << st.message << "\n";
-        // Once per run: every sale saves, and a full disk would otherwise bury the screen in messages.
-        if (!toldSaveFailure_)
-            InfoMessageManager::Tell(
-                Tr("플레이어 정보를 저장하지 못했습니다.", "Player data could not be saved."));
-        toldSaveFailure_ = true;
-    }
+    // Every sale saves: a full disk is told once while it lasts, not once a sale.
+    ReportSave(file, WritePlayerData({PlayerData(level, currentExp, dollar, gold, MaxSpace())}, file));
 }
 
 void PlayerManager::SetNextExpAmount() {

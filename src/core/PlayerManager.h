@@ -34,7 +34,6 @@ class PlayerManager : public Component {
 
   private:
     int32_t savedMaxSpace_ = -1;  // from the file, for when there is no inventory manager
-    bool toldSaveFailure_ = false;
 };
 
 // Experience needed to leave `level`: a banded cubic, computed in single precision in exactly the

@@ -14,13 +14,21 @@ KeyValueStore& Prefs() {
     if (openedIn != folder) {
         FileStatus st = store.Open(folder);
         openedIn = folder;
-        if (!st) std::cerr << "bakeworks: key-value store: " << st.message << "\n";
-        if (!store.OpenMessage().empty()) {
-            // A damaged database was set aside (or none can be used): the time stamp and the stand's
-            // stock start over, which the player should hear about.
+        if (!store.OpenMessage().empty())
+            std::cerr << "bakeworks: key-value store: " << store.OpenMessage() << "\n";
+        if (!st) {
+            // Nothing was lost, but nothing will last either until the file opens: every save of the
+            // store tries it again.
+            InfoMessageManager::Tell(
+                Tr("저장된 일부 기록을 열 수 없습니다. 열 수 있을 때까지 저장되지 않습니다.",
+                   "Some saved records could not be opened. They will not be saved "
+                   "until they can be."),
+                Notice::SavedRecords);
+        } else if (!store.OpenMessage().empty()) {
+            // A damaged database was set aside: the time stamp and the stand's stock start over.
             InfoMessageManager::Tell(Tr("저장된 일부 기록을 읽을 수 없어 초기화했습니다.",
-                                        "Some saved records could not be read and were reset."));
-            std::cerr << "bakeworks: " << store.OpenMessage() << "\n";
+                                        "Some saved records could not be read and were reset."),
+                                     Notice::SavedRecords);
         }
     }
     return store;

@@ -59,11 +59,16 @@ std::string Shown(const std::string& value) {
     return out + "\"";
 }
 
+bool IsBlank(const std::string& value) {
+    return value.find_first_not_of(" \t\n\r\f\v") == std::string::npos;
+}
+
 // Reads the listed attributes of one record element. The first failure is kept and every
 // later call does nothing, so a reader can chain its fields with &&.
 class RecordReader {
   public:
-    RecordReader(pugi::xml_node element, std::size_t number) : element_(element), number_(number) {}
+    RecordReader(pugi::xml_node element, std::size_t number, Repairs& repairs)
+        : element_(element), number_(number), repairs_(repairs) {}
 
     bool Text(const char* attribute, std::optional<std::string>& field) {
         std::optional<std::string> plain;
@@ -72,12 +77,14 @@ class RecordReader {
         return true;
     }
 
-    // A value that does not parse leaves the field as it is.
+    // A value that does not parse leaves the field as it is, and is noted as a repair unless it
+    // is empty.
     template <class T>
     bool Lenient(const char* attribute, T& field) {
         std::optional<std::string> plain;
         if (!Plain(attribute, plain)) return false;
-        if (plain) TryParse(*plain, field);
+        if (plain && !TryParse(*plain, field) && !IsBlank(*plain))
+            repairs_.Add(Place(attribute) + " " + NotA<T>() + " (" + Shown(*plain) + ")");
         return true;
     }
 
@@ -86,16 +93,23 @@ class RecordReader {
     bool Strict(const char* attribute, T& field) {
         std::optional<std::string> plain;
         if (!Plain(attribute, plain)) return false;
-        if (plain && !TryParse(*plain, field)) {
-            const char* what = std::is_same_v<T, bool> ? "is not True or False" : "is not an integer";
-            return Fail(attribute, std::string(what) + " (" + Shown(*plain) + ")");
-        }
+        if (plain && !TryParse(*plain, field)) return Fail(attribute, NotA<T>() + " (" + Shown(*plain) + ")");
         return true;
     }
 
     const std::string& error() const { return error_; }
 
   private:
+    template <class T>
+    static std::string NotA() {
+        if (std::is_same_v<T, bool>) return "is not True or False";
+        if (std::is_integral_v<T>) return "is not an integer";
+        return "is not a number";
+    }
+    std::string Place(const char* attribute) const {
+        return std::string("attribute ") + attribute + " of record " + std::to_string(number_);
+    }
+
     // Deciphers a present attribute; an absent one gives no value and no error.
     bool Plain(const char* attribute, std::optional<std::string>& plain) {
         pugi::xml_attribute a = element_.attribute(attribute);
@@ -110,12 +124,13 @@ class RecordReader {
     }
 
     bool Fail(const char* attribute, const std::string& why) {
-        error_ = std::string("attribute ") + attribute + " of record " + std::to_string(number_) + " " + why;
+        error_ = Place(attribute) + " " + why;
         return false;
     }
 
     pugi::xml_node element_;
     std::size_t number_;
+    Repairs& repairs_;
     std::string error_;
 };
 
@@ -126,6 +141,7 @@ ReadResult<Record> ReadRecords(const fs::path& path, const char* root, Fill fill
     auto damaged = [&](const std::string& why, bool named = false) {
         result.status = ReadStatus::Damaged;
         result.records.clear();
+        result.repairs = {};
         result.message = named ? why : name + ": " + why;
         return result;
     };
@@ -146,7 +162,7 @@ ReadResult<Record> ReadRecords(const fs::path& path, const char* root, Fill fill
     std::size_t number = 0;
     for (pugi::xml_node element : rootNode.children()) {
         if (element.type() != pugi::node_element) continue;
-        RecordReader in(element, ++number);
+        RecordReader in(element, ++number, result.repairs);
         Record record;
         if (!fill(in, record)) return damaged(in.error());
         result.records.push_back(std::move(record));
@@ -156,6 +172,18 @@ ReadResult<Record> ReadRecords(const fs::path& path, const char* root, Fill fill
 }
 
 }  // namespace
+
+void Repairs::Add(std::string note) {
+    if (notes.size() < kKept) notes.push_back(std::move(note));
+    ++count;
+}
+
+std::string Repairs::Summary() const {
+    std::string out;
+    for (const std::string& n : notes) out += (out.empty() ? "" : "; ") + n;
+    if (count > notes.size()) out += "; and " + std::to_string(count - notes.size()) + " more";
+    return out;
+}
 
 // ---- the six files ---------------------------------------------------------------------
 

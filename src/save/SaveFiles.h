@@ -26,6 +26,21 @@ enum class ReadStatus {
     Damaged,  // the file exists but cannot be used; `message` says why
 };
 
+// What had to change for a file's records to be used: a value that did not convert and fell
+// back to its empty value, a value put back into its range, a record dropped. The first few
+// are kept word for word, the rest only counted, so a file of a million bad records gives a
+// short note.
+struct Repairs {
+    static constexpr std::size_t kKept = 4;
+    std::vector<std::string> notes;  // the first kKept
+    std::size_t count = 0;
+
+    void Add(std::string note);
+    bool empty() const { return count == 0; }
+    // "note; note; and 12 more"
+    std::string Summary() const;
+};
+
 template <class Record>
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
@@ -34,6 +49,11 @@ struct ReadResult {
     // "Slot.xml: attribute LeftCheck of record 3 does not decipher (not Base64)".
     // Records are counted from 1 in document order.
     std::string message;
+    // For Ok: lenient values that were present but did not convert, e.g.
+    // "attribute Dollar of record 1 is not a number ("NaN")". They read as empty, as the format
+    // says, but the file is not what was saved: recovery prefers a backup that reads clean.
+    // Absent and empty values are not repairs.
+    Repairs repairs;
     bool ok() const { return status == ReadStatus::Ok; }
 };
 

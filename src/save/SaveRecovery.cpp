@@ -1,5 +1,7 @@
 #include "save/SaveRecovery.h"
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -8,6 +10,7 @@ struct Label {
     const char* file;
     const char* en;
     const char* kr;
+    bool plural = false;  // "Sound settings ... were"
 };
 
 // What the player calls each file's contents; the Korean names carry their object particle.
@@ -17,26 +20,33 @@ Label LabelFor(const fs::path& file) {
         {"Slot.xml", "The factory board", "공장 배치를"},
         {"Inventory.xml", "The inventory", "창고를"},
         {"Building.xml", "The building", "건물 정보를"},
-        {"Setting.xml", "Sound settings", "사운드 설정을"},
+        {"Setting.xml", "Sound settings", "사운드 설정을", true},
         {"Tutorial.xml", "Tutorial progress", "튜토리얼 진행을"},
     };
     const std::string name = file.filename().string();
     for (const Label& l : labels)
         if (name == l.file) return l;
-    return {nullptr, nullptr, nullptr};
+    return {nullptr, nullptr, nullptr, false};
 }
 
-void Tell(const fs::path& file, bool restored, std::string& en, std::string& kr) {
-    Label l = LabelFor(file);
-    const std::string name = file.filename().string();
-    std::string what = l.en ? l.en : "The save file " + name;
-    std::string whatKr = l.kr ? l.kr : "저장 파일 " + name + "을(를)";
-    if (restored) {
-        en = what + " could not be read and was restored from the backup.";
-        kr = whatKr + " 읽을 수 없어 백업에서 복구했습니다.";
-    } else {
-        en = what + " could not be read and was reset.";
-        kr = whatKr + " 읽을 수 없어 초기화했습니다.";
+template <class Record>
+void Tell(const fs::path& file, LoadKind kind, Recovered<Record>& out) {
+    std::string kr;
+    const std::string what = ContentsOf(file, &kr);
+    const std::string was = LabelFor(file).plural ? " were " : " was ";
+    switch (kind) {
+        case LoadKind::RestoredFromBackup:
+            out.message = what + " could not be read and" + was + "restored from the backup.";
+            out.messageKr = kr + " 읽을 수 없어 백업에서 복구했습니다.";
+            break;
+        case LoadKind::Repaired:
+            out.message = what + " had invalid values, which were corrected.";
+            out.messageKr = kr + " 읽는 중 잘못된 값을 바로잡았습니다.";
+            break;
+        default:
+            out.message = what + " could not be read and" + was + "reset.";
+            out.messageKr = kr + " 읽을 수 없어 초기화했습니다.";
+            break;
     }
 }
 
@@ -45,68 +55,158 @@ void Note(std::string& detail, const std::string& line) {
     detail += line;
 }
 
-// Moves a damaged file out of the way and notes where it went.
-void SetAside(const fs::path& file, std::string& detail) {
+// Moves a file that will not be used as it is out of the way and notes where it went.
+MovedAside SetAside(const fs::path& file, std::string& detail) {
     MovedAside moved = MoveAside(file);
     if (moved.ok)
         Note(detail, "kept as " + moved.movedTo.filename().string());
     else
         Note(detail, moved.message);
+    return moved;
+}
+
+// One file as start-up finds it.
+template <class Record>
+struct Candidate {
+    ReadResult<Record> read;
+    Repairs repairs;  // the reader's and the owner's check's
+    bool usable() const { return read.ok(); }
+    bool clean() const { return read.ok() && repairs.empty(); }
+    // Damaged or repaired: not what was saved, so it is kept aside if it is not copied back.
+    bool keepAside() const { return read.status == ReadStatus::Damaged || (read.ok() && !repairs.empty()); }
+};
+
+template <class Record>
+Candidate<Record> Examine(const fs::path& path, ReadResult<Record> (*read)(const fs::path&),
+                          const LoadRules<Record>& rules) {
+    Candidate<Record> c{read(path), {}};
+    if (!c.read.ok()) return c;
+    c.repairs = std::move(c.read.repairs);
+    if (rules.check) rules.check(c.read.records, c.repairs);
+    return c;
+}
+
+template <class Record>
+std::string Problem(const fs::path& path, const Candidate<Record>& c) {
+    if (c.read.status == ReadStatus::Damaged) return c.read.message;
+    return path.filename().string() + ": " + c.repairs.Summary();
 }
 
 }  // namespace
 
+std::string ContentsOf(const fs::path& file, std::string* kr) {
+    Label l = LabelFor(file);
+    const std::string name = file.filename().string();
+    if (kr) *kr = l.kr ? l.kr : "저장 파일 " + name + "을(를)";
+    return l.en ? l.en : "The save file " + name;
+}
+
 template <class Record>
-Recovered<Record> LoadWithRecovery(const fs::path& file, ReadResult<Record> (*read)(const fs::path&)) {
+Recovered<Record> LoadWithRecovery(const fs::path& file, ReadResult<Record> (*read)(const fs::path&),
+                                   const LoadRules<Record>& rules) {
     Recovered<Record> out;
-    ReadResult<Record> main = read(file);
-    if (main.status == ReadStatus::Ok) {
+    Candidate<Record> main = Examine(file, read, rules);
+    if (main.clean()) {
         out.kind = LoadKind::Loaded;
-        out.records = std::move(main.records);
+        out.records = std::move(main.read.records);
         return out;
     }
 
     const fs::path backup = BackupPath(file);
-    if (main.status == ReadStatus::Missing) {
+    if (main.read.status == ReadStatus::Missing) {
         if (!FileExists(backup)) return out;  // a first run
         // Only a crash between setting the file aside and restoring it leaves this.
         Note(out.detail, file.filename().string() + ": missing, backup present");
     } else {
-        Note(out.detail, main.message);
-        SetAside(file, out.detail);
+        Note(out.detail, Problem(file, main));
     }
+    Candidate<Record> saved = Examine(backup, read, rules);
+    if (saved.read.status != ReadStatus::Missing && !saved.clean()) Note(out.detail, Problem(backup, saved));
 
-    ReadResult<Record> saved = read(backup);
-    if (saved.status == ReadStatus::Ok) {
+    if (saved.clean()) {
+        if (main.keepAside()) SetAside(file, out.detail);
         out.kind = LoadKind::RestoredFromBackup;
-        out.records = std::move(saved.records);
+        out.records = std::move(saved.read.records);
         // The backup stays as it is; the file becomes a copy of it.
         FileRead bytes = ReadWholeFile(backup);
         FileStatus put =
             bytes.ok() ? AtomicWrite(file, bytes.bytes, KeepBackup::No) : FileStatus::Fail(bytes.message);
         Note(out.detail, put ? "restored from " + backup.filename().string()
                              : "backup read but not copied back: " + put.message);
-        Tell(file, true, out.message, out.messageKr);
+        Tell(file, out.kind, out);
         return out;
     }
 
-    out.kind = LoadKind::Reset;
-    if (saved.status == ReadStatus::Damaged) {
-        Note(out.detail, saved.message);
-        SetAside(backup, out.detail);
-    } else {
-        Note(out.detail, "no backup");
+    // Neither is clean: the file's own records when it read, else the backup's, repaired.
+    Candidate<Record>* use = main.usable() ? &main : saved.usable() ? &saved : nullptr;
+    if (!use) {
+        out.kind = LoadKind::Reset;
+        if (main.keepAside()) SetAside(file, out.detail);
+        if (saved.keepAside()) SetAside(backup, out.detail);
+        if (saved.read.status == ReadStatus::Missing) Note(out.detail, "no backup");
+        Tell(file, out.kind, out);
+        return out;
     }
-    Tell(file, false, out.message, out.messageKr);
+    out.kind = use == &main ? LoadKind::Repaired : LoadKind::RestoredFromBackup;
+    out.records = std::move(use->read.records);
+    if (!rules.write) {
+        // Nothing to write a repaired file with: the files stay as they are.
+        if (main.read.status == ReadStatus::Damaged) SetAside(file, out.detail);
+        Tell(file, out.kind, out);
+        return out;
+    }
+    MovedAside moved;
+    if (main.keepAside()) moved = SetAside(file, out.detail);
+    // The file is gone now (or was missing): it is written anew, without staging a backup.
+    FileStatus put = main.keepAside() && !moved.ok ? FileStatus::Fail("the file was not moved aside")
+                                                   : rules.write(out.records, file);
+    if (put) {
+        Note(out.detail, "repaired records written back");
+        if (saved.keepAside()) SetAside(backup, out.detail);
+    } else {
+        Note(out.detail, "repaired records not written back: " + put.message);
+        // The next start finds the file as it was and repairs it again.
+        if (moved.ok && !FileExists(file)) {
+            std::error_code ec;
+            fs::rename(moved.movedTo, file, ec);
+        }
+    }
+    Tell(file, out.kind, out);
     return out;
 }
 
-template Recovered<PlayerData> LoadWithRecovery(const fs::path&, ReadResult<PlayerData> (*)(const fs::path&));
-template Recovered<SlotData> LoadWithRecovery(const fs::path&, ReadResult<SlotData> (*)(const fs::path&));
-template Recovered<InventoryData> LoadWithRecovery(const fs::path&,
-                                                   ReadResult<InventoryData> (*)(const fs::path&));
-template Recovered<BuildingData> LoadWithRecovery(const fs::path&,
-                                                  ReadResult<BuildingData> (*)(const fs::path&));
-template Recovered<SoundData> LoadWithRecovery(const fs::path&, ReadResult<SoundData> (*)(const fs::path&));
-template Recovered<TutorialData> LoadWithRecovery(const fs::path&,
-                                                  ReadResult<TutorialData> (*)(const fs::path&));
+#define INSTANTIATE(Record) template BAKEWORKS_LOAD_WITH_RECOVERY(Record);
+INSTANTIATE(PlayerData)
+INSTANTIATE(SlotData)
+INSTANTIATE(InventoryData)
+INSTANTIATE(BuildingData)
+INSTANTIATE(SoundData)
+INSTANTIATE(TutorialData)
+#undef INSTANTIATE
+
+// ---- failed saves ----------------------------------------------------------------------
+
+SaveFailures::Outcome SaveFailures::After(const fs::path& file, const FileStatus& saved) {
+    Outcome out;
+    State& s = files_[file.string()];
+    if (saved.ok) {
+        s.failing = false;
+        return out;
+    }
+    if (std::find(s.causes.begin(), s.causes.end(), saved.message) == s.causes.end()) {
+        s.causes.push_back(saved.message);
+        out.log = saved.message;
+    }
+    if (!s.failing) {
+        std::string kr;
+        out.message = ContentsOf(file, &kr) + " could not be saved.";
+        out.messageKr = kr + " 저장하지 못했습니다.";
+    }
+    s.failing = true;
+    return out;
+}
+
+bool SaveFailures::Failing(const fs::path& file) const {
+    auto it = files_.find(file.string());
+    return it != files_.end() && it->second.failing;
+}

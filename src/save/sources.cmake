@@ -3,4 +3,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/save/TextForms.cpp
   src/save/SaveFiles.cpp
   src/save/SaveRecovery.cpp
+  src/save/SaveRules.cpp
+  src/save/SaveNotices.cpp
 )

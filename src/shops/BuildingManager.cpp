@@ -11,7 +11,9 @@
 #include "platform/Physics.h"
 #include "platform/Reflect.h"
 #include "save/SaveFiles.h"
+#include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
+#include "save/SaveRules.h"
 #include "selling/ArrivalPoint.h"
 #include "shops/FloorTable.h"
 #include "ui/Localization.h"
@@ -59,7 +61,8 @@ const std::array<std::string, 7>* BuildingManager::SpritesFor(int n) const {
 void BuildingManager::Save() {
     if (!saveFileRead) return;
     std::vector<BuildingData> records{BuildingData(currentFloor, themeNum, hasSnowCityNight, hasSnowCityDay)};
-    WriteBuildingData(records, Paths::SaveFolder() + std::string(kBuildingFileName));
+    const std::string file = Paths::SaveFolder() + std::string(kBuildingFileName);
+    ReportSave(file, WriteBuildingData(records, file));
     ++saveCount;
 }
 
@@ -86,12 +89,15 @@ GameObject* BuildingManager::AddStorey(const FloorRow& row) {
 void BuildingManager::Load() {
     saveFileRead = true;
     const std::string file = Paths::SaveFolder() + std::string(kBuildingFileName);
-    auto loaded = LoadWithRecovery(file, ReadBuildingData);
-    if (!loaded.message.empty()) links::Info(loaded.messageKr, loaded.message);
-    if (loaded.kind == LoadKind::Reset || loaded.kind == LoadKind::RestoredFromBackup) {
-        // Slots of lost storeys are gone: the board puts their items back into storage.
-        if (auto* board = SlotManager::instance) board->releaseUnplaced = true;
-    }
+    const FloorsContent& table = board::Floors();
+    const BuildingRules limits{table.initialFloor, table.maxFloor, int32_t(table.themeSprites.size())};
+    // Slots of lost storeys are gone: the board puts their items back into storage.
+    auto loaded = LoadWithRecovery(
+        file, ReadBuildingData,
+        LoadRules<BuildingData>{WriteBuildingData, [limits](auto& records, Repairs& repairs) {
+                                    CheckBuilding(records, repairs, limits);
+                                }});
+    TellRecovery(file, loaded);
     if (loaded.useDefaults()) return;
     path = file;
     for (const BuildingData& rec : loaded.records) {

@@ -10,7 +10,9 @@
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "save/SaveFiles.h"
+#include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
+#include "save/SaveRules.h"
 #include "shops/GachaManager.h"
 #include "shops/InventorySlot.h"
 #include "ui/Localization.h"
@@ -58,12 +60,11 @@ void InventoryManager::ApplyRecords(const std::vector<InventoryData>& records) {
 void InventoryManager::Load() {
     saveFileRead = true;
     const std::string file = Paths::SaveFolder() + std::string(kInventoryFileName);
-    auto loaded = LoadWithRecovery(file, ReadInventoryData);
-    if (!loaded.message.empty()) links::Info(loaded.messageKr, loaded.message);
-    if (loaded.kind == LoadKind::RestoredFromBackup) {
-        // An older list may mark items for slots that now hold others: those go to storage.
-        if (auto* board = SlotManager::instance) board->releaseUnplaced = true;
-    }
+    // An older list may mark items for slots that now hold others: the board puts those back
+    // into storage when it is restored.
+    auto loaded = LoadWithRecovery(file, ReadInventoryData,
+                                   LoadRules<InventoryData>{WriteInventoryData, CheckInventory});
+    TellRecovery(file, loaded);
     if (!loaded.useDefaults()) {
         path = file;
         ApplyRecords(loaded.records);
@@ -97,7 +98,8 @@ void InventoryManager::Save() {
         records.emplace_back(int(i), items[i]->name, m ? m->currentDurability : 0, m && m->isEquip,
                              m ? m->equipSlotNumber : 999);
     }
-    WriteInventoryData(records, Paths::SaveFolder() + std::string(kInventoryFileName));
+    const std::string file = Paths::SaveFolder() + std::string(kInventoryFileName);
+    ReportSave(file, WriteInventoryData(records, file));
     ++saveCount;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
+#include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
@@ -24,24 +25,17 @@ void Tutorial::OnDestroy() {
 
 void Tutorial::Load() {
     const std::string file = Paths::SaveFolder() + std::string(kTutorialFileName);
-    Recovered<TutorialData> got = LoadWithRecovery(file, ReadTutorialData);
-    if (!got.message.empty()) {
-        InfoMessageManager::Tell(Tr(got.messageKr, got.message));
-        std::cerr << "bakeworks: " << got.detail << "\n";
-    }
+    Recovered<TutorialData> got =
+        LoadWithRecovery(file, ReadTutorialData, LoadRules<TutorialData>{WriteTutorialData, {}});
+    TellRecovery(file, got);
     if (got.useDefaults()) return;  // the flag keeps its value: the tutorial runs
     path = file;
     for (const TutorialData& d : got.records) isCheck = d.isCheck;
 }
 
 void Tutorial::Save() {
-    FileStatus st =
-        WriteTutorialData({TutorialData(isCheck)}, Paths::SaveFolder() + std::string(kTutorialFileName));
-    if (!st) {
-        std::cerr << "bakeworks: " << st.message << "\n";
-        InfoMessageManager::Tell(
-            Tr("튜토리얼 진행을 저장하지 못했습니다.", "Tutorial progress could not be saved."));
-    }
+    const std::string file = Paths::SaveFolder() + std::string(kTutorialFileName);
+    ReportSave(file, WriteTutorialData({TutorialData(isCheck)}, file));
 }
 
 BW_REFLECT(Tutorial) {

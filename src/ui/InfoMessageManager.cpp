@@ -1,5 +1,7 @@
 #include "ui/InfoMessageManager.h"
 
+#include <algorithm>
+
 #include "platform/Reflect.h"
 #include "ui/Widgets.h"
 
@@ -9,32 +11,72 @@ void InfoMessageManager::Awake() {
 }
 
 void InfoMessageManager::Start() {
-    if (pending_.empty()) return;
-    std::string all;
-    for (const std::string& m : pending_) all += (all.empty() ? "" : "\n") + m;
-    pending_.clear();
-    OpenInfoMessageUI(all);
+    if (!held_) ShowNext();
 }
 
 void InfoMessageManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    shownInTurn_ = 0;
 }
 
 void InfoMessageManager::OpenInfoMessageUI(const std::string& message) {
     if (infoText) infoText->text = message;
+    if (noticeCountText) noticeCountText->text.clear();
     if (infoMessageUI) infoMessageUI->SetActive(true);
 }
 
 void InfoMessageManager::CloseInfoMessageUI() {
     if (infoText) infoText->text.clear();
+    if (noticeCountText) noticeCountText->text.clear();
     if (infoMessageUI) infoMessageUI->SetActive(false);
+    if (held_ || pending_.empty()) {
+        shownInTurn_ = 0;
+        return;
+    }
+    ShowNext();
 }
 
-void InfoMessageManager::Tell(const std::string& message) {
-    if (instance && instance->started())
-        instance->OpenInfoMessageUI(message);
+void InfoMessageManager::ShowNext() {
+    if (pending_.empty()) return;
+    Pending next = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    OpenInfoMessageUI(next.text);
+    ++shownInTurn_;
+    ShowCount();
+}
+
+void InfoMessageManager::ShowCount() {
+    const int total = shownInTurn_ + int(pending_.size());
+    if (noticeCountText)
+        noticeCountText->text = total > 1 ? std::to_string(shownInTurn_) + " / " + std::to_string(total) : "";
+}
+
+void InfoMessageManager::Tell(const std::string& message, Notice rank) {
+    // After every notice of the same or a higher rank: equal ranks keep the order they came in.
+    auto at = std::upper_bound(pending_.begin(), pending_.end(), rank,
+                               [](Notice r, const Pending& p) { return r < p.rank; });
+    pending_.insert(at, Pending{rank, message});
+    InfoMessageManager* m = instance;
+    if (held_ || !m || !m->started()) return;
+    if (shownInTurn_ > 0)
+        m->ShowCount();  // a notice is showing: this one waits its turn, and the counter says so
     else
-        pending_.push_back(message);
+        m->ShowNext();
+}
+
+void InfoMessageManager::HoldNotices() {
+    held_ = true;
+}
+
+void InfoMessageManager::ShowNotices() {
+    held_ = false;
+    if (instance && instance->started() && shownInTurn_ == 0) instance->ShowNext();
+}
+
+void InfoMessageManager::ClearPending() {
+    pending_.clear();
+    held_ = false;
+    shownInTurn_ = 0;
 }
 
 InfoMessageManager* BuildInfoMessage(GameObject* canvas) {
@@ -44,17 +86,22 @@ InfoMessageManager* BuildInfoMessage(GameObject* canvas) {
         ui::MakePanel(canvas, "InfoMessageUI", {620, 380}, "Notice", [m] { m->CloseInfoMessageUI(); });
     Label* text = ui::Text(p.card, "InfoText", {0, 10}, "", 30, palette::kText);
     text->maxWidth = 540;
+    // In the header band, left of the title: which of several notices this is.
+    Label* count = ui::Text(p.card, "NoticeCount", {-230, 138}, "", 28, palette::kOutline);
+    count->sortingOrder = 101;
     ui::TextButton(p.card, "InfoOkBtn", {0, -125}, {240, 88}, "OK", [m] { m->CloseInfoMessageUI(); });
     // Above every other panel: a message may come while one is open.
     ui::SetSortingOrder(p.root, ui::layer::kMessage);
     m->infoMessageUI = p.root;
     m->infoText = text;
+    m->noticeCountText = count;
     return m;
 }
 
 BW_REFLECT(InfoMessageManager) {
     r.field("infoMessageUI", &InfoMessageManager::infoMessageUI);
     r.field("infoText", &InfoMessageManager::infoText);
+    r.field("noticeCountText", &InfoMessageManager::noticeCountText);
     r.op("OpenInfoMessageUI", &InfoMessageManager::OpenInfoMessageUI);
     r.op("CloseInfoMessageUI", &InfoMessageManager::CloseInfoMessageUI);
 }

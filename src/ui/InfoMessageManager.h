@@ -5,13 +5,30 @@
 #include "platform/Engine.h"
 #include "platform/Render.h"
 
-// The one-line message pop-up of the play scene: refusals, confirmations, and what start-up had to
-// repair. A new message replaces the one shown; it stays until closed.
+// Notices: what the player must hear about even when several things go wrong at once (start-up
+// repaired or reset saved files, saves fail). They wait in one list, most important first, and
+// show one after another in the pop-up; closing one shows the next, and a counter ("1 / 3") says
+// how many there are. While the play scene loads they are held, so they come in the order of
+// importance rather than the order of loading. Later features add a rank where it belongs.
+enum class Notice {
+    PlayerProgress,  // Player.xml: level and currencies
+    Inventory,       // what the player owns
+    Board,           // where it stands
+    Building,
+    Tutorial,
+    SavedRecords,  // the key-value store: time away, the stand's stock
+    SoundSettings,
+    Other,
+};
+
+// The one-line message pop-up of the play scene: refusals, confirmations, and notices. A refusal or
+// confirmation replaces the message shown; it stays until closed.
 class InfoMessageManager : public Component {
   public:
     BW_INSTANCE(InfoMessageManager);
     GameObject* infoMessageUI = nullptr;
     Label* infoText = nullptr;
+    Label* noticeCountText = nullptr;  // "2 / 3" while a list of notices shows, else empty
 
     void Awake() override;
     void Start() override;
@@ -19,15 +36,28 @@ class InfoMessageManager : public Component {
     void OpenInfoMessageUI(const std::string& message);
     void CloseInfoMessageUI();
 
-    // For code that may run before the pop-up exists (start-up loads the settings and the tutorial
-    // flag in the start scene): shown at once when there is a pop-up, else kept and shown when the
-    // next one starts. Several kept messages are shown together, one per line.
-    static void Tell(const std::string& message);
-    static const std::vector<std::string>& Pending() { return pending_; }
-    static void ClearPending() { pending_.clear(); }
+    // Adds a notice. It shows at once when the pop-up is free, after the notices before it
+    // otherwise; told before any pop-up exists (the start scene loads the settings and the
+    // tutorial flag), it shows when the next one starts.
+    static void Tell(const std::string& message, Notice rank = Notice::Other);
+    // Start-up: notices wait until ShowNotices.
+    static void HoldNotices();
+    static void ShowNotices();
+
+    struct Pending {
+        Notice rank;
+        std::string text;
+    };
+    static const std::vector<Pending>& Waiting() { return pending_; }
+    static void ClearPending();
 
   private:
-    static inline std::vector<std::string> pending_;
+    void ShowNext();
+    void ShowCount();
+
+    static inline std::vector<Pending> pending_;
+    static inline bool held_ = false;
+    static inline int shownInTurn_ = 0;  // notices shown since the pop-up was last free
 };
 
 // The pop-up itself, hidden, under the canvas; returns the manager.

@@ -4,7 +4,9 @@
 
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
+#include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
+#include "save/SaveRules.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 
@@ -87,11 +89,9 @@ void SoundManager::SetBgm() {
 
 void SoundManager::Load() {
     const std::string file = Paths::SaveFolder() + std::string(kSettingFileName);
-    Recovered<SoundData> got = LoadWithRecovery(file, ReadSoundData);
-    if (!got.message.empty()) {
-        InfoMessageManager::Tell(Tr(got.messageKr, got.message));
-        std::cerr << "bakeworks: " << got.detail << "\n";
-    }
+    Recovered<SoundData> got =
+        LoadWithRecovery(file, ReadSoundData, LoadRules<SoundData>{WriteSoundData, CheckSound});
+    TellRecovery(file, got);
     if (got.useDefaults()) {
         envSound = 2;
         bgmSound = 1;
@@ -105,13 +105,8 @@ void SoundManager::Load() {
 }
 
 void SoundManager::Save() {
-    FileStatus st =
-        WriteSoundData({SoundData(envSound, bgmSound)}, Paths::SaveFolder() + std::string(kSettingFileName));
-    if (!st) {
-        std::cerr << "bakeworks: " << st.message << "\n";
-        InfoMessageManager::Tell(
-            Tr("사운드 설정을 저장하지 못했습니다.", "Sound settings could not be saved."));
-    }
+    const std::string file = Paths::SaveFolder() + std::string(kSettingFileName);
+    ReportSave(file, WriteSoundData({SoundData(envSound, bgmSound)}, file));
 }
 
 void MusicSource::Start() {

@@ -139,7 +139,8 @@ TEST_P(DamagedSave, StartUpGoesOnSetsTheFileAsideAndTellsThePlayer) {
     const std::string what = c.file == "Player.xml"    ? "Player data"
                              : c.file == "Setting.xml" ? "Sound settings"
                                                        : "Tutorial progress";
-    EXPECT_EQ(game.InfoText(), what + " could not be read and was reset.");
+    const std::string was = c.file == "Setting.xml" ? " were " : " was ";
+    EXPECT_EQ(game.InfoText(), what + " could not be read and" + was + "reset.");
     if (c.file == "Player.xml") {
         EXPECT_EQ(PlayerManager::instance->level, 1);
         EXPECT_EQ(PlayerManager::instance->dollar, 300);
@@ -176,6 +177,7 @@ TEST_F(SceneFlow, ADamagedPlayerFileComesBackFromItsBackup) {
     game.Run(0.1);
     EXPECT_EQ(PlayerManager::instance->level, 6);
     EXPECT_EQ(PlayerManager::instance->dollar, 800);
+    game.Run(2.5);  // what start-up has to tell comes once the loading routine is done
     EXPECT_EQ(game.InfoText(), "플레이어 정보를 읽을 수 없어 백업에서 복구했습니다.");
     EXPECT_TRUE(FileExists(dir / "Player.xml.damaged-1"));
 }

@@ -23,6 +23,7 @@ struct Outcome {
     ReadStatus status = ReadStatus::Missing;
     std::string message;
     std::size_t records = 0;
+    std::size_t repairs = 0;  // lenient values that did not convert
 };
 
 // One of the six files, seen the same way whatever its record type.
@@ -51,7 +52,7 @@ SaveFile Make(std::string name, std::string root, std::string element, std::vect
                 if (r.status == ReadStatus::Damaged) {
                     EXPECT_TRUE(r.records.empty()) << r.message;
                 }
-                return Outcome{r.status, r.message, r.records.size()};
+                return Outcome{r.status, r.message, r.records.size(), r.repairs.count};
             },
             [write, sample](const fs::path& p) {
                 ASSERT_TRUE(write({sample, sample}, p).ok);
@@ -239,7 +240,8 @@ TEST(DamagedSaveFiles, AStrictNumberOutOfRangeFailsTheRead) {
 }
 
 TEST(DamagedSaveFiles, ALenientNumberOutOfRangeReadsAsIfAbsent) {
-    // Never wrapped, never infinite, never NaN: the field keeps its empty value.
+    // Never wrapped, never infinite, never NaN: the field keeps its empty value. Unlike an absent
+    // value it is noted as a repair, so that start-up prefers a backup that reads clean.
     struct Case {
         const char* file;
         const char* attribute;
@@ -268,6 +270,8 @@ TEST(DamagedSaveFiles, ALenientNumberOutOfRangeReadsAsIfAbsent) {
         EditFile(
             dir / "absent.xml", [&](pugi::xml_node e) { e.remove_attribute(c.attribute); }, 1);
         EXPECT_TRUE(f.sameRecords(dir / "bad.xml", dir / "absent.xml"));
+        EXPECT_EQ(f.read(dir / "bad.xml").repairs, 1u);
+        EXPECT_EQ(f.read(dir / "absent.xml").repairs, 0u);
     }
 }
 

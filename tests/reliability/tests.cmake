@@ -3,4 +3,5 @@ bakeworks_test(reliability
   reliability/kv_store_damage_test.cpp
   reliability/json_damage_test.cpp
   reliability/console_damage_test.cpp
+  reliability/startup_damage_test.cpp
 )

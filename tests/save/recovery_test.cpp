@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "SaveTestXml.h"
 #include "TestFolder.h"
 #include "save/SaveRecovery.h"
+#include "save/SaveRules.h"
 
 namespace {
 
@@ -104,6 +106,105 @@ TEST_F(Recovery, StartUpGoesOnWhenTheDamagedFileCannotBeSetAside) {
     // The backup is not replaced by the damaged file.
     EXPECT_EQ(ReadPlayerData(file).records, std::vector<PlayerData>{first});
     EXPECT_EQ(ReadPlayerData(backup).records, std::vector<PlayerData>{first});
+}
+
+// A player file whose Dollar is `dollar` (plain text), the other values those of `second`.
+std::string PlayerWithDollar(const std::string& dollar) {
+    return BuildXml("currentPlayerData", {{"PlayerData",
+                                           {{"Level", Enc("4")},
+                                            {"CurrentExp", Enc("20")},
+                                            {"Dollar", Enc(dollar)},
+                                            {"Gold", Enc("2")},
+                                            {"MaxSpace", Enc("20")}}}});
+}
+
+const LoadRules<PlayerData> kPlayerRules{
+    WritePlayerData, [](std::vector<PlayerData>& r, Repairs& repairs) { CheckPlayer(r, repairs, {20}); }};
+
+TEST_F(Recovery, AValueThatDoesNotConvertGivesWayToACleanBackup) {
+    for (const char* dollar : {"NaN", "Infinity", "-Infinity", "1E+400", "12,300"}) {
+        SCOPED_TRACE(dollar);
+        TestFolder folder;
+        const auto f = folder / "Player.xml";
+        ASSERT_TRUE(WritePlayerData({first}, f).ok);
+        ASSERT_TRUE(WritePlayerData({first}, f).ok);  // the backup holds 500 dollars
+        WriteText(f, PlayerWithDollar(dollar));
+        Recovered<PlayerData> r = LoadWithRecovery(f, ReadPlayerData, kPlayerRules);
+        EXPECT_EQ(r.kind, LoadKind::RestoredFromBackup);
+        EXPECT_EQ(r.records, std::vector<PlayerData>{first});
+        EXPECT_EQ(r.message, "Player data could not be read and was restored from the backup.");
+        EXPECT_NE(r.detail.find("attribute Dollar of record 1 is not a number"), std::string::npos)
+            << r.detail;
+        EXPECT_EQ(ReadText(folder / "Player.xml.damaged-1"), PlayerWithDollar(dollar));
+        EXPECT_EQ(LoadWithRecovery(f, ReadPlayerData, kPlayerRules).kind, LoadKind::Loaded);
+    }
+}
+
+TEST_F(Recovery, WithoutACleanBackupTheRepairedRecordsAreUsedAndWrittenBackClean) {
+    const std::string found = PlayerWithDollar("NaN");
+    for (const char* backupHolds : {"nothing", "garbage", "NaN too"}) {
+        SCOPED_TRACE(backupHolds);
+        TestFolder folder;
+        const auto f = folder / "Player.xml";
+        WriteText(f, found);
+        if (std::string(backupHolds) == "garbage") WriteText(folder / "Player.xml.bak", "garbage");
+        if (std::string(backupHolds) == "NaN too") WriteText(folder / "Player.xml.bak", found);
+        Recovered<PlayerData> r = LoadWithRecovery(f, ReadPlayerData, kPlayerRules);
+        EXPECT_EQ(r.kind, LoadKind::Repaired);
+        EXPECT_FALSE(r.useDefaults());
+        // The lenient value: dollars 0, the rest as read.
+        EXPECT_EQ(r.records, (std::vector<PlayerData>{{4, 20, 0, 2, 20}}));
+        EXPECT_EQ(r.message, "Player data had invalid values, which were corrected.");
+        EXPECT_EQ(r.messageKr, "플레이어 정보를 읽는 중 잘못된 값을 바로잡았습니다.");
+        // Kept as found; the file itself now reads clean, so the next start tells nothing.
+        EXPECT_EQ(ReadText(folder / "Player.xml.damaged-1"), found);
+        EXPECT_EQ(FileExists(folder / "Player.xml.bak.damaged-1"), std::string(backupHolds) != "nothing");
+        EXPECT_FALSE(FileExists(folder / "Player.xml.bak"));
+        Recovered<PlayerData> next = LoadWithRecovery(f, ReadPlayerData, kPlayerRules);
+        EXPECT_EQ(next.kind, LoadKind::Loaded);
+        EXPECT_EQ(next.records, r.records);
+    }
+}
+
+TEST_F(Recovery, WhenTheFileIsDamagedABackupThatNeedsRepairsIsBetterThanNothing) {
+    WriteText(file, "garbage");
+    WriteText(backup, PlayerWithDollar("NaN"));
+    Recovered<PlayerData> r = LoadWithRecovery(file, ReadPlayerData, kPlayerRules);
+    EXPECT_EQ(r.kind, LoadKind::RestoredFromBackup);
+    EXPECT_EQ(r.records, (std::vector<PlayerData>{{4, 20, 0, 2, 20}}));
+    EXPECT_EQ(dir.Names(),
+              (std::vector<std::string>{"Player.xml", "Player.xml.bak.damaged-1", "Player.xml.damaged-1"}));
+    EXPECT_EQ(LoadWithRecovery(file, ReadPlayerData, kPlayerRules).kind, LoadKind::Loaded);
+}
+
+TEST_F(Recovery, AbsentAndEmptyValuesAreTheLenientReadingNotARepair) {
+    SaveTwice();
+    for (const std::string& xml :
+         {PlayerWithDollar(""), PlayerWithDollar("  "),
+          BuildXml("currentPlayerData", {{"PlayerData", {{"Level", Enc("4")}, {"MaxSpace", Enc("20")}}}})}) {
+        WriteText(file, xml);
+        Recovered<PlayerData> r = LoadWithRecovery(file, ReadPlayerData, kPlayerRules);
+        EXPECT_EQ(r.kind, LoadKind::Loaded);
+        ASSERT_EQ(r.records.size(), 1u);
+        EXPECT_EQ(r.records[0].dollar, 0);
+        EXPECT_TRUE(r.message.empty());
+    }
+    EXPECT_EQ(ReadPlayerData(backup).records, std::vector<PlayerData>{first});  // never needed
+}
+
+TEST_F(Recovery, ARepairThatCannotBeWrittenBackLeavesTheFileAsFound) {
+    const std::string found = PlayerWithDollar("NaN");
+    WriteText(file, found);
+    {
+        ScopedFileFaults faults;
+        FileFaults::FillDisk(0);
+        Recovered<PlayerData> r = LoadWithRecovery(file, ReadPlayerData, kPlayerRules);
+        EXPECT_EQ(r.kind, LoadKind::Repaired);  // the game still gets the repaired records
+        EXPECT_EQ(r.records.at(0).dollar, 0);
+        EXPECT_NE(r.detail.find("not written back"), std::string::npos) << r.detail;
+    }
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"Player.xml"});
+    EXPECT_EQ(ReadText(file), found);
 }
 
 TEST_F(Recovery, EveryFileHasItsOwnPlayerFacingName) {

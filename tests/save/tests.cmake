@@ -5,4 +5,6 @@ bakeworks_test(save
   save/files_test.cpp
   save/recovery_test.cpp
   save/kv_store_test.cpp
+  save/save_faults_test.cpp
+  save/rules_test.cpp
 )

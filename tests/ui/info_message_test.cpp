@@ -33,18 +33,53 @@ TEST_F(InfoMessage, TheLastMessageWinsAndClosingEmptiesIt) {
 }
 
 TEST_F(InfoMessage, WhatIsToldBeforeThePopUpExistsShowsWhenItStarts) {
-    InfoMessageManager::Tell("Sound settings could not be read and were reset.");
-    InfoMessageManager::Tell("Tutorial progress could not be read and was reset.");
+    InfoMessageManager::Tell("Sound settings could not be read and were reset.", Notice::SoundSettings);
+    InfoMessageManager::Tell("Tutorial progress could not be read and was reset.", Notice::Tutorial);
     engine.LoadSceneNow("Bare");
     EXPECT_FALSE(Shown());  // not before the scene's first frame
     engine.Tick(0.02f);
     EXPECT_TRUE(Shown());
-    EXPECT_EQ(m->infoText->text,
-              "Sound settings could not be read and were reset.\nTutorial progress could not be read and was "
-              "reset.");
-    EXPECT_TRUE(InfoMessageManager::Pending().empty());
-    InfoMessageManager::Tell("Coming soon.");  // once it runs, at once
+    // One after another, the tutorial before the sound settings, each saying how many there are.
+    EXPECT_EQ(m->infoText->text, "Tutorial progress could not be read and was reset.");
+    EXPECT_EQ(m->noticeCountText->text, "1 / 2");
+    m->CloseInfoMessageUI();
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(m->infoText->text, "Sound settings could not be read and were reset.");
+    EXPECT_EQ(m->noticeCountText->text, "2 / 2");
+    m->CloseInfoMessageUI();
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(InfoMessageManager::Waiting().empty());
+    InfoMessageManager::Tell("Coming soon.");  // once it runs, at once, with no counter
     EXPECT_EQ(m->infoText->text, "Coming soon.");
+    EXPECT_EQ(m->noticeCountText->text, "");
+}
+
+TEST_F(InfoMessage, HeldNoticesComeMostImportantFirstAndNoneIsLost) {
+    engine.LoadSceneNow("Bare");
+    engine.Tick(0.02f);
+    InfoMessageManager::HoldNotices();  // as the play scene's loading routine does
+    InfoMessageManager::Tell("sound", Notice::SoundSettings);
+    InfoMessageManager::Tell("inventory", Notice::Inventory);
+    InfoMessageManager::Tell("board", Notice::Board);
+    InfoMessageManager::Tell("player", Notice::PlayerProgress);
+    InfoMessageManager::Tell("board again", Notice::Board);
+    EXPECT_FALSE(Shown());
+    InfoMessageManager::ShowNotices();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 10 && Shown(); ++i) {
+        seen.push_back(m->infoText->text);
+        if (seen.size() == 2) InfoMessageManager::Tell("a failed save", Notice::Other);  // while they show
+        m->CloseInfoMessageUI();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"player", "inventory", "board", "board again", "sound",
+                                              "a failed save"}));
+    // A refusal while notices wait replaces the one shown, as any message does; the rest follow.
+    InfoMessageManager::Tell("first", Notice::Other);
+    InfoMessageManager::Tell("second", Notice::Other);
+    m->OpenInfoMessageUI("The amount is not enough.");
+    EXPECT_EQ(m->noticeCountText->text, "");
+    m->CloseInfoMessageUI();
+    EXPECT_EQ(m->infoText->text, "second");
 }
 
 TEST_F(InfoMessage, TheOkButtonCloses) {

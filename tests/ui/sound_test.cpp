@@ -78,14 +78,30 @@ TEST_F(Sound, MusicButtonAtFiveMutesAndTheSavedLevelWaitsForTheSettingsPanel) {
 }
 
 TEST_F(Sound, ALevelOutsideTheRangeIsLeftAlone) {
-    ASSERT_TRUE(WriteSoundData({{9, -1}}, dir / "Setting.xml").ok);
     GameRun game(dir.path());
     SoundManager* s = SoundManager::instance;
+    s->envSound = 9;
+    s->bgmSound = -1;
     s->SetEnvSound();
     s->SetBgmSound();
     EXPECT_EQ(s->envSound, 9);
     EXPECT_EQ(s->bgmSound, -1);
     EXPECT_EQ(Effects(), (std::vector<float>{0.5f, 0.4f, 0.3f}));
+}
+
+TEST_F(Sound, ASavedLevelOutsideTheRangeComesBackInsideItAndIsToldOnce) {
+    ASSERT_TRUE(WriteSoundData({{9, -1}}, dir / "Setting.xml").ok);
+    {
+        GameRun game(dir.path());
+        EXPECT_EQ(SoundManager::instance->envSound, 5);
+        EXPECT_EQ(SoundManager::instance->bgmSound, 0);
+        ASSERT_EQ(InfoMessageManager::Waiting().size(), 1u);
+        EXPECT_EQ(InfoMessageManager::Waiting()[0].text,
+                  "Sound settings had invalid values, which were corrected.");
+    }
+    EXPECT_EQ(Saved(), SoundData(5, 0));  // written back at once
+    GameRun game(dir.path());
+    EXPECT_TRUE(InfoMessageManager::Waiting().empty());
 }
 
 }  // namespace

@@ -1,0 +1,320 @@
+// Save files that read but hold what the game never writes, started as a player starts the game:
+// a record given twice, values that do not convert, values outside their range, several damaged
+// files at once. Each row says what the game must hold afterwards and what the player is told, in
+// order; a second start must hold the same and tell nothing (the repair was written back).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/BoardTestKit.h"
+#include "save/SaveTestXml.h"
+#include "shops/BuildingManager.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Attrs = std::vector<std::pair<std::string, std::string>>;  // attribute, plain value
+
+XmlRecord Record(const std::string& element, const Attrs& plain) {
+    XmlRecord r{element, {}};
+    for (const auto& [name, value] : plain) r.attributes.push_back({name, Enc(value)});
+    return r;
+}
+
+const char* const kMachines[] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White",
+                                 "1_Oven_Black"};
+const char* const kProducts[] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
+
+Attrs PlayerAttrs(const std::string& dollar = "12300") {
+    return {{"Level", "7"}, {"CurrentExp", "40"}, {"Dollar", dollar}, {"Gold", "4"}, {"MaxSpace", "25"}};
+}
+std::string PlayerXml(const Attrs& a) {
+    return BuildXml("currentPlayerData", {Record("PlayerData", a)});
+}
+// The starting line after some play: five slots, each a rail and a machine worn to 480.
+std::vector<XmlRecord> BoardRecords() {
+    std::vector<XmlRecord> out;
+    for (int i = 0; i < 5; ++i)
+        out.push_back(Record("SlotData", {{"SlotNumber", std::to_string(i)},
+                                          {"RailName", "1_Rail"},
+                                          {"LeftCheck", "False"},
+                                          {"MachineName", kMachines[i]},
+                                          {"Durability", "480"},
+                                          {"ProductionItemName", kProducts[i]}}));
+    return out;
+}
+std::vector<XmlRecord> InventoryRecords() {
+    std::vector<XmlRecord> out;
+    auto add = [&](const std::string& name, int slot) {
+        out.push_back(Record("InvenData", {{"SlotNumber", std::to_string(out.size())},
+                                           {"ItemName", name},
+                                           {"Durability", "480"},
+                                           {"IsEquip", "True"},
+                                           {"EquipSlotNumber", std::to_string(slot)}}));
+    };
+    for (int i = 0; i < 5; ++i) add(kMachines[i], i);
+    for (int i = 0; i < 5; ++i) add("1_Rail", i);
+    return out;
+}
+
+// A saved game: every file, each saved twice so that its backup is a good copy of it.
+void WriteGame(const TestFolder& dir) {
+    const std::map<std::string, std::string> files = {
+        {"Player.xml", PlayerXml(PlayerAttrs())},
+        {"Slot.xml", BuildXml("currentSlotData", BoardRecords())},
+        {"Inventory.xml", BuildXml("currentInvenData", InventoryRecords())},
+        {"Building.xml",
+         BuildXml("currentBuildingData", {Record("BuildingData", {{"CurrentFloor", "3"},
+                                                                  {"ThemeNum", "0"},
+                                                                  {"HasSnowCityNight", "False"},
+                                                                  {"HasSnowCityDay", "False"}})})},
+        {"Setting.xml",
+         BuildXml("currentSoundData", {Record("SoundData", {{"EnvSound", "3"}, {"BgmSound", "2"}})})},
+    };
+    for (const auto& [name, xml] : files) {
+        WriteText(dir / name, xml);
+        WriteText(dir / (name + ".bak"), xml);
+    }
+}
+
+// The first record element of a file, repeated right after it.
+void RepeatFirstRecord(const fs::path& file) {
+    std::string xml = ReadText(file);
+    std::size_t from = xml.find("  <SlotData"), to = xml.find('\n', from) + 1;
+    xml.insert(to, xml.substr(from, to - from));
+    WriteText(file, xml);
+}
+
+// Every notice of this start, in the order shown; each is closed to see the next.
+std::vector<std::string> Told() {
+    std::vector<std::string> told;
+    for (int i = 0; i < 20; ++i) {
+        std::string shown = BoardGame::Info();
+        if (shown.empty()) break;
+        told.push_back(shown);
+        BoardGame::CloseInfo();
+    }
+    return told;
+}
+
+PlayerManager& Player() {
+    return BoardGame::Player();
+}
+int Placed() {
+    int n = 0;
+    for (Slot* s : SlotManager::instance->slots) n += (s->rail != nullptr) + (s->machine != nullptr);
+    return n;
+}
+
+struct StartCase {
+    std::string what;
+    std::function<void(const TestFolder&)> damage;  // after WriteGame
+    std::function<void()> expect;                   // checked after both starts
+    std::vector<std::string> told;                  // the first start's notices, in order
+};
+
+const std::string kPlayerRestored = "Player data could not be read and was restored from the backup.";
+const std::string kPlayerCorrected = "Player data had invalid values, which were corrected.";
+const std::string kBoardCorrected = "The factory board had invalid values, which were corrected.";
+
+std::vector<StartCase> Cases() {
+    std::vector<StartCase> cases = {
+        {"a board record repeated, no backup",
+         [](const TestFolder& dir) {
+             RepeatFirstRecord(dir / "Slot.xml");
+             fs::remove(dir / "Slot.xml.bak");
+         },
+         [] {
+             // Every slot is back with its own machine, and nothing is stranded in the inventory.
+             ASSERT_EQ(Placed(), 10);
+             for (int i = 0; i < 5; ++i) {
+                 ASSERT_NE(BoardGame::S(i)->machine, nullptr) << i;
+                 EXPECT_EQ(BoardGame::S(i)->machine->name, kMachines[i]);
+                 EXPECT_EQ(BoardGame::Rec(BoardGame::S(i)->machine)->currentDurability, 480);
+             }
+             for (GameObject* o : BoardGame::Inv().items) EXPECT_TRUE(BoardGame::Rec(o)->isEquip) << o->name;
+         },
+         {kBoardCorrected}},
+        {"a board record repeated, with a clean backup",
+         [](const TestFolder& dir) { RepeatFirstRecord(dir / "Slot.xml"); },
+         [] { EXPECT_EQ(Placed(), 10); },
+         {"The factory board could not be read and was restored from the backup."}},
+        {"an empty Dollar is the lenient zero and the backup stays unused",
+         [](const TestFolder& dir) { WriteText(dir / "Player.xml", PlayerXml(PlayerAttrs(""))); },
+         [] {
+             EXPECT_EQ(Player().dollar, 0);
+             EXPECT_EQ(Player().level, 7);
+         },
+         {}},
+        {"Level, Dollar, MaxSpace out of range and a damaged backup",
+         [](const TestFolder& dir) {
+             WriteText(dir / "Player.xml",
+                       PlayerXml({{"Level", "-3"}, {"Dollar", "NaN"}, {"Gold", "4"}, {"MaxSpace", "-1"}}));
+             WriteText(dir / "Player.xml.bak", "<currentPlayerData><PlayerData");
+         },
+         [] {
+             EXPECT_EQ(Player().level, 1);
+             EXPECT_EQ(Player().dollar, 0);  // the lenient value, nothing better being left
+             EXPECT_EQ(Player().gold, 4);
+             EXPECT_EQ(BoardGame::Inv().maxSpace, 20);
+         },
+         {kPlayerCorrected}},
+        {"Level NaN, MaxSpace 0, no backup",
+         [](const TestFolder& dir) {
+             WriteText(dir / "Player.xml",
+                       PlayerXml({{"Level", "NaN"}, {"Dollar", "50"}, {"MaxSpace", "0"}}));
+             fs::remove(dir / "Player.xml.bak");
+         },
+         [] {
+             EXPECT_EQ(Player().level, 1);
+             EXPECT_EQ(Player().dollar, 50);
+             EXPECT_EQ(BoardGame::Inv().maxSpace, 20);
+         },
+         {kPlayerCorrected}},
+        {"CurrentFloor 2147483647, ThemeNum 7",
+         [](const TestFolder& dir) {
+             WriteText(
+                 dir / "Building.xml",
+                 BuildXml("currentBuildingData",
+                          {Record("BuildingData", {{"CurrentFloor", "2147483647"}, {"ThemeNum", "7"}})}));
+             fs::remove(dir / "Building.xml.bak");
+         },
+         [] {
+             EXPECT_EQ(BuildingManager::instance->currentFloor, 11);  // the top of the floor table
+             EXPECT_EQ(BuildingManager::instance->themeNum, 2);
+             EXPECT_EQ(SlotManager::instance->slots.size(), 50u);
+         },
+         {"The building had invalid values, which were corrected."}},
+        {"CurrentFloor -1",
+         [](const TestFolder& dir) {
+             WriteText(dir / "Building.xml",
+                       BuildXml("currentBuildingData", {Record("BuildingData", {{"CurrentFloor", "-1"}})}));
+             fs::remove(dir / "Building.xml.bak");
+         },
+         [] {
+             EXPECT_EQ(BuildingManager::instance->currentFloor, 2);
+             EXPECT_EQ(SlotManager::instance->slots.size(), 5u);
+         },
+         {"The building had invalid values, which were corrected."}},
+        {"sound levels 9 and -1",
+         [](const TestFolder& dir) {
+             WriteText(dir / "Setting.xml",
+                       BuildXml("currentSoundData",
+                                {Record("SoundData", {{"EnvSound", "9"}, {"BgmSound", "-1"}})}));
+             fs::remove(dir / "Setting.xml.bak");
+         },
+         [] {
+             EXPECT_EQ(SoundManager::instance->envSound, 5);
+             EXPECT_EQ(SoundManager::instance->bgmSound, 0);
+         },
+         {"Sound settings had invalid values, which were corrected."}},
+        {"an EquipSlotNumber that is no slot, and a stored item marked for a slot",
+         [](const TestFolder& dir) {
+             auto records = InventoryRecords();
+             records.push_back(Record("InvenData", {{"ItemName", "2_Oven_Blue"},
+                                                    {"Durability", "300"},
+                                                    {"IsEquip", "True"},
+                                                    {"EquipSlotNumber", "-5"}}));
+             records.push_back(Record("InvenData", {{"ItemName", "1_Rail"},
+                                                    {"Durability", "0"},
+                                                    {"IsEquip", "False"},
+                                                    {"EquipSlotNumber", "2"}}));
+             WriteText(dir / "Inventory.xml", BuildXml("currentInvenData", records));
+             fs::remove(dir / "Inventory.xml.bak");
+         },
+         [] {
+             ASSERT_EQ(BoardGame::Inv().items.size(), 12u);
+             for (GameObject* o : {BoardGame::Inv().items[10], BoardGame::Inv().items[11]}) {
+                 EXPECT_FALSE(BoardGame::Rec(o)->isEquip) << o->name;
+                 EXPECT_EQ(BoardGame::Rec(o)->equipSlotNumber, 999) << o->name;
+             }
+             EXPECT_EQ(Placed(), 10);
+         },
+         {"The inventory had invalid values, which were corrected."}},
+        {"100,000 inventory records",
+         [](const TestFolder& dir) {
+             auto records = InventoryRecords();
+             records.resize(100'000, Record("InvenData", {{"ItemName", "1_Rail"},
+                                                          {"Durability", "0"},
+                                                          {"IsEquip", "False"},
+                                                          {"EquipSlotNumber", "999"}}));
+             WriteText(dir / "Inventory.xml", BuildXml("currentInvenData", records));
+             fs::remove(dir / "Inventory.xml.bak");
+         },
+         [] {
+             EXPECT_EQ(BoardGame::Inv().items.size(), 2000u);
+             EXPECT_EQ(Placed(), 10);
+         },
+         {"The inventory had invalid values, which were corrected."}},
+        {"Player.xml and its backup, Inventory.xml and Setting.xml damaged together",
+         [](const TestFolder& dir) {
+             for (const char* name : {"Player.xml", "Player.xml.bak", "Inventory.xml", "Setting.xml"})
+                 WriteText(dir / name, "garbage");
+         },
+         [] {
+             EXPECT_EQ(Player().level, 1);                   // a new game's progress ...
+             EXPECT_EQ(BoardGame::Inv().items.size(), 10u);  // ... but the inventory from its backup
+             EXPECT_EQ(SoundManager::instance->envSound, 3);
+         },
+         // The player's progress first, the sound settings last.
+         {"Player data could not be read and was reset.",
+          "The inventory could not be read and was restored from the backup.",
+          "Sound settings could not be read and were restored from the backup."}},
+    };
+    // Dollar values that decipher but do not convert: the backup's 12,300 wins.
+    for (const char* plain : {"NaN", "Infinity", "-Infinity", "1E+400"}) {
+        cases.push_back(
+            {std::string("Dollar ") + plain + " with a clean backup",
+             [plain](const TestFolder& dir) { WriteText(dir / "Player.xml", PlayerXml(PlayerAttrs(plain))); },
+             [] {
+                 EXPECT_EQ(Player().dollar, 12300);
+                 EXPECT_EQ(Player().level, 7);
+             },
+             {kPlayerRestored}});
+    }
+    // MaxSpace beyond 32 bits or a million digits: the lenient zero, then the least capacity.
+    for (std::string plain : {std::string("2147483648"), std::string(1'000'000, '7')}) {
+        cases.push_back({"MaxSpace of " + std::to_string(plain.size()) + " digits, no backup",
+                         [plain](const TestFolder& dir) {
+                             Attrs a = PlayerAttrs();
+                             a.back().second = plain;
+                             WriteText(dir / "Player.xml", PlayerXml(a));
+                             fs::remove(dir / "Player.xml.bak");
+                         },
+                         [] {
+                             EXPECT_EQ(BoardGame::Inv().maxSpace, 20);
+                             EXPECT_EQ(Player().dollar, 12300);
+                         },
+                         {kPlayerCorrected}});
+    }
+    return cases;
+}
+
+TEST(DamagedSavesAtStartUp, EachIsRepairedOrRestoredToldOnceAndKept) {
+    for (const StartCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        TestFolder dir;
+        WriteGame(dir);
+        c.damage(dir);
+        {
+            BoardGame game(dir.path());
+            ASSERT_TRUE(game.Start());
+            EXPECT_EQ(Told(), c.told);
+            c.expect();
+        }
+        // Whatever was not used as it was is kept beside the game, byte for byte.
+        int keptAside = 0;
+        for (const std::string& name : dir.Names()) keptAside += name.find(".damaged-") != std::string::npos;
+        EXPECT_GE(keptAside, int(c.told.size()));
+        BoardGame again(dir.path());
+        ASSERT_TRUE(again.Start());
+        EXPECT_EQ(Told(), std::vector<std::string>{}) << "told a second time";
+        c.expect();
+    }
+}
+
+}  // namespace
