@@ -23,10 +23,27 @@ void Console::Print(const json& j) {
     if (echo) echo(s);
 }
 
+namespace {
+// The first `most` characters of `text` (UTF-8; a stray byte counts as one), "..." marking a cut.
+std::string Cut(const std::string& text, std::size_t most) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (++chars > most) return text.substr(0, i) + "...";
+    }
+    return text;
+}
+}  // namespace
+
 void Console::Error(const std::string& message) {
     failed_ = true;
     ++errors_;
-    Print(json{{"error", message}});
+    // Game hooks may quote what they were given too: no answer grows with the line.
+    Print(json{{"error", Cut(message, 4 * kQuoted)}});
+}
+
+std::string Console::Quote(const std::string& text) {
+    return "\"" + Cut(text, kQuoted) + "\"";
 }
 
 bool Console::blocked() const {
@@ -143,16 +160,16 @@ namespace {
 std::pair<const ClassInfo*, std::string> Resolve(const std::string& target, const char* memberWord) {
     std::string cls, name;
     if (!SplitTarget(target, cls, name))
-        throw ReflectError(std::string("expected Class.") + memberWord + ", got \"" + target + "\"");
+        throw ReflectError(std::string("expected Class.") + memberWord + ", got " + Console::Quote(target));
     const ClassInfo* ci = Registry::Get().Find(cls);
-    if (!ci) throw ReflectError("unknown class \"" + cls + "\"");
+    if (!ci) throw ReflectError("unknown class " + Console::Quote(cls));
     return {ci, name};
 }
 
 std::pair<const ClassInfo*, const ClassInfo::Field*> FieldOf(const std::string& target) {
     auto [ci, name] = Resolve(target, "field");
     auto it = ci->fields.find(name);
-    if (it == ci->fields.end()) throw ReflectError("unknown field \"" + target + "\"");
+    if (it == ci->fields.end()) throw ReflectError("unknown field " + Console::Quote(target));
     return {ci, &it->second};
 }
 }  // namespace
@@ -160,7 +177,7 @@ std::pair<const ClassInfo*, const ClassInfo::Field*> FieldOf(const std::string& 
 json Console::CallOp(const std::string& target, const std::vector<std::string>& args) {
     auto [ci, name] = Resolve(target, "Operation");
     auto it = ci->ops.find(name);
-    if (it == ci->ops.end()) throw ReflectError("unknown operation \"" + target + "\"");
+    if (it == ci->ops.end()) throw ReflectError("unknown operation " + Console::Quote(target));
     if (args.size() != it->second.arity)
         throw ReflectError(target + " takes " + std::to_string(it->second.arity) + " argument(s), got " +
                            std::to_string(args.size()));
@@ -198,7 +215,7 @@ json Console::Clock(const std::vector<std::string>& args) {
         } else {
             std::string text = a.size() >= 2 && a.front() == '"' ? a.substr(1, a.size() - 2) : a;
             auto t = ClockText::Parse(text);
-            if (!t) throw ReflectError("clock: expected \"YYYY-MM-DD HH:MM:SS\", got \"" + text + "\"");
+            if (!t) throw ReflectError("clock: expected \"YYYY-MM-DD HH:MM:SS\", got " + Quote(text));
             next = *t;
         }
         // Taking control of the clock freezes it.
@@ -222,7 +239,7 @@ void Console::Tap(Vec2 screen) {
 void Console::Run(const std::string& line) {
     std::string splitError;
     std::vector<std::string> w = Split(line, &splitError);
-    if (!splitError.empty()) return Error(splitError + ": " + line);
+    if (!splitError.empty()) return Error(splitError + ": " + Quote(line));
     if (w.empty()) return;
     const std::string& cmd = w[0];
     std::vector<std::string> args(w.begin() + 1, w.end());
@@ -256,7 +273,7 @@ void Console::Run(const std::string& line) {
                     std::fabs(n) > std::numeric_limits<int>::max())
                     return Error("usage: tap slot N");
                 GameObject* o = slotResolver ? slotResolver(int(n)) : nullptr;
-                if (!o) return Error("no slot " + args[1]);
+                if (!o) return Error("no slot " + Quote(args[1]));
                 Tap(engine_.input().WorldToScreen(o->WorldPosition()));
                 return;
             }
@@ -264,7 +281,7 @@ void Console::Run(const std::string& line) {
             std::string name =
                 ParseValue(args[0]).is_string() ? ParseValue(args[0]).get<std::string>() : args[0];
             GameObject* o = engine_.Find(name);
-            if (!o) return Error("no shown object named \"" + name + "\"");
+            if (!o) return Error("no shown object named " + Quote(name));
             Vec2 p = o->screenSpace ? Input::CanvasToScreen(o->WorldPosition())
                                     : engine_.input().WorldToScreen(o->WorldPosition());
             Tap(p);
@@ -302,7 +319,7 @@ void Console::Run(const std::string& line) {
                 Print(json{{"scene", engine_.currentScene()}});
             } else if (args.size() == 1) {
                 std::string name = ParseValue(args[0]).get<std::string>();
-                if (!engine_.HasScene(name)) return Error("unknown scene \"" + name + "\"");
+                if (!engine_.HasScene(name)) return Error("unknown scene " + Quote(name));
                 engine_.LoadScene(name);
                 framesLeft_ = 1;
             } else {
@@ -325,7 +342,7 @@ void Console::Run(const std::string& line) {
             json r = it->second(args);
             if (!r.is_null()) Print(r);
         } else {
-            Error("unknown command \"" + cmd + "\"");
+            Error("unknown command " + Quote(cmd));
         }
     } catch (const std::exception& e) {
         Error(e.what());

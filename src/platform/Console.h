@@ -40,6 +40,10 @@ class Console {
     // Splits a line into words; "quoted text" stays one word (quotes kept so it reads as text).
     static std::vector<std::string> Split(const std::string& line, std::string* error);
     static json ParseValue(const std::string& word);
+    // `text` in quotes for an error message: at most its first kQuoted characters (a line can be
+    // 100 MB long), "..." marking the cut.
+    static constexpr std::size_t kQuoted = 200;
+    static std::string Quote(const std::string& text);
 
   private:
     void Run(const std::string& line);

@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -65,29 +66,38 @@ void ApplyCommon(Engine& engine, const RunOptions& o) {
 class ScriptSource {
   public:
     explicit ScriptSource(const std::string& path) : path_(path) {
-        if (!path.empty() && path != "-") {
-            std::ifstream in(path);
-            if (!in) {
-                error_ = "cannot open script \"" + path + "\"";
-                return;
-            }
-            std::string line;
-            while (std::getline(in, line)) lines_.push_back(line);
+        if (path.empty() || path == "-") return;
+        // A folder opens like a file but reads as nothing: it must be an error, not an empty script.
+        FileRead file = ReadWholeFile(path);
+        if (!file.ok()) {
+            error_ = "cannot open script \"" + path + "\"" +
+                     (file.status == FileRead::Status::Missing ? std::string() : " (" + file.message + ")");
+            return;
         }
+        std::istringstream in(file.bytes);
+        std::string line;
+        while (std::getline(in, line)) lines_.push_back(line);
     }
     bool active() const { return !path_.empty(); }
     const std::string& error() const { return error_; }
     bool Next(std::string& line) {
-        if (path_ == "-") return bool(std::getline(std::cin, line));
-        if (lines_.empty()) return false;
-        line = lines_.front();
-        lines_.pop_front();
+        if (path_ == "-") {
+            if (!std::getline(std::cin, line)) return false;
+        } else {
+            if (lines_.empty()) return false;
+            line = lines_.front();
+            lines_.pop_front();
+        }
+        // Editors may start a UTF-8 file with a byte-order mark; it is not part of the first command.
+        if (first_ && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+        first_ = false;
         return true;
     }
 
   private:
     std::string path_, error_;
     std::deque<std::string> lines_;
+    bool first_ = true;
 };
 }  // namespace
 
@@ -124,10 +134,11 @@ std::optional<int> ParseOptions(int argc, char** argv, RunOptions& o) {
         } else if (a == "--seed") {
             const char* v = value("--seed");
             if (!v) return 2;
-            char* end = nullptr;
-            o.seed = std::strtoull(v, &end, 10);
-            if (!*v || *end) {
-                std::cerr << "bakeworks: --seed needs a whole number\n";
+            // Digits only: no sign, nothing beyond 64 bits, so a seed always means what it says.
+            const char* end = v + std::strlen(v);
+            auto [stop, ec] = std::from_chars(v, end, o.seed);
+            if (!*v || ec != std::errc() || stop != end) {
+                std::cerr << "bakeworks: --seed needs a whole number from 0 to 18446744073709551615\n";
                 return 2;
             }
             o.seedGiven = true;

@@ -6,7 +6,9 @@
 
 #include "platform/Console.h"
 #include "platform/Engine.h"
+#include "platform/Runner.h"
 #include "reliability/DamageKit.h"
+#include "save/TestFolder.h"
 
 namespace {
 
@@ -72,6 +74,104 @@ TEST(DamagedConsoleLines, AnyBytesGiveOneJsonErrorAndTheRunGoesOn) {
         EXPECT_EQ(a.errors, 1);
         EXPECT_TRUE(a.printed[0].contains("error")) << a.printed[0].dump().substr(0, 200);
         EXPECT_EQ(a.printed[1], (json{{"scene", ""}})) << "the next command must still run";
+    }
+}
+
+TEST(DamagedConsoleLines, AnErrorQuotesAtMostTheFirst200Characters) {
+    const std::string korean = "가";  // three bytes, one character
+    struct Case {
+        std::string line;
+        std::string quotedStart;  // what the error quotes, before the cut
+    } cases[] = {
+        {"call \"" + std::string(100'000'000, 'x'),
+         "call \"" + std::string(194, 'x')},                    // 100 MB, never closed
+        {std::string(10'000'000, 'w'), std::string(200, 'w')},  // an unknown command
+        {"get " + std::string(300, 'f'), std::string(200, 'f')},
+        {"tap " + std::string(500, 'n'), std::string(200, 'n')},
+        {"call \"" +
+             [&] {
+                 std::string t;
+                 for (int i = 0; i < 300; ++i) t += korean;
+                 return t;
+             }(),
+         [&] {
+             std::string t = "call \"";
+             for (int i = 0; i < 194; ++i) t += korean;
+             return t;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 20));
+        Answers a = RunScript({c.line});
+        ASSERT_EQ(a.printed.size(), 1u);
+        const std::string error = a.printed[0].value("error", "");
+        EXPECT_NE(error.find("\"" + c.quotedStart + "...\""), std::string::npos) << error.substr(0, 400);
+        EXPECT_LT(error.size(), 700u);
+    }
+    // A short line is quoted whole.
+    Answers a = RunScript({"bogus"});
+    EXPECT_EQ(a.printed.at(0), (json{{"error", "unknown command \"bogus\""}}));
+}
+
+// The headless runner over a bare engine, with `script` as its --script; what it printed.
+int RunWithScript(const std::string& script, std::string& printed) {
+    RunOptions options;
+    options.headless = true;
+    options.script = script;
+    testing::internal::CaptureStdout();
+    int code = RunHeadless(options, [](Engine&, Console&, const RunOptions&) {});
+    printed = testing::internal::GetCapturedStdout();
+    return code;
+}
+
+TEST(DamagedScripts, AFolderIsAnErrorAndAByteOrderMarkIsNotACommand) {
+    TestFolder dir;
+    std::string printed;
+    EXPECT_EQ(RunWithScript(dir.path().string(), printed), 1);
+    EXPECT_TRUE(HasWords(printed, {"{\"error\":", "cannot open script", "Is a directory"})) << printed;
+    EXPECT_EQ(RunWithScript((dir / "none.txt").string(), printed), 1);
+    EXPECT_TRUE(HasWords(printed, {"cannot open script", "none.txt"})) << printed;
+
+    WriteText(dir / "bom.txt", "\xEF\xBB\xBFscene\nscene\n");
+    EXPECT_EQ(RunWithScript((dir / "bom.txt").string(), printed), 0) << printed;
+    EXPECT_EQ(printed, "{\"scene\":\"\"}\n{\"scene\":\"\"}\n");
+    // Only at the start of the script: further in, the bytes are part of a line.
+    WriteText(dir / "inner.txt", "scene\n\xEF\xBB\xBFscene\n");
+    EXPECT_EQ(RunWithScript((dir / "inner.txt").string(), printed), 1);
+}
+
+TEST(DamagedOptions, ASeedIsAWholeNumberThatFits64BitsOrItIsRefused) {
+    struct Case {
+        const char* seed;
+        std::optional<uint64_t> readAs;  // nothing: refused
+    } cases[] = {
+        {"0", 0},
+        {"18446744073709551615", UINT64_MAX},
+        {"18446744073709551616", std::nullopt},  // one past 64 bits
+        {"99999999999999999999999", std::nullopt},
+        {"-1", std::nullopt},  // would wrap to the largest seed
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5x", std::nullopt},
+        {"1e3", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        std::string a0 = "bakeworks", a1 = "--seed", a2 = c.seed;
+        char* argv[] = {a0.data(), a1.data(), a2.data()};
+        RunOptions o;
+        testing::internal::CaptureStderr();
+        std::optional<int> stop = ParseOptions(3, argv, o);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.readAs) {
+            EXPECT_EQ(stop, std::nullopt) << said;
+            EXPECT_TRUE(o.seedGiven);
+            EXPECT_EQ(o.seed, *c.readAs);
+        } else {
+            EXPECT_EQ(stop, 2);
+            EXPECT_TRUE(HasWords(said, {"--seed", "18446744073709551615"}));
+        }
     }
 }
 

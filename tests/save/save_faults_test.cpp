@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardTestKit.h"
+#include "core/GameManager.h"
+#include "core/Prefs.h"
 #include "shops/BuildingManager.h"
 
 namespace {
@@ -80,6 +82,26 @@ TEST_F(SaveFaults, AFullDiskDuringSalesIsToldOnce) {
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told[0], "Player data could not be saved.");
     EXPECT_EQ(std::count(told.begin(), told.end(), "Player data could not be saved."), 1);
+}
+
+TEST_F(SaveFaults, AStoreThatCannotBeOpenedSaysSoAndSavesOnceItCan) {
+    fs::create_directories(dir / "bakeworks.db");  // a folder where the database should be
+    BoardGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    // Not "reset": nothing was lost, only nothing is kept until the file opens.
+    EXPECT_EQ(Told(),
+              (std::vector<std::string>{
+                  "Some saved records could not be opened. They will not be saved until they can be."}));
+    EXPECT_TRUE(Prefs().InMemoryOnly());
+    EXPECT_TRUE(fs::is_directory(dir / "bakeworks.db"));
+
+    fs::remove(dir / "bakeworks.db");
+    game.engine.Pause(true);  // leaving the game saves the time stamp: the store opens now
+    game.Frame();
+    EXPECT_FALSE(Prefs().InMemoryOnly());
+    KeyValueStore onDisk;
+    ASSERT_TRUE(onDisk.Open(dir.path()).ok);
+    EXPECT_TRUE(onDisk.HasKey(GameManager::kLastTimeKey));
 }
 
 }  // namespace
