@@ -87,7 +87,8 @@ InfoMessageManager* BuildInfoMessage(GameObject* canvas) {
     Label* text = ui::Text(p.card, "InfoText", {0, 10}, "", 30, palette::kText);
     text->maxWidth = 540;
     // In the header band, left of the title: which of several notices this is.
-    Label* count = ui::Text(p.card, "NoticeCount", {-230, 138}, "", 28, palette::kOutline);
+    Label* count = ui::Text(p.card, "NoticeCount", {-230, 138}, "", 28, palette::kOutline, TextAlign::Center,
+                            FontFace::Title);
     count->sortingOrder = 101;
     ui::TextButton(p.card, "InfoOkBtn", {0, -125}, {240, 88}, "OK", [m] { m->CloseInfoMessageUI(); });
     // Above every other panel: a message may come while one is open.

@@ -89,9 +89,8 @@ TEST_F(SaveFaults, AStoreThatCannotBeOpenedSaysSoAndSavesOnceItCan) {
     BoardGame game(dir.path());
     ASSERT_TRUE(game.Start());
     // Not "reset": nothing was lost, only nothing is kept until the file opens.
-    EXPECT_EQ(Told(),
-              (std::vector<std::string>{
-                  "Some saved records could not be opened. They will not be saved until they can be."}));
+    EXPECT_EQ(Told(), (std::vector<std::string>{
+                          "Saved records could not be opened.\nThey are not saved until they can be."}));
     EXPECT_TRUE(Prefs().InMemoryOnly());
     EXPECT_TRUE(fs::is_directory(dir / "bakeworks.db"));
 
