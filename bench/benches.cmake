@@ -17,3 +17,8 @@ target_link_libraries(startup_bench PRIVATE bakeworks_warnings)
 target_compile_definitions(startup_bench PRIVATE BAKEWORKS_BINARY="$<TARGET_FILE:bakeworks>"
                                                  EMPTY_WINDOW_BINARY="$<TARGET_FILE:empty_window>")
 add_dependencies(startup_bench bakeworks empty_window)
+
+# Start-up on hostile save files (reuses the tests' XML and folder helpers).
+add_executable(hostile_saves_bench hostile_saves_bench.cpp)
+target_link_libraries(hostile_saves_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakeworks_game>" bakeworks_warnings)
+target_include_directories(hostile_saves_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)

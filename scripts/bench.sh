@@ -33,5 +33,8 @@ echo
 echo "== Start-up (startup_bench)"
 "$build/bench/startup_bench" --runs 15
 echo
+echo "== Start-up on hostile save files (hostile_saves_bench)"
+"$build/bench/hostile_saves_bench" --runs 5
+echo
 echo "== Memory over a long session (soak_bench, $hours simulated hours)"
 "$build/bench/soak_bench" --hours "$hours"

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "platform/KeyValueStore.h"
@@ -26,6 +27,18 @@ int KillCount() {
     return v && *v ? std::max(1, std::atoi(v)) : 40;
 }
 
+// What the game keeps in the key-value store, and a script line that changes it. Once a kill has
+// found a value in the store, every later kill must find it again, of the same kind: a value that
+// goes missing is lost. A feature that keeps a value there adds its row.
+struct StoreValue {
+    const char* key;
+    bool integer;      // else a text
+    const char* line;  // a script line that changes it; "" when leaving the game ("pause") writes it
+};
+const StoreValue kStoreValues[] = {
+    {"SaveLastTime", false, ""},
+};
+
 // One round of saves touching every file and the key-value store.
 void WriteStressScript(const fs::path& path, int rounds) {
     std::ofstream s(path);
@@ -37,11 +50,29 @@ void WriteStressScript(const fs::path& path, int rounds) {
              "call InventoryManager.Save\n"
              "call BuildingManager.Save\n"
              "call SoundManager.SetEnvSound\n"
-             "call Tutorial.Save\n"
-             "pause\n"
+             "call Tutorial.Save\n";
+        for (const StoreValue& v : kStoreValues)
+            if (*v.line) s << v.line << "\n";
+        s << "pause\n"  // the store is written out when the game is left
              "resume\n"
              "frames 1\n";
     }
+}
+
+// Store values missing or of the wrong kind, of those seen after earlier kills; notes new ones.
+int LostStoreValues(const KeyValueStore& kv, std::set<std::string>& seen, std::string& why) {
+    int lost = 0;
+    for (const StoreValue& v : kStoreValues) {
+        const bool there = v.integer ? kv.GetInt(v.key, -1) != -1 || kv.GetInt(v.key, -2) != -2
+                                     : kv.GetString(v.key, "\x01") != "\x01";
+        if (there) {
+            seen.insert(v.key);
+        } else if (seen.count(v.key)) {
+            ++lost;
+            why += std::string(v.key) + (kv.HasKey(v.key) ? " changed kind; " : " missing; ");
+        }
+    }
+    return lost;
 }
 
 template <class R>
@@ -69,7 +100,8 @@ TEST(CrashConsistency, EverySaveSurvivesKills) {
 
     std::mt19937 rng(12345);
     std::uniform_int_distribution<int> delayMs(30, 400);
-    int survived = 0, restored = 0;
+    int survived = 0, restored = 0, lost = 0;
+    std::set<std::string> seenInStore;
     for (int k = 0; k < kills; ++k) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
@@ -109,6 +141,9 @@ TEST(CrashConsistency, EverySaveSurvivesKills) {
         ASSERT_TRUE(kv.Open(dir).ok) << "key-value store after kill " << k;
         ASSERT_TRUE(kv.OpenMessage().empty())
             << "key-value store after kill " << k << ": " << kv.OpenMessage();
+        std::string missing;
+        lost += LostStoreValues(kv, seenInStore, missing);
+        EXPECT_TRUE(missing.empty()) << "key-value store after kill " << k << ": " << missing;
         kv.Close();
         // The game itself must come up again on what the kill left.
         ++survived;
@@ -118,8 +153,11 @@ TEST(CrashConsistency, EverySaveSurvivesKills) {
     for (auto& e : fs::directory_iterator(dir))
         if (e.path().filename().string().find(".damaged-") != std::string::npos) ++damaged;
     std::cout << "[crash] kills=" << kills << " all-files-readable=" << survived
-              << " player-from-backup=" << restored << " damaged-files-set-aside=" << damaged << std::endl;
+              << " player-from-backup=" << restored << " damaged-files-set-aside=" << damaged
+              << " store-values-lost=" << lost << " store-values-seen=" << seenInStore.size() << std::endl;
     EXPECT_EQ(survived, kills);
     EXPECT_EQ(damaged, 0) << "a kill left a file the game could not read";
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(seenInStore.size(), std::size(kStoreValues)) << "a store value was never written";
     fs::remove_all(dir);
 }
