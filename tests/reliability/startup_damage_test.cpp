@@ -250,6 +250,23 @@ std::vector<StartCase> Cases() {
              EXPECT_EQ(Placed(), 10);
          },
          {"The inventory had invalid values, which were corrected."}},
+        {"a board saved before the inventory's last save (a kill between the two)",
+         [](const TestFolder& dir) {
+             // The inventory has the oven placed in slot 4; the board, one save older, not yet.
+             auto board = BoardRecords();
+             board[4] =
+                 Record("SlotData", {{"SlotNumber", "4"}, {"RailName", "1_Rail"}, {"LeftCheck", "False"}});
+             WriteText(dir / "Slot.xml", BuildXml("currentSlotData", board));
+         },
+         [] {
+             EXPECT_EQ(BoardGame::S(4)->machine, nullptr);
+             GameObject* oven = BoardGame::Inv().items[4];
+             ASSERT_EQ(oven->name, "1_Oven_Black");
+             // Back in storage, where it can be installed again, not placed on no slot.
+             EXPECT_FALSE(BoardGame::Rec(oven)->isEquip);
+             EXPECT_EQ(BoardGame::Rec(oven)->equipSlotNumber, 999);
+         },
+         {}},
         {"Player.xml and its backup, Inventory.xml and Setting.xml damaged together",
          [](const TestFolder& dir) {
              for (const char* name : {"Player.xml", "Player.xml.bak", "Inventory.xml", "Setting.xml"})
