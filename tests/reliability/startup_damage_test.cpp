@@ -250,6 +250,21 @@ std::vector<StartCase> Cases() {
              EXPECT_EQ(Placed(), 10);
          },
          {"The inventory had invalid values, which were corrected."}},
+        {"a board record missing: the records after it still go to their own slots",
+         [](const TestFolder& dir) {
+             auto board = BoardRecords();
+             board.erase(board.begin() + 2);
+             WriteText(dir / "Slot.xml", BuildXml("currentSlotData", board));
+         },
+         [] {
+             for (int i : {0, 1, 3, 4}) {
+                 ASSERT_NE(BoardGame::S(i)->machine, nullptr) << i;
+                 EXPECT_EQ(BoardGame::S(i)->machine->name, kMachines[i]);
+             }
+             EXPECT_EQ(BoardGame::S(2)->machine, nullptr);
+             EXPECT_FALSE(BoardGame::Rec(BoardGame::Inv().items[2])->isEquip);  // the grinder, in storage
+         },
+         {}},
         {"a board saved before the inventory's last save (a kill between the two)",
          [](const TestFolder& dir) {
              // The inventory has the oven placed in slot 4; the board, one save older, not yet.
