@@ -205,8 +205,3 @@ SaveFailures::Outcome SaveFailures::After(const fs::path& file, const FileStatus
     s.failing = true;
     return out;
 }
-
-bool SaveFailures::Failing(const fs::path& file) const {
-    auto it = files_.find(file.string());
-    return it != files_.end() && it->second.failing;
-}

@@ -66,7 +66,6 @@ class SaveFailures {
         std::string messageKr;  // "공장 배치를 저장하지 못했습니다."
     };
     Outcome After(const std::filesystem::path& file, const FileStatus& saved);
-    bool Failing(const std::filesystem::path& file) const;
 
   private:
     struct State {
