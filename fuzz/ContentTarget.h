@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "board/CatalogueData.h"
+#include "content/Content.h"
 
 namespace fuzz {
 

@@ -2,7 +2,6 @@
 // the inventory and the panels; and the board's console hooks.
 #include <nlohmann/json.hpp>
 
-#include "board/BoardContent.h"
 #include "board/BoardPanels.h"
 #include "board/CreateSlotItemManager.h"
 #include "board/Links.h"
@@ -10,6 +9,7 @@
 #include "board/RailDirection.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "content/Content.h"
 #include "core/SceneParts.h"
 #include "core/World.h"
 #include "platform/Console.h"
@@ -30,7 +30,7 @@ class SkyFollow : public Component {
 };
 
 void BuildBuilding(Engine& e) {
-    const FloorsContent& f = board::Floors();
+    const FloorsContent& f = content::Floors();
 
     GameObject* sky = e.CreateObject("Sky");
     sky->AddComponent<SkyFollow>();

@@ -1,10 +1,10 @@
 #include "board/CreateSlotItemManager.h"
 
-#include "board/BoardContent.h"
 #include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "content/Content.h"
 #include "platform/Reflect.h"
 #include "shops/InventoryManager.h"
 #include "ui/UIManager.h"
@@ -58,7 +58,7 @@ void CreateSlotItemManager::CreateSlotItem() {
 }
 
 void CreateSlotItemManager::CreateRailItem(const std::string& name) {
-    const CatalogueEntry* entry = IsRailName(name) ? board::Content().catalogue.Find(name) : nullptr;
+    const CatalogueEntry* entry = IsRailName(name) ? content::Kinds().Find(name) : nullptr;
     auto* record = buildObj ? buildObj->GetComponent<MachineStatus>() : nullptr;
     if (entry && record && slot) {
         record->isEquip = true;
@@ -70,7 +70,7 @@ void CreateSlotItemManager::CreateRailItem(const std::string& name) {
 }
 
 void CreateSlotItemManager::CreateMachineItem(const std::string& name) {
-    const CatalogueEntry* entry = IsMachineName(name) ? board::Content().catalogue.Find(name) : nullptr;
+    const CatalogueEntry* entry = IsMachineName(name) ? content::Kinds().Find(name) : nullptr;
     auto* record = buildObj ? buildObj->GetComponent<MachineStatus>() : nullptr;
     if (entry && record && slot) {
         record->isEquip = true;
@@ -84,7 +84,7 @@ void CreateSlotItemManager::CreateMachineItem(const std::string& name) {
 
 void CreateSlotItemManager::CreateLoadItem(const std::string& name, Slot* target, int slotNum) {
     if (!target || !IsCatalogueName(name)) return;
-    const CatalogueEntry* entry = board::Content().catalogue.Find(name);
+    const CatalogueEntry* entry = content::Kinds().Find(name);
     auto* inv = InventoryManager::instance;
     if (!entry || !inv) return;
     for (GameObject* item : inv->items) {

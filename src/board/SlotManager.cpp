@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "board/BoardContent.h"
 #include "board/CreateSlotItemManager.h"
 #include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
+#include "content/Content.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "save/SaveFiles.h"
@@ -162,7 +162,7 @@ void SlotManager::Load() {
 void SlotManager::DefaultItemAdd() {
     auto* build = CreateSlotItemManager::instance;
     if (!build) return;
-    const auto& board = board::Content().inventory.board;
+    const auto& board = content::NewGame().board;
     for (const auto& d : board)
         if (Slot* s = SlotAt(d.slot)) build->CreateLoadItem(d.rail, s, d.slot);
     for (const auto& d : board)

@@ -2,7 +2,6 @@
 // slot information panels, repair, retrieving and selling.
 #include <functional>
 
-#include "board/BoardContent.h"
 #include "board/BoardPanels.h"
 #include "board/CreateSlotItemManager.h"
 #include "board/Links.h"
@@ -11,6 +10,7 @@
 #include "board/Slot.h"
 #include "board/SlotManager.h"
 #include "board/StarRow.h"
+#include "content/Content.h"
 #include "flow/ObjectPool.h"
 #include "platform/Animation.h"
 #include "platform/Reflect.h"
@@ -64,7 +64,7 @@ std::string SpeedText(float speed) {
 
 std::string ItemPicture(const std::string& item) {
     if (item.empty()) return {};
-    const ItemEntry* e = board::Content().items.Find(item);
+    const ItemEntry* e = content::Items().Find(item);
     return e ? e->sprite : std::string();
 }
 

@@ -1,8 +1,6 @@
 list(APPEND BAKEWORKS_SOURCES
-  src/board/CatalogueData.cpp
   src/board/BoardScene.cpp
   src/board/MachineStatus.cpp
-  src/board/BoardContent.cpp
   src/board/Links.cpp
   src/board/Slot.cpp
   src/board/SlotManager.cpp

@@ -1,8 +1,6 @@
 #include "core/Loading.h"
 
-#include <iostream>
-
-#include "platform/Paths.h"
+#include "content/Content.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "tutorial/Tutorial.h"
@@ -11,15 +9,9 @@
 
 std::vector<CatalogueEntry> TipItems() {
     std::vector<CatalogueEntry> out;
-    try {
-        ItemCatalogue items = LoadItems(Paths::DataFile("content/items.json"));
-        Catalogue cat = LoadCatalogue(Paths::DataFile("content/catalogue.json"), items);
-        // Machines only: rails have little to tell on a tip card.
-        for (CatalogueEntry& k : cat.kinds)
-            if (!k.isRail && !k.machineName.empty()) out.push_back(std::move(k));
-    } catch (const std::exception& e) {
-        std::cerr << "bakeworks: " << e.what() << "\n";
-    }
+    // Machines only: rails have little to tell on a tip card.
+    for (const CatalogueEntry& k : content::Kinds().kinds)
+        if (!k.isRail) out.push_back(k);
     return out;
 }
 

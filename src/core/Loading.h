@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "board/CatalogueData.h"
+#include "content/Catalogue.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
 
@@ -38,5 +38,5 @@ class NextScene : public Component {
     void OnDestroy() override;
 };
 
-// The machine templates of the tip, from the content catalogue (empty when it cannot be read).
+// The machine templates of the tip, from the content catalogue (a broken file throws ContentError).
 std::vector<CatalogueEntry> TipItems();

@@ -2,14 +2,14 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "content/Items.h"
+#include "content/Pools.h"
 #include "core/SceneParts.h"
 #include "core/World.h"
 #include "flow/Items.h"
 #include "flow/ObjectPool.h"
-#include "flow/PoolList.h"
 #include "flow/Prefabs.h"
 #include "machines/CatalogueObjects.h"
-#include "machines/ItemData.h"
 #include "platform/Console.h"
 #include "platform/Paths.h"
 #include "platform/Physics.h"

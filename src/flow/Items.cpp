@@ -1,9 +1,9 @@
 #include "flow/Items.h"
 
+#include "content/Content.h"
 #include "core/World.h"
 #include "flow/ObjectPool.h"
 #include "flow/Prefabs.h"
-#include "machines/ItemData.h"
 #include "machines/WindController.h"
 #include "platform/Reflect.h"
 #include "platform/Render.h"
@@ -73,7 +73,7 @@ GameObject* MakeMovingItem(Engine& e, const std::string& itemName) {
     bool food = !IsIngredientName(itemName);
     if (IsBreadName(itemName)) o->tag = "Bread";
     auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite = "assets/art/items/" + itemName + ".svg";
+    sr->sprite = content::Items().Sprite(itemName);
     float side = food ? itemlook::kFoodPicture : itemlook::kIngredientPicture;
     sr->size = {side, side};
     // In front of the machines: items ride past a producer's legs and into the opening at the

@@ -3,7 +3,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/flow/GameLinks.cpp
   src/flow/Items.cpp
   src/flow/ObjectPool.cpp
-  src/flow/PoolList.cpp
   src/flow/Prefabs.cpp
   src/flow/Rails.cpp
 )

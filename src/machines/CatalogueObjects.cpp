@@ -3,11 +3,11 @@
 #include <string>
 
 #include "board/MachineStatus.h"
+#include "content/Content.h"
 #include "core/World.h"
 #include "flow/Items.h"
 #include "flow/Prefabs.h"
 #include "flow/Rails.h"
-#include "machines/Content.h"
 #include "machines/FountainController.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
@@ -88,7 +88,7 @@ Label* WorldText(GameObject* parent, const std::string& name, Vec2 pos, const st
 }
 
 std::string ItemPicture(const std::string& name) {
-    return "assets/art/items/" + name + ".svg";
+    return content::Items().Sprite(name);
 }
 
 void FillRecord(MachineStatus* ms, const CatalogueEntry& e) {
@@ -376,7 +376,7 @@ void RegisterCatalogueObjects() {
     for (std::string_view n : kCatalogueNames) {
         std::string name(n);
         RegisterPrefab(name, [name](Engine&) -> GameObject* {
-            const CatalogueEntry* e = CatalogueContent().Find(name);
+            const CatalogueEntry* e = content::Kinds().Find(name);
             return e ? MakeCatalogueObject(*e) : nullptr;
         });
     }

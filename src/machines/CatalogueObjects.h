@@ -2,7 +2,7 @@
 // The templates of the 80 machine and rail kinds. Each is built in the slot's building units:
 // the board attaches the object to a slot and gives it the placement table's local position
 // and scale; the parts inside are laid out so that every kind stands on the rail line.
-#include "board/CatalogueData.h"
+#include "content/Catalogue.h"
 #include "platform/Engine.h"
 
 // A fresh object of that kind (shown, not yet awake), with its machine record, picture and the

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/MachineStatus.h"
+#include "content/Content.h"
 #include "flow/Items.h"
-#include "machines/Content.h"
 #include "machines/MachineCommon.h"
 #include "platform/Reflect.h"
 
@@ -20,7 +20,7 @@ void FountainController::OnTriggerEnter(Collider* other) {
     GameObject* bread = other ? other->gameObject : nullptr;
     if (!bread || !bread->activeInHierarchy()) return;
     // Only the plain breads of the swap table; a flavoured bread never swaps again.
-    std::string flavoured(ItemContent().Swap(bread->name, type));
+    std::string flavoured(content::Items().Swap(bread->name, type));
     if (flavoured.empty()) return;
     if (!machineStatus || machineStatus->currentDurability < 1) return;
     Vec2 pos = bread->WorldPosition();

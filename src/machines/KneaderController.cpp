@@ -3,11 +3,10 @@
 #include <string>
 
 #include "board/MachineStatus.h"
+#include "content/Content.h"
 #include "flow/GameLinks.h"
 #include "flow/Items.h"
-#include "machines/ItemData.h"
 #include "machines/MachineCommon.h"
-#include "machines/RecipePanels.h"
 #include "platform/Reflect.h"
 
 namespace {
@@ -80,8 +79,7 @@ void KneaderController::AniCreateItem() {
 
 void KneaderController::SelectedDoughImg() {
     if (!machineStatus || !selectItemImg || !IsDoughName(machineStatus->productionItemName)) return;
-    int n = std::stoi(machineStatus->productionItemName.substr(5));
-    selectItemImg->sprite = DoughPicture(n - 1);
+    selectItemImg->sprite = content::Items().Sprite(machineStatus->productionItemName);
     selectItemImg->gameObject->transform.localPosition = {0, 0};
 }
 

@@ -3,16 +3,15 @@
 #include <string>
 
 #include "board/MachineStatus.h"
+#include "content/Content.h"
 #include "flow/GameLinks.h"
 #include "flow/Items.h"
-#include "machines/Content.h"
 #include "machines/MachineCommon.h"
-#include "machines/RecipePanels.h"
 #include "platform/Reflect.h"
 
 namespace {
 const BreadRecipe* ChosenBread(MachineStatus* m) {
-    return m ? ItemContent().FindBread(m->productionItemName) : nullptr;
+    return m ? content::Items().FindBread(m->productionItemName) : nullptr;
 }
 }  // namespace
 
@@ -64,7 +63,7 @@ void OvenController::AniCreateItem() {
 void OvenController::SelectedBreadImg() {
     const BreadRecipe* bread = ChosenBread(machineStatus);
     if (!bread || !selectItemImg) return;
-    selectItemImg->sprite = BreadPicture(ItemContent().BreadIndex(bread->bread));
+    selectItemImg->sprite = content::Items().Sprite(bread->bread);
     GameObject* o = selectItemImg->gameObject;
     o->transform.localPosition = {0, 0};
     o->transform.localScale = {bread->pictureScale[0], bread->pictureScale[1]};
@@ -73,8 +72,8 @@ void OvenController::SelectedBreadImg() {
 void OvenController::SetDoughImg() {
     const BreadRecipe* bread = ChosenBread(machineStatus);
     if (!bread || !doughImg) return;
-    if (const DoughRecipe* d = ItemContent().FindDough(bread->dough))
-        doughImg->sprite = DoughPicture(d->number - 1);
+    if (const DoughRecipe* d = content::Items().FindDough(bread->dough))
+        doughImg->sprite = content::Items().Sprite(d->dough);
 }
 
 BW_REFLECT(OvenController) {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "board/MachineStatus.h"
+#include "content/Items.h"
 #include "flow/GameLinks.h"
 #include "flow/Items.h"
-#include "machines/ItemData.h"
 #include "machines/MachineCommon.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"

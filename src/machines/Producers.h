@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/CatalogueData.h"
+#include "content/Catalogue.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Routine.h"

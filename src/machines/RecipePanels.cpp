@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/MachineStatus.h"
+#include "content/Content.h"
 #include "flow/GameLinks.h"
-#include "machines/Content.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
 #include "platform/Animation.h"
@@ -15,7 +15,7 @@
 
 namespace {
 std::string ItemPicture(std::string_view name) {
-    return "assets/art/items/" + std::string(name) + ".svg";
+    return content::Items().Sprite(name);
 }
 
 MachineStatus* SelectedRecord() {
@@ -31,13 +31,13 @@ C* SelectedMachineComponent() {
 
 // Dough number of "DoughN", 0 for any other name.
 int DoughNumber(const std::string& name) {
-    const DoughRecipe* d = ItemContent().FindDough(name);
+    const DoughRecipe* d = content::Items().FindDough(name);
     return d ? d->number : 0;
 }
 
 // The oven bread and its dough, when the player's level allows choosing it.
 const BreadRecipe* ChoosableBread(const std::string& name) {
-    const BreadRecipe* b = ItemContent().FindBread(name);
+    const BreadRecipe* b = content::Items().FindBread(name);
     if (!b) return nullptr;
     return b->unlockLevel == 0 || flowlinks::PlayerLevel() >= float(b->unlockLevel) ? b : nullptr;
 }
@@ -46,20 +46,23 @@ void HideAll(const std::vector<GameObject*>& objs) {
     for (GameObject* o : objs)
         if (o) o->SetActive(false);
 }
-}  // namespace
 
+// Picture of dough index 0..9 and of oven bread index 0..20: the panels' pictures when the
+// panels exist, else the item's own.
 std::string DoughPicture(int index) {
     if (DoughManager::instance && index >= 0 && index < int(DoughManager::instance->selectItemImgs.size()))
         return DoughManager::instance->selectItemImgs[index];
-    return index >= 0 && index < int(kDoughCount) ? ItemPicture(kItemNames[kIngredientCount + index]) : "";
+    const auto& doughs = content::Items().doughs;
+    return index >= 0 && index < int(doughs.size()) ? ItemPicture(doughs[size_t(index)].dough) : "";
 }
 
 std::string BreadPicture(int index) {
     if (BreadManager::instance && index >= 0 && index < int(BreadManager::instance->selectItemImgs.size()))
         return BreadManager::instance->selectItemImgs[index];
-    const auto& breads = ItemContent().breads;
+    const auto& breads = content::Items().breads;
     return index >= 0 && index < int(breads.size()) ? ItemPicture(breads[index].bread) : "";
 }
+}  // namespace
 
 // ---- DoughManager ----------------------------------------------------------------------------
 
@@ -82,7 +85,7 @@ void DoughManager::Start() {
 }
 
 void DoughManager::SetDoughUI() {
-    const auto& doughs = ItemContent().doughs;
+    const auto& doughs = content::Items().doughs;
     float level = flowlinks::PlayerLevel();
     for (size_t k = 0; k < lockDoughs.size() && k + 1 < doughs.size(); ++k)
         if (lockDoughs[k]) lockDoughs[k]->SetActive(level < float(doughs[k + 1].unlockLevel));
@@ -128,7 +131,7 @@ void BreadManager::Start() {
 }
 
 void BreadManager::SetBreadUI() {
-    const auto& breads = ItemContent().breads;
+    const auto& breads = content::Items().breads;
     float level = flowlinks::PlayerLevel();
     // Covers are only ever taken away here; a new panel starts with all of them on.
     for (size_t k = 0; k < lockBreads.size() && k + 1 < breads.size(); ++k)
@@ -139,7 +142,7 @@ void BreadManager::SetBreadUI() {
 void BreadManager::SetSelectedImg() {
     HideAll(selectedImgs);
     MachineStatus* m = SelectedRecord();
-    int i = m ? ItemContent().BreadIndex(m->productionItemName) : -1;
+    int i = m ? content::Items().BreadIndex(m->productionItemName) : -1;
     if (i >= 0 && i < int(selectedImgs.size()) && selectedImgs[i]) selectedImgs[i]->SetActive(true);
 }
 
@@ -165,7 +168,7 @@ void BreadManager::SetReqItemImage(std::string productionItemName) {
                                                                                 : DoughPicture(doughIndex);
     if (reqItemImg) reqItemImg->sprite = dough;
     if (reqItemCntText) reqItemCntText->text = std::to_string(b->doughCount) + "EA";
-    int index = ItemContent().BreadIndex(b->bread);
+    int index = content::Items().BreadIndex(b->bread);
     if (auto* oven = SelectedMachineComponent<OvenController>()) {
         if (oven->selectItemImg) oven->selectItemImg->sprite = BreadPicture(index);
         if (oven->doughImg) oven->doughImg->sprite = dough;
@@ -287,7 +290,7 @@ Label* Requirement(GameObject* parent, const std::string& name, Vec2 pos, const 
 }
 
 void BuildDoughPanel(Engine& e, GameObject* canvas) {
-    const ItemCatalogue& items = ItemContent();
+    const ItemCatalogue& items = content::Items();
     GameObject* holder = e.CreateObject("DoughManager");
     auto* dm = holder->AddComponent<DoughManager>();
     Card card = RecipeCard(canvas, "SelectDoughUI", "Choose Dough");
@@ -318,7 +321,7 @@ void BuildDoughPanel(Engine& e, GameObject* canvas) {
 }
 
 void BuildBreadPanel(Engine& e, GameObject* canvas) {
-    const ItemCatalogue& items = ItemContent();
+    const ItemCatalogue& items = content::Items();
     GameObject* holder = e.CreateObject("BreadManager");
     auto* bm = holder->AddComponent<BreadManager>();
     Card card = RecipeCard(canvas, "SelectBreadUI", "Choose Bread");

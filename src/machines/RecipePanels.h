@@ -47,11 +47,6 @@ class BreadManager : public Component {
     void SetReqItemImage(std::string productionItemName);
 };
 
-// Picture of dough index 0..9 and of oven bread index 0..20: the panels' pictures when the
-// panels exist, else the item art.
-std::string DoughPicture(int index);
-std::string BreadPicture(int index);
-
 // What the machine information panel does for a kneader or an oven: by the record's engName,
 // shows the dough or bread choice and applies the machine's current product to it. Other
 // machines: nothing.

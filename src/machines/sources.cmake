@@ -1,8 +1,6 @@
 list(APPEND BAKEWORKS_SOURCES
-  src/machines/ItemData.cpp
   src/machines/ProductionScene.cpp
   src/machines/CatalogueObjects.cpp
-  src/machines/Content.cpp
   src/machines/FountainController.cpp
   src/machines/KneaderController.cpp
   src/machines/MachineCommon.cpp

@@ -1,7 +1,7 @@
 #include "selling/ArrivalPoint.h"
 
-#include "board/BoardContent.h"
 #include "board/Links.h"
+#include "content/Content.h"
 #include "flow/ObjectPool.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -10,7 +10,7 @@
 #include "selling/SalesLog.h"
 
 int BreadValue(const std::string& name) {
-    return board::Content().items.BreadValue(name).value_or(0);
+    return content::Items().BreadValue(name).value_or(0);
 }
 
 void ArrivalPoint::OnEnable() {

@@ -1,9 +1,9 @@
 #include "shops/BuildingManager.h"
 
-#include "board/BoardContent.h"
 #include "board/Links.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "content/Content.h"
 #include "core/World.h"
 #include "flow/ObjectPool.h"
 #include "flow/Prefabs.h"
@@ -31,7 +31,7 @@ void FloorController::ChangeFloorImage(int n) {
 
 void BuildingManager::Awake() {
     instance = this;
-    const FloorsContent& f = board::Floors();
+    const FloorsContent& f = content::Floors();
     currentFloor = f.initialFloor;
     maxFloor = f.maxFloor;
     for (size_t i = 0; i < 7; ++i) {
@@ -89,7 +89,7 @@ GameObject* BuildingManager::AddStorey(const FloorRow& row) {
 void BuildingManager::Load() {
     saveFileRead = true;
     const std::string file = Paths::SaveFolder() + std::string(kBuildingFileName);
-    const FloorsContent& table = board::Floors();
+    const FloorsContent& table = content::Floors();
     const BuildingRules limits{table.initialFloor, table.maxFloor, int32_t(table.themeSprites.size())};
     // Slots of lost storeys are gone: the board puts their items back into storage.
     auto loaded = LoadWithRecovery(
@@ -224,7 +224,7 @@ void BuildingManager::ApplyTheme(int n) {
 // ---- the storey template ----
 
 GameObject* MakeFloor(Engine& e) {
-    const FloorsContent& f = board::Floors();
+    const FloorsContent& f = content::Floors();
     GameObject* floor = e.CreateObject("Floor");
     auto* controller = floor->AddComponent<FloorController>();
 

@@ -1,12 +1,12 @@
 #include "shops/GachaManager.h"
 
-#include "board/BoardContent.h"
+#include "content/Content.h"
 #include "platform/Reflect.h"
 
 const std::vector<const CatalogueEntry*>& CatalogueList() {
     static const std::vector<const CatalogueEntry*> list = [] {
         std::vector<const CatalogueEntry*> l;
-        for (const CatalogueEntry& k : board::Content().catalogue.kinds) l.push_back(&k);
+        for (const CatalogueEntry& k : content::Kinds().kinds) l.push_back(&k);
         return l;
     }();
     return list;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "board/BoardContent.h"
 #include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/SlotManager.h"
+#include "content/Content.h"
 #include "flow/ObjectPool.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
@@ -34,7 +34,7 @@ void SetDurability(MachineStatus* m, int durability) {
 
 void InventoryManager::Awake() {
     instance = this;
-    maxSpace = board::Content().inventory.maxSpace;
+    maxSpace = content::NewGame().maxSpace;
 }
 
 void InventoryManager::OnDestroy() {
@@ -69,7 +69,7 @@ void InventoryManager::Load() {
         path = file;
         ApplyRecords(loaded.records);
     } else {
-        for (const auto& d : board::Content().inventory.items)
+        for (const auto& d : content::NewGame().items)
             DefaultAddItem(d.name, d.currentDurability, d.equipSlotNumber);
     }
     currentSpace = int(items.size());

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "board/CatalogueData.h"
+#include "content/Content.h"
+#include "content/Items.h"
 #include "core/World.h"
-#include "machines/ItemData.h"
 
 using nlohmann::json;
 

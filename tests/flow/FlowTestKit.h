@@ -11,6 +11,7 @@
 #include "../save/TestFolder.h"
 #include "ads/ADBonusManager.h"
 #include "board/MachineStatus.h"
+#include "content/Content.h"
 #include "core/PlayerManager.h"
 #include "core/World.h"
 #include "flow/Items.h"
@@ -18,7 +19,6 @@
 #include "flow/Prefabs.h"
 #include "flow/Rails.h"
 #include "machines/CatalogueObjects.h"
-#include "machines/Content.h"
 #include "platform/Engine.h"
 #include "platform/Paths.h"
 
@@ -73,7 +73,7 @@ class LineTest : public ::testing::Test {
         GameObject* s = engine->CreateObject("Slot" + std::to_string(slot), board);
         s->transform.localPosition = {-250.f + 100.f * slot, 0};
         GameObject* o = pool->PopFromPool(kind);
-        const CatalogueEntry* e = CatalogueContent().Find(kind);
+        const CatalogueEntry* e = content::Kinds().Find(kind);
         auto* m = o->GetComponent<MachineStatus>();
         m->isEquip = true;
         m->equipSlotNumber = slot;

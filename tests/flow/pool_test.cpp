@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "board/CatalogueData.h"
+#include "content/Content.h"
+#include "content/Items.h"
+#include "content/Pools.h"
 #include "flow/Items.h"
 #include "flow/ObjectPool.h"
-#include "flow/PoolList.h"
 #include "flow/Prefabs.h"
 #include "machines/CatalogueObjects.h"
-#include "machines/ItemData.h"
 #include "platform/Engine.h"
 #include "platform/Paths.h"
 

@@ -58,7 +58,7 @@ TEST_F(RecordTest, ARailNeverGetsASmoke) {
 }
 
 TEST_F(RecordTest, EveryCatalogueKindBuildsWithItsRecordAndItsBehaviour) {
-    for (const CatalogueEntry& e : CatalogueContent().kinds) {
+    for (const CatalogueEntry& e : content::Kinds().kinds) {
         GameObject* o = pool->PopFromPool(e.name);
         ASSERT_NE(o, nullptr) << e.name;
         auto* r = Rec(o);

@@ -7,7 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "board/CatalogueData.h"
+#include "content/Content.h"
 #include "reliability/DamageKit.h"
 #include "save/TestFolder.h"
 #include "ui/Localization.h"

@@ -1,9 +1,6 @@
-#include "board/BoardContent.h"
+#include "content/Floors.h"
 
-#include <memory>
 #include <nlohmann/json.hpp>
-
-#include "platform/Paths.h"
 
 namespace {
 Vec2 ReadVec2(const ContentEntry& entry, std::string_view field, float min, float max) {
@@ -62,25 +59,3 @@ FloorsContent LoadFloors(const std::string& path, const ContentOptions& options)
     }
     return f;
 }
-
-namespace board {
-const GameContent& Content() {
-    // The text table is the interface's business: a broken one must not stop the board.
-    static std::unique_ptr<GameContent> content;
-    if (!content) {
-        auto c = std::make_unique<GameContent>();
-        const std::string folder = Paths::DataRoot() + "/content/";
-        c->items = LoadItems(folder + "items.json");
-        c->catalogue = LoadCatalogue(folder + "catalogue.json", c->items);
-        c->inventory = LoadInventoryDefaults(folder + "inventory.json", c->catalogue, c->items);
-        content = std::move(c);
-    }
-    return *content;
-}
-
-const FloorsContent& Floors() {
-    static std::unique_ptr<FloorsContent> floors;
-    if (!floors) floors = std::make_unique<FloorsContent>(LoadFloors(Paths::DataFile("content/floors.json")));
-    return *floors;
-}
-}  // namespace board

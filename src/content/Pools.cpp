@@ -1,10 +1,10 @@
-#include "flow/PoolList.h"
+#include "content/Pools.h"
 
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "board/CatalogueData.h"
-#include "machines/ItemData.h"
+#include "content/Catalogue.h"
+#include "content/Items.h"
 
 const std::vector<std::string> kEffectPoolNames = {"Smoke",         "Dollar",        "Gold",         "Touch",
                                                    "DollarText",    "CriDollarText", "Q_DollarText", "Floor",

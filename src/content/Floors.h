@@ -1,11 +1,10 @@
 #pragma once
-// Content the board, the building and the shops read: the catalogue, the new game's inventory
-// and board, and the building's layout ("content/floors.json"). Loaded once per process.
+// The building's layout ("content/floors.json"). Plain data: no engine types.
 #include <array>
 #include <string>
 #include <vector>
 
-#include "board/CatalogueData.h"
+#include "content/Reader.h"
 #include "platform/Math.h"
 
 // The building and its storey template, in building units (see core/World.h).
@@ -34,10 +33,3 @@ struct FloorsContent {
 
 // Reads and checks "floors.json". Throws ContentError naming the file and the field.
 FloorsContent LoadFloors(const std::string& path, const ContentOptions& options = {});
-
-namespace board {
-// The items, the catalogue and the new game's inventory and board (not the text table), loaded
-// from the data root the first time they are asked for. Throws ContentError when a file is broken.
-const GameContent& Content();
-const FloorsContent& Floors();
-}  // namespace board

@@ -4,14 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "machines/ItemData.h"
+#include "content/Items.h"
 
-// The machine and rail catalogue ("content/catalogue.json"), the new game's inventory and
-// board ("content/inventory.json") and the panel texts ("content/localizedText.json").
-// Plain data: no engine types.
+// The machine and rail catalogue ("content/catalogue.json"). Plain data: no engine types.
 
 // The 80 catalogue names, in the order of the catalogue list: 9 rails, then the machines
 // kind by kind.
@@ -145,54 +142,3 @@ struct Catalogue {
 // Reads and checks "catalogue.json" against the item catalogue. Throws ContentError.
 Catalogue LoadCatalogue(const std::string& path, const ItemCatalogue& items,
                         const ContentOptions& options = {});
-
-// ---- The new game's inventory and board ----
-
-struct DefaultInventoryItem {
-    std::string name;
-    int currentDurability = 0;
-    int equipSlotNumber = 0;
-};
-
-struct DefaultBoardSlot {
-    int slot = 0;
-    std::string rail;  // empty: no rail
-    bool leftCheck = false;
-    std::string machine;  // empty: no machine
-    std::string productionItemName;
-    int currentDurability = 0;
-};
-
-struct InventoryDefaults {
-    int maxSpace = 0;                         // capacity before the first save
-    std::vector<DefaultInventoryItem> items;  // in the order they are added
-    std::vector<DefaultBoardSlot> board;      // the starting line, by slot
-};
-
-InventoryDefaults LoadInventoryDefaults(const std::string& path, const Catalogue& catalogue,
-                                        const ItemCatalogue& items);
-
-// ---- Panel texts ----
-
-// The key is the label's English text; `en` is the English item's value, `kr` the Korean.
-struct LocalizedPair {
-    std::string kr;
-    std::string en;
-};
-using LocalizedText = std::unordered_map<std::string, LocalizedPair>;
-
-// Reads "localizedText.json". Every key must be given once in each language.
-LocalizedText LoadLocalizedText(const std::string& path);
-
-// ---- Everything at once, as start-up needs it ----
-
-struct GameContent {
-    ItemCatalogue items;
-    Catalogue catalogue;
-    InventoryDefaults inventory;
-    LocalizedText text;
-};
-
-// Loads "content/items.json", "content/catalogue.json", "content/inventory.json" and
-// "content/localizedText.json" under `dataRoot`. Throws ContentError on the first problem.
-GameContent LoadContent(const std::string& dataRoot, const ContentOptions& options = {});

@@ -2,30 +2,17 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "content/Reader.h"
+
 // The item vocabulary and its recipes, read from "content/items.json".
 // Plain data: no engine types, so every part of the game and every test can use it.
-
-// A content file that cannot be used. The message names the file, the entry and the field:
-//   content/catalogue.json: entry "2_Oven_Blue": missing field "grade"
-class ContentError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// How far the loaders check. Sprite paths in content files are relative to the data root
-// (the folder that holds assets/); with an empty assetsRoot the pictures are not looked for.
-struct ContentOptions {
-    std::string assetsRoot;
-};
 
 // Every item name, exactly as items are named in the pool: 9 ingredients, 10 doughs, then the
 // 60 breads in the order of the bread value table (each plain bread followed by its Choco,
@@ -141,6 +128,8 @@ struct ItemCatalogue {
     std::vector<std::pair<std::string, int>> breadValueTable;  // the 60 breads in table order
 
     const ItemEntry* Find(std::string_view name) const;
+    // The item's picture (its `sprite`), empty for a name that is not an item.
+    std::string Sprite(std::string_view name) const;
     const DoughRecipe* FindDough(std::string_view dough) const;
     const BreadRecipe* FindBread(std::string_view bread) const;  // oven breads only
     // Panel index of an oven bread, or -1.
@@ -160,54 +149,3 @@ struct ItemCatalogue {
 
 // Reads and checks "items.json". Throws ContentError on the first problem found.
 ItemCatalogue LoadItems(const std::string& path, const ContentOptions& options = {});
-
-// ---- Reading helpers shared by every content loader ----
-
-// Parses a whole content file. A missing, empty, truncated or malformed file throws a
-// ContentError that names the file (and, for bad JSON, the line and column).
-nlohmann::json ReadContentFile(const std::string& path);
-
-// The fields of one entry of a content file. Every complaint names the file, the entry and
-// the field, so a broken file can be fixed from the message alone.
-class ContentEntry {
-  public:
-    // `label` says which entry this is in messages ('entry "1_Rail"'); empty for the file's
-    // top-level object. The value must be a JSON object.
-    ContentEntry(std::string file, std::string label, const nlohmann::json& value,
-                 std::string fieldPrefix = {});
-
-    bool Has(std::string_view field) const;
-    const nlohmann::json& Field(std::string_view field) const;
-    std::string Text(std::string_view field) const;
-    std::string NonEmptyText(std::string_view field) const;
-    bool Bool(std::string_view field) const;
-    int Int(std::string_view field, int min, int max) const;
-    float Number(std::string_view field, float min, float max) const;
-    const nlohmann::json& Array(std::string_view field) const;
-    // A nested object, whose fields are then named "outer.inner".
-    ContentEntry Object(std::string_view field) const;
-    // An array of `count` numbers, each within [min, max].
-    std::vector<float> Numbers(std::string_view field, std::size_t count, float min, float max) const;
-
-    // Checks that `sprite` names an existing file under options.assetsRoot (if set).
-    void CheckSprite(std::string_view field, const std::string& sprite, const ContentOptions& options) const;
-
-    [[noreturn]] void Fail(const std::string& problem) const;
-    [[noreturn]] void FailField(std::string_view field, const std::string& problem) const;
-
-    const std::string& file() const { return file_; }
-    const std::string& label() const { return label_; }
-
-  private:
-    std::string Where() const;
-    std::string file_;
-    std::string label_;
-    const nlohmann::json* value_;
-    std::string prefix_;
-};
-
-// The objects of an array field of `top`, each labelled by its `nameField` when it has one,
-// else by its position: 'entry "1_Rail"', 'entry slot 2', 'entry #3'. A non-empty `listName` goes in
-// front ('doughRecipes entry "Dough2"') for files that hold several lists.
-std::vector<ContentEntry> ContentEntries(const ContentEntry& top, std::string_view arrayField,
-                                         std::string_view nameField, std::string_view listName = {});

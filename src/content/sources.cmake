@@ -1,0 +1,10 @@
+list(APPEND BAKEWORKS_SOURCES
+  src/content/Reader.cpp
+  src/content/Items.cpp
+  src/content/Catalogue.cpp
+  src/content/NewGame.cpp
+  src/content/Texts.cpp
+  src/content/Floors.cpp
+  src/content/Pools.cpp
+  src/content/Content.cpp
+)
