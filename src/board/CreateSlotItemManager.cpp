@@ -58,7 +58,7 @@ void CreateSlotItemManager::CreateSlotItem() {
 }
 
 void CreateSlotItemManager::CreateRailItem(const std::string& name) {
-    const CatalogueEntry* entry = IsRailName(name) ? content::Kinds().Find(name) : nullptr;
+    const CatalogueEntry* entry = content::Kinds().IsRail(name) ? content::Kinds().Find(name) : nullptr;
     auto* record = buildObj ? buildObj->GetComponent<MachineStatus>() : nullptr;
     if (entry && record && slot) {
         record->isEquip = true;
@@ -70,7 +70,7 @@ void CreateSlotItemManager::CreateRailItem(const std::string& name) {
 }
 
 void CreateSlotItemManager::CreateMachineItem(const std::string& name) {
-    const CatalogueEntry* entry = IsMachineName(name) ? content::Kinds().Find(name) : nullptr;
+    const CatalogueEntry* entry = content::Kinds().IsMachine(name) ? content::Kinds().Find(name) : nullptr;
     auto* record = buildObj ? buildObj->GetComponent<MachineStatus>() : nullptr;
     if (entry && record && slot) {
         record->isEquip = true;
@@ -83,7 +83,7 @@ void CreateSlotItemManager::CreateMachineItem(const std::string& name) {
 }
 
 void CreateSlotItemManager::CreateLoadItem(const std::string& name, Slot* target, int slotNum) {
-    if (!target || !IsCatalogueName(name)) return;
+    if (!target) return;
     const CatalogueEntry* entry = content::Kinds().Find(name);
     auto* inv = InventoryManager::instance;
     if (!entry || !inv) return;
@@ -91,7 +91,7 @@ void CreateSlotItemManager::CreateLoadItem(const std::string& name, Slot* target
         auto* record = item->GetComponent<MachineStatus>();
         if (item->name != name || !record || record->equipSlotNumber != slotNum) continue;
         Attach(item, target, *entry, true);
-        if (IsRailName(name))
+        if (entry->isRail)
             target->rail = item;
         else
             target->machine = item;

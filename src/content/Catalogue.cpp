@@ -8,13 +8,6 @@ using nlohmann::json;
 
 namespace {
 
-// "2_Oven_Blue" -> "Oven", "3_Aircon(L)" -> "Aircon".
-std::string_view KindWord(std::string_view name) {
-    if (name.size() < 3 || name[1] != '_') return {};
-    std::string_view rest = name.substr(2);
-    return rest.substr(0, rest.find_first_of("_("));
-}
-
 struct BehaviourName {
     Behaviour behaviour;
     std::string_view word;
@@ -33,41 +26,45 @@ constexpr BehaviourName kBehaviourNames[] = {
     {Behaviour::SalesStand, "salesStand"},
 };
 
-std::string_view BehaviourWord(Behaviour behaviour) {
+std::optional<Behaviour> BehaviourNamed(std::string_view word) {
     for (const auto& b : kBehaviourNames) {
-        if (b.behaviour == behaviour) return b.word;
+        if (b.word == word) return b.behaviour;
     }
-    return {};
+    return std::nullopt;
+}
+
+bool IsRailBehaviour(Behaviour b) {
+    return b == Behaviour::Rail || b == Behaviour::RotatingRail || b == Behaviour::DownRail;
 }
 
 // The English names the game compares with: the machine panel opens the dough or bread
 // choice by "Kneader" and "Oven", and the secret shop finds its offers by these words.
-std::string_view RequiredEngName(std::string_view kindWord) {
-    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
-        {"Rail", "Rail"},       {"RotatingRail", "RotatingRail"}, {"DownRail", "DownRail"},
-        {"Chicken", "Chicken"}, {"Grinder", "Grinder"},           {"Kneader", "Kneader"},
-        {"Oven", "Oven"},
-    };
-    for (auto [word, eng] : kWords) {
-        if (word == kindWord) return eng;
+std::string_view RequiredEngName(Behaviour behaviour) {
+    switch (behaviour) {
+        case Behaviour::Rail:
+            return "Rail";
+        case Behaviour::RotatingRail:
+            return "RotatingRail";
+        case Behaviour::DownRail:
+            return "DownRail";
+        case Behaviour::Kneader:
+            return "Kneader";
+        case Behaviour::Oven:
+            return "Oven";
+        case Behaviour::Fountain:
+            return "Fountain";
+        default:
+            return {};
     }
-    if (kindWord.ends_with("Fountain")) return "Fountain";
-    return {};
 }
 
-bool IsReservedEngName(std::string_view engName) {
-    for (std::string_view word :
-         {"Rail", "RotatingRail", "DownRail", "Chicken", "Grinder", "Kneader", "Oven", "Fountain"}) {
+// Words only the kinds above may use; "Chicken" and "Grinder" name producers.
+bool IsReservedEngName(std::string_view engName, Behaviour behaviour) {
+    if (behaviour != Behaviour::Producer && (engName == "Chicken" || engName == "Grinder")) return true;
+    for (std::string_view word : {"Rail", "RotatingRail", "DownRail", "Kneader", "Oven", "Fountain"}) {
         if (engName == word) return true;
     }
     return false;
-}
-
-int FountainTypeOf(std::string_view name) {
-    if (name == "1_StrawBerryCreamFountain") return 1;
-    if (name == "2_ChocoCreamFountain") return 2;
-    if (name == "3_WhippingCreamFountain") return 3;
-    return 0;
 }
 
 void CheckItem(const ContentEntry& entry, std::string_view field, const std::string& item,
@@ -75,16 +72,21 @@ void CheckItem(const ContentEntry& entry, std::string_view field, const std::str
     if (!items.Find(item)) entry.FailField(field, Quote(item) + " is not an item in the item catalogue");
 }
 
-void ReadBehaviour(const ContentEntry& entry, Behaviour expected, const ItemCatalogue& items,
-                   CatalogueEntry& out) {
+void ReadBehaviour(const ContentEntry& entry, const ItemCatalogue& items, CatalogueEntry& out) {
     const ContentEntry b = entry.Object("behaviour");
     const std::string kind = b.NonEmptyText("kind");
-    if (kind != BehaviourWord(expected)) {
-        b.FailField("kind", Quote(kind) + " does not fit " + Quote(out.name) + " (expected " +
-                                Quote(BehaviourWord(expected)) + ")");
+    const auto behaviour = BehaviourNamed(kind);
+    if (!behaviour) {
+        std::string words;
+        for (const auto& n : kBehaviourNames) words += (words.empty() ? "" : ", ") + Quote(n.word);
+        b.FailField("kind", Quote(kind) + " is not one of " + words);
     }
-    out.behaviour = expected;
-    switch (expected) {
+    out.behaviour = *behaviour;
+    if (out.isRail != IsRailBehaviour(out.behaviour)) {
+        entry.FailField("isRail", std::string("must be ") + (out.isRail ? "false" : "true") +
+                                      " for behaviour " + Quote(kind));
+    }
+    switch (out.behaviour) {
         case Behaviour::Rail:
         case Behaviour::RotatingRail:
         case Behaviour::DownRail:
@@ -93,16 +95,14 @@ void ReadBehaviour(const ContentEntry& entry, Behaviour expected, const ItemCata
             break;
         case Behaviour::Producer: {
             out.loopSeconds = b.Number("loopSeconds", 0.1f, 600);
-            const std::size_t wanted = KindWord(out.name) == "ChickenCow" ? 2 : 1;
+            // One ingredient, or two for a producer that makes both in turn.
             const json& list = b.Array("items");
-            if (list.size() != wanted) {
-                b.FailField("items", "expected " + std::to_string(wanted) + " item" +
-                                         (wanted == 1 ? "" : "s") + ", got " + std::to_string(list.size()));
-            }
+            if (list.empty() || list.size() > 2)
+                b.FailField("items", "expected 1 or 2 items, got " + std::to_string(list.size()));
             for (const json& item : list) {
                 if (!item.is_string()) b.FailField("items", "expected item names");
                 const std::string name = item.get<std::string>();
-                if (!IsIngredientName(name) || !items.Find(name)) {
+                if (!items.IsIngredient(name)) {
                     b.FailField("items", Quote(name) + " is not an ingredient");
                 }
                 out.products.push_back(name);
@@ -126,7 +126,7 @@ void ReadBehaviour(const ContentEntry& entry, Behaviour expected, const ItemCata
                 const ContentEntry output(entry.file(), entry.label(), list[i],
                                           "behaviour.outputs[" + std::to_string(i) + "].");
                 TreasureOutput t{output.NonEmptyText("item"), output.Int("weight", 1, 1000)};
-                if (!IsDoughName(t.item) && !IsBreadName(t.item))
+                if (!items.IsDough(t.item) && !items.IsBread(t.item))
                     output.FailField("item", Quote(t.item) + " is not a dough or a bread");
                 CheckItem(output, "item", t.item, items);
                 out.treasure.push_back(std::move(t));
@@ -135,7 +135,7 @@ void ReadBehaviour(const ContentEntry& entry, Behaviour expected, const ItemCata
         }
         case Behaviour::Kneader:
             out.loopSeconds = b.Number("loopSeconds", 0.1f, 600);
-            if (!IsDoughName(out.productionItemName)) {
+            if (!items.IsDough(out.productionItemName)) {
                 entry.FailField("productionItemName", Quote(out.productionItemName) + " is not a dough");
             }
             break;
@@ -155,16 +155,12 @@ void ReadBehaviour(const ContentEntry& entry, Behaviour expected, const ItemCata
             if (type == 0)
                 b.FailField("flavour",
                             Quote(flavour) + " is not one of \"strawberry\", \"choco\", \"cream\"");
-            if (type != FountainTypeOf(out.name))
-                b.FailField("flavour", Quote(flavour) + " does not fit " + Quote(out.name));
             out.fountainType = type;
             break;
         }
         case Behaviour::Wind: {
             const std::string side = b.NonEmptyText("side");
             if (side != "L" && side != "R") b.FailField("side", Quote(side) + " is not \"L\" or \"R\"");
-            if (!out.name.ends_with("(" + side + ")"))
-                b.FailField("side", Quote(side) + " does not fit " + Quote(out.name));
             out.wind.isRight = side == "R";
             out.wind.windStrength = b.Number("strength", 0.0001f, 10);
             break;
@@ -179,32 +175,14 @@ CatalogueEntry ReadKind(const ContentEntry& entry, const ItemCatalogue& items,
                         const ContentOptions& options) {
     CatalogueEntry out;
     out.name = entry.NonEmptyText("name");
-    if (!IsCatalogueName(out.name)) entry.Fail("unknown catalogue name " + Quote(out.name));
-    const int nameGrade = out.name[0] - '0';
-
     out.isRail = entry.Bool("isRail");
-    if (out.isRail != IsRailName(out.name)) {
-        entry.FailField("isRail", std::string("must be ") + (IsRailName(out.name) ? "true" : "false") +
-                                      " for " + Quote(out.name));
-    }
     out.machineName = entry.NonEmptyText("machineName");
     out.engName = entry.NonEmptyText("engName");
-    const std::string_view required = RequiredEngName(KindWord(out.name));
-    if (!required.empty() && out.engName != required) {
-        entry.FailField("engName", "must be " + Quote(required) + ", the kind word the game looks for");
-    }
-    if (required.empty() && IsReservedEngName(out.engName)) {
-        entry.FailField("engName", Quote(out.engName) + " is the kind word of another kind");
-    }
     out.info = entry.NonEmptyText("info");
     out.engInfo = entry.NonEmptyText("engInfo");
     out.abilInfo = entry.NonEmptyText("abilInfo");
     out.engAbilInfo = entry.NonEmptyText("engAbilInfo");
     out.grade = entry.Int("grade", 1, 3);
-    if (out.grade != nameGrade) {
-        entry.FailField("grade", std::to_string(out.grade) + " does not match the grade " +
-                                     std::to_string(nameGrade) + " of the name");
-    }
     out.sellPrice = entry.Int("sellPrice", 0, 100000000);
     out.speed = entry.Number("speed", 0.01f, 10000);
     out.defaultSpeed = entry.Number("defaultSpeed", 0.01f, 10000);
@@ -227,34 +205,22 @@ CatalogueEntry ReadKind(const ContentEntry& entry, const ItemCatalogue& items,
         out.placement.restorePosition = std::array<float, 2>{restore[0], restore[1]};
     }
 
-    ReadBehaviour(entry, *BehaviourOf(out.name), items, out);
+    ReadBehaviour(entry, items, out);
+    const std::string_view required = RequiredEngName(out.behaviour);
+    if (!required.empty() && out.engName != required) {
+        entry.FailField("engName", "must be " + Quote(required) + ", the kind word the game looks for");
+    }
+    if (required.empty() && IsReservedEngName(out.engName, out.behaviour)) {
+        entry.FailField("engName", Quote(out.engName) + " is the kind word of another kind");
+    }
     return out;
 }
 
 }  // namespace
 
-std::optional<Behaviour> BehaviourOf(std::string_view name) {
-    if (!IsCatalogueName(name)) return std::nullopt;
-    const std::string_view word = KindWord(name);
-    if (word == "Rail") return Behaviour::Rail;
-    if (word == "RotatingRail") return Behaviour::RotatingRail;
-    if (word == "DownRail") return Behaviour::DownRail;
-    if (word == "Chicken" || word == "MilkCow" || word == "ChickenCow" || word == "Grinder")
-        return Behaviour::Producer;
-    if (word == "Pillar") return Behaviour::Pillar;
-    if (word == "TreasureBox") return Behaviour::TreasureBox;
-    if (word == "Kneader") return Behaviour::Kneader;
-    if (word == "Oven") return Behaviour::Oven;
-    if (word.ends_with("Fountain")) return Behaviour::Fountain;
-    if (word == "Fan" || word == "Circulator" || word == "Aircon") return Behaviour::Wind;
-    if (word == "SalesStand") return Behaviour::SalesStand;
-    return std::nullopt;
-}
-
 const CatalogueEntry* Catalogue::Find(std::string_view name) const {
-    auto it =
-        std::find_if(kinds.begin(), kinds.end(), [&](const CatalogueEntry& e) { return e.name == name; });
-    return it == kinds.end() ? nullptr : &*it;
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : &kinds[it->second];
 }
 
 Catalogue LoadCatalogue(const std::string& path, const ItemCatalogue& items, const ContentOptions& options) {
@@ -265,10 +231,8 @@ Catalogue LoadCatalogue(const std::string& path, const ItemCatalogue& items, con
         // Each kind exactly once: the inventory makes one object per matching entry.
         const std::string name = entry.NonEmptyText("name");
         if (catalogue.Find(name)) entry.Fail(Quote(name) + " is listed twice");
+        catalogue.byName.emplace(name, catalogue.kinds.size());
         catalogue.kinds.push_back(ReadKind(entry, items, options));
-    }
-    for (std::string_view name : kCatalogueNames) {
-        if (!catalogue.Find(name)) top.Fail("missing catalogue entry " + Quote(name) + " in \"gachaObjs\"");
     }
     return catalogue;
 }

@@ -1,61 +1,18 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "content/Items.h"
 
-// The machine and rail catalogue ("content/catalogue.json"). Plain data: no engine types.
-
-// The 80 catalogue names, in the order of the catalogue list: 9 rails, then the machines
-// kind by kind.
-// clang-format off
-inline constexpr std::array<std::string_view, 80> kCatalogueNames = {
-    "1_Rail", "2_Rail", "3_Rail",
-    "1_RotatingRail", "2_RotatingRail", "3_RotatingRail",
-    "1_DownRail", "2_DownRail", "3_DownRail",
-    "1_Chicken", "2_Chicken", "3_Chicken",
-    "1_MilkCow", "2_MilkCow", "3_MilkCow",
-    "1_ChickenCow", "2_ChickenCow", "3_ChickenCow",
-    "1_Grinder_Black", "1_Grinder_Blue", "1_Grinder_Green", "1_Grinder_Pink", "1_Grinder_Purple",
-    "2_Grinder_Black", "2_Grinder_Blue", "2_Grinder_Green", "2_Grinder_Pink", "2_Grinder_Purple",
-    "3_Grinder_Black", "3_Grinder_Blue", "3_Grinder_Green", "3_Grinder_Pink", "3_Grinder_Purple",
-    "1_Pillar", "2_Pillar", "3_Pillar",
-    "3_TreasureBox",
-    "1_Kneader_White", "1_Kneader_Pink", "1_Kneader_Blue", "1_Kneader_Purple", "1_Kneader_Yellow",
-    "1_Kneader_Black",
-    "2_Kneader_Black", "2_Kneader_Pink", "2_Kneader_Blue", "2_Kneader_Purple", "2_Kneader_Green",
-    "3_Kneader_Black", "3_Kneader_Pink", "3_Kneader_Blue", "3_Kneader_Purple", "3_Kneader_Green",
-    "1_Oven_Black", "1_Oven_Blue", "1_Oven_Green", "1_Oven_Pink", "1_Oven_Purple",
-    "2_Oven_Black", "2_Oven_Blue", "2_Oven_Green", "2_Oven_Pink", "2_Oven_Purple",
-    "3_Oven_Black", "3_Oven_Blue", "3_Oven_Green", "3_Oven_Pink", "3_Oven_Purple",
-    "1_StrawBerryCreamFountain", "2_ChocoCreamFountain", "3_WhippingCreamFountain",
-    "1_Fan(L)", "1_Fan(R)", "2_Circulator(L)", "2_Circulator(R)", "3_Aircon(L)", "3_Aircon(R)",
-    "1_SalesStand", "2_SalesStand", "3_SalesStand",
-};
-// clang-format on
-inline constexpr std::size_t kRailKindCount = 9;
-
-constexpr std::optional<std::size_t> CatalogueIndex(std::string_view name) {
-    for (std::size_t i = 0; i < kCatalogueNames.size(); ++i) {
-        if (kCatalogueNames[i] == name) return i;
-    }
-    return std::nullopt;
-}
-constexpr bool IsCatalogueName(std::string_view name) {
-    return CatalogueIndex(name).has_value();
-}
-constexpr bool IsRailName(std::string_view name) {
-    auto i = CatalogueIndex(name);
-    return i && *i < kRailKindCount;
-}
-constexpr bool IsMachineName(std::string_view name) {
-    auto i = CatalogueIndex(name);
-    return i && *i >= kRailKindCount;
-}
+// The machine and rail catalogue ("content/catalogue.json"). The file owns the table: the kind
+// names, whether each is a rail, its grade and its behaviour are read from it, and no code
+// derives any of them from a name. Plain data: no engine types.
 
 // What a kind does on the board; its parameters are in the matching fields of CatalogueEntry.
 enum class Behaviour {
@@ -71,9 +28,6 @@ enum class Behaviour {
     Wind,
     SalesStand,
 };
-
-// Behaviour of a catalogue name, read off its kind word; nothing for other names.
-std::optional<Behaviour> BehaviourOf(std::string_view catalogueName);
 
 // Local position and scale of the object inside its slot; local z is always 0.
 struct Placement {
@@ -136,7 +90,22 @@ struct CatalogueEntry {
 
 struct Catalogue {
     std::vector<CatalogueEntry> kinds;  // the catalogue list `gachaObjs`, in file order
+    // The kind of a catalogue name, or nullptr. One hash lookup.
     const CatalogueEntry* Find(std::string_view name) const;
+    bool IsRail(std::string_view name) const {
+        const CatalogueEntry* e = Find(name);
+        return e && e->isRail;
+    }
+    bool IsMachine(std::string_view name) const {
+        const CatalogueEntry* e = Find(name);
+        return e && !e->isRail;
+    }
+
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> byName;  // into kinds
 };
 
 // Reads and checks "catalogue.json" against the item catalogue. Throws ContentError.

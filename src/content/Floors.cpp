@@ -17,6 +17,21 @@ FloorsContent LoadFloors(const std::string& path, const ContentOptions& options)
     f.maxFloor = top.Int("maxFloor", 2, 11);
     f.firstStoreyY = top.Number("firstStoreyY", -10000, 10000);
     f.roofY = top.Number("roofY", -10000, 10000);
+    for (const ContentEntry& entry : ContentEntries(top, "floors", "currentFloor", "floors")) {
+        FloorRow row;
+        const int expected = f.initialFloor + static_cast<int>(f.floors.size());
+        row.currentFloor = entry.Int("currentFloor", expected, expected);
+        row.level = entry.Int("level", f.floors.empty() ? 0 : f.floors.back().level, 10000);
+        row.price = entry.Int("price", 1, 1000000000);
+        row.storeyY = entry.Number("storeyY", -10000, 100000);
+        row.roofY = entry.Number("roofY", -10000, 100000);
+        row.cameraRange = entry.Number("cameraRange", 0, 1000);
+        f.floors.push_back(row);
+    }
+    if (static_cast<int>(f.floors.size()) != f.maxFloor - f.initialFloor) {
+        top.FailField("floors", "needs one row for each floor from " + std::to_string(f.initialFloor) +
+                                    " to " + std::to_string(f.maxFloor - 1));
+    }
     f.skySize = ReadVec2(top.Object("sky"), "size", 1, 10000);
     const ContentEntry ground = top.Object("ground");
     f.groundPosition = ReadVec2(ground, "position", -10000, 10000);

@@ -7,12 +7,26 @@
 #include "content/Reader.h"
 #include "platform/Math.h"
 
+// One floor that can be bought: the row is chosen by currentFloor before the purchase. Storey y
+// and roof y are the building's local heights; the camera range is CameraHandler.maxDis (world
+// units) once the storey stands.
+struct FloorRow {
+    int currentFloor = 0;
+    int level = 0;  // the player's level from which it can be bought
+    int price = 0;  // dollars; shown in the amount format
+    float storeyY = 0;
+    float roofY = 0;
+    float cameraRange = 0;
+};
+
 // The building and its storey template, in building units (see core/World.h).
 struct FloorsContent {
     int initialFloor = 2;  // the first row of the floor table that can be bought
     int maxFloor = 11;     // no floor is added once currentFloor reaches it
     float firstStoreyY = -188;
     float roofY = -64.5f;  // the roof over the first storey alone
+    // The floor table: one row per floor from initialFloor up to maxFloor - 1, in order.
+    std::vector<FloorRow> floors;
     Vec2 skySize{720, 1280};
     Vec2 groundPosition{0, -91};
     Vec2 groundSize{720, 200};

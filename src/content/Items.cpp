@@ -16,13 +16,8 @@ bool LevelWindow::Contains(float level) const {
 }
 
 const ItemEntry* ItemCatalogue::Find(std::string_view name) const {
-    auto index = ItemIndex(name);
-    if (!index || *index >= items.size() || items[*index].name != name) {
-        auto it =
-            std::find_if(items.begin(), items.end(), [&](const ItemEntry& e) { return e.name == name; });
-        return it == items.end() ? nullptr : &*it;
-    }
-    return &items[*index];
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : &items[it->second];
 }
 
 std::string ItemCatalogue::Sprite(std::string_view name) const {
@@ -34,6 +29,13 @@ const DoughRecipe* ItemCatalogue::FindDough(std::string_view dough) const {
     auto it =
         std::find_if(doughs.begin(), doughs.end(), [&](const DoughRecipe& d) { return d.dough == dough; });
     return it == doughs.end() ? nullptr : &*it;
+}
+
+int ItemCatalogue::DoughIndex(std::string_view dough) const {
+    for (std::size_t i = 0; i < doughs.size(); ++i) {
+        if (doughs[i].dough == dough) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 int ItemCatalogue::BreadIndex(std::string_view bread) const {
@@ -72,32 +74,6 @@ std::string_view ItemCatalogue::Swap(std::string_view plain, int type) const {
 }
 
 namespace {
-
-constexpr std::size_t kFirstBread = kIngredientCount + kDoughCount;
-constexpr std::size_t kToppedBreads = 52;  // 13 families of four come first among the breads
-
-struct ExpectedItem {
-    ItemKind kind;
-    std::string family;
-    Flavour flavour;
-    int units;
-};
-
-// Everything about an item that its name already fixes.
-ExpectedItem Expect(std::size_t index) {
-    const std::string name(kItemNames[index]);
-    if (index < kIngredientCount) {
-        std::string family = name.substr(0, name.size() - 1);
-        family[0] = static_cast<char>(family[0] - 'A' + 'a');
-        return {ItemKind::Ingredient, family, Flavour::None, name.back() - '0'};
-    }
-    if (index < kFirstBread)
-        return {ItemKind::Dough, "dough", Flavour::None, static_cast<int>(index - kIngredientCount) + 1};
-    const std::size_t bread = index - kFirstBread;
-    if (bread >= kToppedBreads) return {ItemKind::Bread, name, Flavour::Plain, 0};
-    static constexpr Flavour kOrder[] = {Flavour::Plain, Flavour::Choco, Flavour::Cream, Flavour::StrawBerry};
-    return {ItemKind::Bread, std::string(kItemNames[kFirstBread + bread / 4 * 4]), kOrder[bread % 4], 0};
-}
 
 const char* KindWord(ItemKind kind) {
     switch (kind) {
@@ -139,76 +115,111 @@ LevelWindow ReadWindow(const ContentEntry& entry) {
     return result;
 }
 
-void ReadItems(const ContentEntry& top, const ContentOptions& options, ItemCatalogue& out) {
-    std::vector<std::optional<ItemEntry>> byIndex(kItemNames.size());
-    for (const ContentEntry& entry : ContentEntries(top, "items", "name")) {
-        const std::string name = entry.NonEmptyText("name");
-        const auto index = ItemIndex(name);
-        if (!index) entry.Fail("unknown item name " + Quote(name));
-        if (byIndex[*index]) entry.Fail("item " + Quote(name) + " is listed twice");
-        const ExpectedItem expected = Expect(*index);
+std::optional<ItemKind> KindOf(std::string_view word) {
+    for (ItemKind kind : {ItemKind::Ingredient, ItemKind::Dough, ItemKind::Bread}) {
+        if (word == KindWord(kind)) return kind;
+    }
+    return std::nullopt;
+}
 
+std::optional<Flavour> FlavourOf(std::string_view word) {
+    for (Flavour f : {Flavour::None, Flavour::Plain, Flavour::StrawBerry, Flavour::Choco, Flavour::Cream}) {
+        if (word == FlavourWord(f)) return f;
+    }
+    return std::nullopt;
+}
+
+// The ingredient families a kneader counts, each into its own counter.
+bool IsIngredientFamily(std::string_view family) {
+    return family == "egg" || family == "flour" || family == "milk";
+}
+
+void ReadItems(const ContentEntry& top, const ContentOptions& options, ItemCatalogue& out) {
+    for (const ContentEntry& entry : ContentEntries(top, "items", "name")) {
         ItemEntry item;
-        item.name = name;
-        item.kind = expected.kind;
-        item.family = expected.family;
-        item.flavour = expected.flavour;
-        item.units = expected.units;
-        if (entry.Text("kind") != KindWord(expected.kind)) {
-            entry.FailField("kind", "must be " + Quote(KindWord(expected.kind)) + " for " + Quote(name));
+        item.name = entry.NonEmptyText("name");
+        if (out.byName.count(item.name)) entry.Fail("item " + Quote(item.name) + " is listed twice");
+        const std::string kind = entry.Text("kind");
+        const auto parsedKind = KindOf(kind);
+        if (!parsedKind)
+            entry.FailField("kind", Quote(kind) + " is not one of \"ingredient\", \"dough\", \"bread\"");
+        item.kind = *parsedKind;
+        item.family = entry.NonEmptyText("family");
+        const std::string flavour = entry.Text("flavour");
+        const auto parsedFlavour = FlavourOf(flavour);
+        if (!parsedFlavour) {
+            entry.FailField("flavour", Quote(flavour) +
+                                           " is not one of \"none\", \"plain\", \"strawberry\", "
+                                           "\"choco\", \"cream\"");
         }
-        if (entry.Text("family") != expected.family) {
-            entry.FailField("family", "must be " + Quote(expected.family) + " for " + Quote(name));
+        item.flavour = *parsedFlavour;
+        const bool bread = item.kind == ItemKind::Bread;
+        if (bread == (item.flavour == Flavour::None)) {
+            entry.FailField("flavour", bread ? "a bread is \"plain\", \"strawberry\", \"choco\" or \"cream\""
+                                             : "must be \"none\" for " + Quote(kind) + " items");
         }
-        if (entry.Text("flavour") != FlavourWord(expected.flavour)) {
-            entry.FailField("flavour",
-                            "must be " + Quote(FlavourWord(expected.flavour)) + " for " + Quote(name));
-        }
-        if (expected.kind != ItemKind::Bread && entry.Int("units", 1, 100) != expected.units) {
-            entry.FailField("units", "must be " + std::to_string(expected.units) + " for " + Quote(name));
-        }
+        if (item.kind == ItemKind::Ingredient && !IsIngredientFamily(item.family))
+            entry.FailField("family", Quote(item.family) + " is not \"egg\", \"flour\" or \"milk\"");
+        if (item.kind == ItemKind::Dough && item.family != "dough")
+            entry.FailField("family", "must be \"dough\" for doughs");
+        // A plain bread heads its own family; flavoured breads name theirs (checked below).
+        if (item.flavour == Flavour::Plain && item.family != item.name)
+            entry.FailField("family", "must be " + Quote(item.name) + ", a plain bread's own name");
+        if (!bread) item.units = entry.Int("units", 1, 100);
         item.korName = entry.NonEmptyText("korName");
         item.engName = entry.NonEmptyText("engName");
         item.info = entry.NonEmptyText("info");
         item.engInfo = entry.NonEmptyText("engInfo");
         item.sprite = entry.NonEmptyText("sprite");
         entry.CheckSprite("sprite", item.sprite, options);
-        if (expected.kind == ItemKind::Bread) item.stockWindow = ReadWindow(entry);
-        byIndex[*index] = std::move(item);
+        if (bread) item.stockWindow = ReadWindow(entry);
+        out.byName.emplace(item.name, out.items.size());
+        out.items.push_back(std::move(item));
     }
-    for (std::size_t i = 0; i < byIndex.size(); ++i) {
-        if (!byIndex[i]) top.Fail("missing item " + Quote(kItemNames[i]) + " in \"items\"");
-        out.items.push_back(std::move(*byIndex[i]));
+    // A flavoured bread belongs to a plain bread, which a fountain tops.
+    std::vector<ContentEntry> entries = ContentEntries(top, "items", "name");
+    for (std::size_t i = 0; i < out.items.size(); ++i) {
+        const ItemEntry& item = out.items[i];
+        if (item.kind != ItemKind::Bread || item.flavour == Flavour::Plain) continue;
+        const ItemEntry* head = out.Find(item.family);
+        if (!head || head->kind != ItemKind::Bread || head->flavour != Flavour::Plain)
+            entries[i].FailField("family", Quote(item.family) + " is not a plain bread");
     }
 }
 
 void ReadDoughs(const ContentEntry& top, ItemCatalogue& out) {
-    std::vector<std::optional<DoughRecipe>> byNumber(kDoughCount);
+    std::vector<DoughRecipe> recipes;
     for (const ContentEntry& entry : ContentEntries(top, "doughRecipes", "dough", "doughRecipes")) {
         const std::string dough = entry.NonEmptyText("dough");
-        if (!IsDoughName(dough)) entry.FailField("dough", Quote(dough) + " is not a dough");
+        const ItemEntry* item = out.Find(dough);
+        if (!item || item->kind != ItemKind::Dough)
+            entry.FailField("dough", Quote(dough) + " is not a dough");
         DoughRecipe recipe;
         recipe.dough = dough;
-        recipe.number = static_cast<int>(*ItemIndex(dough) - kIngredientCount) + 1;
-        if (byNumber[recipe.number - 1]) entry.Fail("dough " + Quote(dough) + " is listed twice");
-        // The kneader takes N units of each kind for dough N.
+        recipe.number = item->units;
+        for (const DoughRecipe& other : recipes) {
+            if (other.dough == dough) entry.Fail("dough " + Quote(dough) + " is listed twice");
+        }
+        // The kneader takes the dough's units of each kind.
         const std::pair<const char*, int*> kinds[] = {
             {"egg", &recipe.egg}, {"flour", &recipe.flour}, {"milk", &recipe.milk}};
         for (auto [field, units] : kinds) {
             *units = entry.Int(field, 1, 100);
             if (*units != recipe.number) {
-                entry.FailField(
-                    field, "must be " + std::to_string(recipe.number) + " (dough N takes N units of each)");
+                entry.FailField(field, "must be " + std::to_string(recipe.number) + ", the units of " +
+                                           Quote(dough) + " (a dough takes its units of each)");
             }
         }
         recipe.unlockLevel = entry.Int("unlockLevel", 0, 10000);
-        byNumber[recipe.number - 1] = recipe;
+        recipes.push_back(recipe);
     }
-    for (std::size_t i = 0; i < byNumber.size(); ++i) {
-        if (!byNumber[i])
-            top.Fail("missing recipe for " + Quote(kItemNames[kIngredientCount + i]) +
-                     " in \"doughRecipes\"");
-        out.doughs.push_back(*byNumber[i]);
+    // The dough panel lists the doughs in the order of the items.
+    for (const ItemEntry& item : out.items) {
+        if (item.kind != ItemKind::Dough) continue;
+        auto it = std::find_if(recipes.begin(), recipes.end(),
+                               [&](const DoughRecipe& r) { return r.dough == item.name; });
+        if (it == recipes.end()) top.Fail("missing recipe for " + Quote(item.name) + " in \"doughRecipes\"");
+        out.doughs.push_back(*it);
     }
 }
 
@@ -224,7 +235,7 @@ void ReadBreads(const ContentEntry& top, ItemCatalogue& out) {
         }
         if (out.FindBread(recipe.bread)) entry.Fail("bread " + Quote(recipe.bread) + " is listed twice");
         recipe.dough = entry.NonEmptyText("dough");
-        if (!IsDoughName(recipe.dough)) entry.FailField("dough", Quote(recipe.dough) + " is not a dough");
+        if (!out.IsDough(recipe.dough)) entry.FailField("dough", Quote(recipe.dough) + " is not a dough");
         recipe.doughCount = entry.Int("doughCount", 1, 100);
         recipe.unlockLevel = entry.Int("unlockLevel", 0, 10000);
         auto scale = entry.Numbers("pictureScale", 2, 0.01f, 100);
@@ -276,15 +287,15 @@ void ReadSwaps(const ContentEntry& top, ItemCatalogue& out) {
 void ReadValues(const ContentEntry& top, ItemCatalogue& out) {
     for (const ContentEntry& entry : ContentEntries(top, "breadValues", "bread", "breadValues")) {
         const std::string bread = entry.NonEmptyText("bread");
-        if (!IsBreadName(bread)) entry.FailField("bread", Quote(bread) + " is not a bread");
+        if (!out.IsBread(bread)) entry.FailField("bread", Quote(bread) + " is not a bread");
         const int value = entry.Int("value", 1, 1000000);
         if (!out.breadValues.emplace(bread, value).second)
             entry.Fail("bread " + Quote(bread) + " is listed twice");
         out.breadValueTable.emplace_back(bread, value);
     }
-    for (std::size_t i = kFirstBread; i < kItemNames.size(); ++i) {
-        if (!out.BreadValue(kItemNames[i]))
-            top.Fail("missing value for " + Quote(kItemNames[i]) + " in \"breadValues\"");
+    for (const ItemEntry& item : out.items) {
+        if (item.kind == ItemKind::Bread && !out.BreadValue(item.name))
+            top.Fail("missing value for " + Quote(item.name) + " in \"breadValues\"");
     }
 }
 

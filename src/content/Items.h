@@ -11,61 +11,10 @@
 
 #include "content/Reader.h"
 
-// The item vocabulary and its recipes, read from "content/items.json".
-// Plain data: no engine types, so every part of the game and every test can use it.
-
-// Every item name, exactly as items are named in the pool: 9 ingredients, 10 doughs, then the
-// 60 breads in the order of the bread value table (each plain bread followed by its Choco,
-// Cream and StrawBerry kinds, then the eight cakes).
-// clang-format off
-inline constexpr std::array<std::string_view, 79> kItemNames = {
-    "Egg1", "Egg2", "Egg3",
-    "Flour1", "Flour2", "Flour3",
-    "Milk1", "Milk2", "Milk3",
-    "Dough1", "Dough2", "Dough3", "Dough4", "Dough5", "Dough6", "Dough7", "Dough8", "Dough9", "Dough10",
-    "Baguette", "ChocoBaguette", "CreamBaguette", "StrawBerryBaguette",
-    "Stick", "ChocoStick", "CreamStick", "StrawBerryStick",
-    "Macaroon", "ChocoMacaroon", "CreamMacaroon", "StrawBerryMacaroon",
-    "Cookie", "ChocoCookie", "CreamCookie", "StrawBerryCookie",
-    "Croissan", "ChocoCroissan", "CreamCroissan", "StrawBerryCroissan",
-    "Dacquois", "ChocoDacquois", "CreamDacquois", "StrawBerryDacquois",
-    "MochaBread", "ChocoMochaBread", "CreamMochaBread", "StrawBerryMochaBread",
-    "Tart", "ChocoTart", "CreamTart", "StrawBerryTart",
-    "Pie", "ChocoPie", "CreamPie", "StrawBerryPie",
-    "Bretzel", "ChocoBretzel", "CreamBretzel", "StrawBerryBretzel",
-    "Donut", "ChocoDonut", "CreamDonut", "StrawBerryDonut",
-    "CookieSet", "ChocoCookieSet", "CreamCookieSet", "StrawBerryCookieSet",
-    "Scone", "ChocoScone", "CreamScone", "StrawBerryScone",
-    "ChocoCupCookies", "ChocoCupCake", "StrawBerryCupCake", "CreamCupCake", "CaramelCake",
-    "StrawBerryCake", "ChocoCake", "TwoTieredChocoCake",
-};
-// clang-format on
-inline constexpr std::size_t kIngredientCount = 9;
-inline constexpr std::size_t kDoughCount = 10;
-inline constexpr std::size_t kBreadCount = 60;
-
-// Position in kItemNames, or nothing for a name that is not an item (names are case-sensitive).
-constexpr std::optional<std::size_t> ItemIndex(std::string_view name) {
-    for (std::size_t i = 0; i < kItemNames.size(); ++i) {
-        if (kItemNames[i] == name) return i;
-    }
-    return std::nullopt;
-}
-constexpr bool IsItemName(std::string_view name) {
-    return ItemIndex(name).has_value();
-}
-constexpr bool IsIngredientName(std::string_view name) {
-    auto i = ItemIndex(name);
-    return i && *i < kIngredientCount;
-}
-constexpr bool IsDoughName(std::string_view name) {
-    auto i = ItemIndex(name);
-    return i && *i >= kIngredientCount && *i < kIngredientCount + kDoughCount;
-}
-constexpr bool IsBreadName(std::string_view name) {
-    auto i = ItemIndex(name);
-    return i && *i >= kIngredientCount + kDoughCount;
-}
+// The item vocabulary and its recipes, read from "content/items.json". The file owns the table:
+// the names, their kinds, families, flavours and units are read from it, and no code derives
+// any of them from a name. Plain data: no engine types, so every part of the game and every test
+// can use it.
 
 enum class ItemKind { Ingredient, Dough, Bread };
 
@@ -89,7 +38,8 @@ struct ItemEntry {
     // breads ("Baguette" for "ChocoBaguette"; each cake is its own family).
     std::string family;
     Flavour flavour = Flavour::None;
-    // Ingredients: units a kneader counts for one item. Doughs: the dough number.
+    // Ingredients: units a kneader counts for one item. Doughs: the units of each ingredient
+    // it takes (its number, "Dough4" takes 4).
     int units = 0;
     std::string korName, engName;
     std::string info, engInfo;
@@ -97,10 +47,11 @@ struct ItemEntry {
     std::optional<LevelWindow> stockWindow;  // breads only
 };
 
-// Dough N needs `egg`, `flour` and `milk` units; choosable from unlockLevel (0: always).
+// A dough needs `egg`, `flour` and `milk` units (each its own `units`); choosable from
+// unlockLevel (0: always). The position in ItemCatalogue::doughs is its index in the dough panel.
 struct DoughRecipe {
     std::string dough;
-    int number = 0;
+    int number = 0;  // the dough's units
     int egg = 0, flour = 0, milk = 0;
     int unlockLevel = 0;
 };
@@ -121,18 +72,23 @@ struct FountainSwap {
 };
 
 struct ItemCatalogue {
-    std::vector<ItemEntry> items;                              // in kItemNames order
-    std::vector<DoughRecipe> doughs;                           // "Dough1" .. "Dough10"
+    std::vector<ItemEntry> items;                              // in file order
+    std::vector<DoughRecipe> doughs;                           // one per dough, in item order
     std::vector<BreadRecipe> breads;                           // the 21 oven breads, by panel index
     std::vector<FountainSwap> swaps;                           // the 13 toppable breads
     std::vector<std::pair<std::string, int>> breadValueTable;  // the 60 breads in table order
 
+    // The entry of an item name (case-sensitive), or nullptr. One hash lookup.
     const ItemEntry* Find(std::string_view name) const;
+    bool IsIngredient(std::string_view name) const { return IsKind(name, ItemKind::Ingredient); }
+    bool IsDough(std::string_view name) const { return IsKind(name, ItemKind::Dough); }
+    bool IsBread(std::string_view name) const { return IsKind(name, ItemKind::Bread); }
     // The item's picture (its `sprite`), empty for a name that is not an item.
     std::string Sprite(std::string_view name) const;
     const DoughRecipe* FindDough(std::string_view dough) const;
     const BreadRecipe* FindBread(std::string_view bread) const;  // oven breads only
-    // Panel index of an oven bread, or -1.
+    // Panel index of a dough or of an oven bread, or -1.
+    int DoughIndex(std::string_view dough) const;
     int BreadIndex(std::string_view bread) const;
     // Base sale value of a bread; nothing for any other name. One hash lookup.
     std::optional<int> BreadValue(std::string_view name) const;
@@ -145,6 +101,13 @@ struct ItemCatalogue {
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> breadValues;
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> byName;  // into items
+
+  private:
+    bool IsKind(std::string_view name, ItemKind kind) const {
+        const ItemEntry* e = Find(name);
+        return e && e->kind == kind;
+    }
 };
 
 // Reads and checks "items.json". Throws ContentError on the first problem found.

@@ -13,8 +13,7 @@ InventoryDefaults LoadInventoryDefaults(const std::string& path, const Catalogue
     out.maxSpace = top.Int("maxSpace", 1, 100000);
 
     auto checkKind = [&](const ContentEntry& entry, std::string_view field, const std::string& name) {
-        if (!IsCatalogueName(name)) entry.FailField(field, "unknown catalogue name " + Quote(name));
-        if (!catalogue.Find(name)) entry.FailField(field, Quote(name) + " is not in the catalogue list");
+        if (!catalogue.Find(name)) entry.FailField(field, "unknown catalogue name " + Quote(name));
     };
     for (const ContentEntry& entry : ContentEntries(top, "defaultItems", "name", "defaultItems")) {
         DefaultInventoryItem item;
@@ -24,7 +23,7 @@ InventoryDefaults LoadInventoryDefaults(const std::string& path, const Catalogue
         item.equipSlotNumber = entry.Int("equipSlotNumber", 0, 998);  // every default item starts placed
         for (const DefaultInventoryItem& other : out.items) {
             if (other.equipSlotNumber == item.equipSlotNumber &&
-                IsRailName(other.name) == IsRailName(item.name)) {
+                catalogue.IsRail(other.name) == catalogue.IsRail(item.name)) {
                 entry.FailField("equipSlotNumber", "slot " + std::to_string(item.equipSlotNumber) +
                                                        " already holds " + Quote(other.name));
             }
@@ -57,13 +56,14 @@ InventoryDefaults LoadInventoryDefaults(const std::string& path, const Catalogue
         slot.currentDurability = entry.Int("currentDurability", 0, 1000000);
         if (!slot.rail.empty()) {
             checkKind(entry, "rail", slot.rail);
-            if (!IsRailName(slot.rail)) entry.FailField("rail", Quote(slot.rail) + " is not a rail");
+            if (!catalogue.IsRail(slot.rail)) entry.FailField("rail", Quote(slot.rail) + " is not a rail");
             if (!holds(slot.rail, slot.slot))
                 entry.FailField("rail", "no default item " + Quote(slot.rail) + " for this slot");
         }
         if (!slot.machine.empty()) {
             checkKind(entry, "machine", slot.machine);
-            if (IsRailName(slot.machine)) entry.FailField("machine", Quote(slot.machine) + " is a rail");
+            if (catalogue.IsRail(slot.machine))
+                entry.FailField("machine", Quote(slot.machine) + " is a rail");
             if (slot.rail.empty()) entry.FailField("machine", "a machine stands only on a rail");
             if (!holds(slot.machine, slot.slot)) {
                 entry.FailField("machine", "no default item " + Quote(slot.machine) + " for this slot");

@@ -3,8 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "content/Catalogue.h"
-#include "content/Items.h"
+#include "content/Content.h"
 
 const std::vector<std::string> kEffectPoolNames = {"Smoke",         "Dollar",        "Gold",         "Touch",
                                                    "DollarText",    "CriDollarText", "Q_DollarText", "Floor",
@@ -33,8 +32,8 @@ std::vector<PoolEntry> LoadPoolList(const std::string& path,
             throw ContentError(path + ": no entry for \"" + std::string(name) +
                                "\" (the game asks the pool for it)");
     };
-    for (auto n : kItemNames) require(n);
-    for (auto n : kCatalogueNames) require(n);
+    for (const ItemEntry& item : content::Items().items) require(item.name);
+    for (const CatalogueEntry& kind : content::Kinds().kinds) require(kind.name);
     for (auto& n : kEffectPoolNames) require(n);
     return out;
 }

@@ -13,7 +13,8 @@ struct PoolEntry {
 };
 
 // Reads and checks the list: every entry has a name and a count 0..1000, no name twice, every
-// item, catalogue kind and effect the game asks for is there, and every name (optional ones
+// item and catalogue kind of the content (content::Items(), content::Kinds()) and every effect
+// the game asks for is there, and every name (optional ones
 // aside) has a registered template. Throws ContentError naming the file and the entry.
 std::vector<PoolEntry> LoadPoolList(const std::string& path,
                                     const std::function<bool(const std::string&)>& registered);

@@ -10,16 +10,16 @@
 namespace world {
 constexpr float kBuildingUnit = 1.15f;
 constexpr float kWorldUnit = 130.f * kBuildingUnit;  // 149.5 px
-constexpr float kStoreyPitch = 182.f;                // building units between storeys
-constexpr float kFirstStoreyY = -188.f;              // the storey present from the start
 constexpr float kBuildingOriginY = 120.f;            // world (px) height of the building origin
 constexpr float kSlotPitch = 100.f;                  // building units between slot centres
-constexpr int kSlotsPerStorey = 5;
-constexpr int kItemLayer = 8;     // moving items
-constexpr int kMachineLayer = 9;  // machine trigger areas
-constexpr int kRailLayer = 10;    // rails
-// Below this world height an item has left the building and goes back to its pool.
-constexpr float kDrainY = kBuildingOriginY + (kFirstStoreyY - 160.f) * kBuildingUnit;
+constexpr int kItemLayer = 8;                        // moving items
+constexpr int kMachineLayer = 9;                     // machine trigger areas
+constexpr int kRailLayer = 10;                       // rails
+// Below this world height (px) an item has left the building and goes back to its pool: 160
+// building units under the first storey, whose height is floors.json's "firstStoreyY".
+constexpr float DrainY(float firstStoreyY) {
+    return kBuildingOriginY + (firstStoreyY - 160.f) * kBuildingUnit;
+}
 
 // Drawing order of the world.
 namespace order {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "content/Items.h"
+#include "content/Content.h"
 #include "content/Pools.h"
 #include "core/SceneParts.h"
 #include "core/World.h"
@@ -32,7 +32,7 @@ void CreatePool(Engine& e) {
 
 namespace {
 std::string Spawn(const std::string& item, Vec2 world) {
-    if (!IsItemName(item)) return "unknown item \"" + item + "\"";
+    if (!content::Items().Find(item)) return "unknown item \"" + item + "\"";
     if (!ObjectPool::instance) return "there is no object pool";
     GameObject* o = ObjectPool::instance->PopFromPool(item);
     if (!o) return "no pool holds \"" + item + "\"";

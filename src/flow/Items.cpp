@@ -41,9 +41,14 @@ void CookingIngredientsController::OnEnable() {
     if (auto* c = gameObject->GetComponent<Collider>()) c->SetVelocity({0, 0});
 }
 
+float ItemDrainY() {
+    static const float drainY = world::DrainY(content::Floors().firstStoreyY);
+    return drainY;
+}
+
 void CookingIngredientsController::FixedUpdate(float) {
     // Whatever falls out of the building goes back to its pool: the game runs for hours.
-    if (gameObject->WorldPosition().y < world::kDrainY && ObjectPool::instance)
+    if (gameObject->WorldPosition().y < ItemDrainY() && ObjectPool::instance)
         ObjectPool::instance->PushToPool(gameObject->name, gameObject);
 }
 
@@ -70,8 +75,9 @@ void CookingIngredientsController::OnTriggerExit(Collider* other) {
 GameObject* MakeMovingItem(Engine& e, const std::string& itemName) {
     GameObject* o = e.CreateObject(itemName);
     o->layer = world::kItemLayer;
-    bool food = !IsIngredientName(itemName);
-    if (IsBreadName(itemName)) o->tag = "Bread";
+    const ItemEntry* entry = content::Items().Find(itemName);
+    bool food = !entry || entry->kind != ItemKind::Ingredient;
+    if (entry && entry->kind == ItemKind::Bread) o->tag = "Bread";
     auto* sr = o->AddComponent<SpriteRenderer>();
     sr->sprite = content::Items().Sprite(itemName);
     float side = food ? itemlook::kFoodPicture : itemlook::kIngredientPicture;
@@ -177,8 +183,8 @@ void ConfigureItemPhysics(PhysicsWorld& physics) {
 }
 
 void RegisterFlowPrefabs() {
-    for (std::string_view n : kItemNames) {
-        std::string name(n);
+    for (const ItemEntry& item : content::Items().items) {
+        std::string name = item.name;
         RegisterPrefab(name, [name](Engine& e) { return MakeMovingItem(e, name); });
     }
     RegisterPrefab("Smoke", MakeSmoke);

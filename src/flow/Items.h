@@ -62,3 +62,6 @@ void ConfigureItemPhysics(PhysicsWorld& physics);
 
 // Registers the templates of the 79 items and of "Smoke", "Dollar", "Gold" and "Touch".
 void RegisterFlowPrefabs();
+// World height (px) under which a moving item has fallen out of the building (world::DrainY of
+// the first storey in floors.json).
+float ItemDrainY();

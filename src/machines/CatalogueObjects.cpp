@@ -373,8 +373,8 @@ GameObject* MakeCatalogueObject(const CatalogueEntry& e) {
 }
 
 void RegisterCatalogueObjects() {
-    for (std::string_view n : kCatalogueNames) {
-        std::string name(n);
+    for (const CatalogueEntry& kind : content::Kinds().kinds) {
+        std::string name = kind.name;
         RegisterPrefab(name, [name](Engine&) -> GameObject* {
             const CatalogueEntry* e = content::Kinds().Find(name);
             return e ? MakeCatalogueObject(*e) : nullptr;

@@ -30,14 +30,15 @@ void KneaderController::OnEnable() {
 
 void KneaderController::OnTriggerEnter(Collider* other) {
     GameObject* item = other ? other->gameObject : nullptr;
-    if (!item || !item->activeInHierarchy() || !IsIngredientName(item->name)) return;
-    // The digit of an ingredient is its grade and the units it counts for.
-    const std::string& n = item->name;
-    int units = n.back() - '0';
-    if (n.rfind("Egg", 0) == 0) {
+    if (!item || !item->activeInHierarchy()) return;
+    const ItemEntry* ingredient = content::Items().Find(item->name);
+    if (!ingredient || ingredient->kind != ItemKind::Ingredient) return;
+    // Each ingredient counts for its content units in its family's counter.
+    const int units = ingredient->units;
+    if (ingredient->family == "egg") {
         eggCnt += units;
         Write(eggCntText, eggCnt);
-    } else if (n.rfind("Flour", 0) == 0) {
+    } else if (ingredient->family == "flour") {
         flourCnt += units;
         Write(flourCntText, flourCnt);
     } else {
@@ -55,9 +56,8 @@ void KneaderController::AniCreateItem() {
     machineStatus->DecreaseDurability(1);
     isCrt = machine::CriticalRoll();
     const std::string& dough = machineStatus->productionItemName;
-    if (IsDoughName(dough)) {
-        int n = std::stoi(dough.substr(5));
-        if (flourCnt >= n && eggCnt >= n && milkCnt >= n) {
+    if (const DoughRecipe* recipe = content::Items().FindDough(dough)) {
+        if (flourCnt >= recipe->flour && eggCnt >= recipe->egg && milkCnt >= recipe->milk) {
             if (GameObject* item = machine::TakeItemAt(dough, entObj)) {
                 if (isCrt) {
                     item->transform.localScale = {0.85f, 0.85f};
@@ -67,9 +67,9 @@ void KneaderController::AniCreateItem() {
                 }
                 item->SetActive(true);
             }
-            flourCnt -= n;
-            eggCnt -= n;
-            milkCnt -= n;
+            flourCnt -= recipe->flour;
+            eggCnt -= recipe->egg;
+            milkCnt -= recipe->milk;
         }
     }
     Write(eggCntText, eggCnt);
@@ -78,7 +78,8 @@ void KneaderController::AniCreateItem() {
 }
 
 void KneaderController::SelectedDoughImg() {
-    if (!machineStatus || !selectItemImg || !IsDoughName(machineStatus->productionItemName)) return;
+    if (!machineStatus || !selectItemImg || !content::Items().IsDough(machineStatus->productionItemName))
+        return;
     selectItemImg->sprite = content::Items().Sprite(machineStatus->productionItemName);
     selectItemImg->gameObject->transform.localPosition = {0, 0};
 }

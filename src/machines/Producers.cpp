@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/MachineStatus.h"
-#include "content/Items.h"
+#include "content/Content.h"
 #include "flow/GameLinks.h"
 #include "flow/Items.h"
 #include "machines/MachineCommon.h"
@@ -93,7 +93,7 @@ void TreasureBoxController::AniCreateItem() {
     }
     if (pick) {
         if (GameObject* item = machine::TakeItemAt(pick->item, entObj)) {
-            if (IsDoughName(pick->item)) {
+            if (content::Items().IsDough(pick->item)) {
                 item->transform.localScale = kNormalSize;
             } else {
                 // Every bread from the box sells as a critical; only the rolled ones look big.

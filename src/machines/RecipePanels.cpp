@@ -29,10 +29,9 @@ C* SelectedMachineComponent() {
     return m ? m->GetComponent<C>() : nullptr;
 }
 
-// Dough number of "DoughN", 0 for any other name.
-int DoughNumber(const std::string& name) {
-    const DoughRecipe* d = content::Items().FindDough(name);
-    return d ? d->number : 0;
+// Panel index of a dough, -1 for any other name.
+int DoughIndex(const std::string& name) {
+    return content::Items().DoughIndex(name);
 }
 
 // The oven bread and its dough, when the player's level allows choosing it.
@@ -94,8 +93,8 @@ void DoughManager::SetDoughUI() {
 void DoughManager::SetSelectedImg() {
     HideAll(selectedImgs);
     MachineStatus* m = SelectedRecord();
-    int n = m ? DoughNumber(m->productionItemName) : 0;
-    if (n > 0 && n <= int(selectedImgs.size()) && selectedImgs[n - 1]) selectedImgs[n - 1]->SetActive(true);
+    int i = m ? DoughIndex(m->productionItemName) : -1;
+    if (i >= 0 && i < int(selectedImgs.size()) && selectedImgs[i]) selectedImgs[i]->SetActive(true);
 }
 
 void DoughManager::SelectDoughtBtn(std::string itemName) {
@@ -105,15 +104,17 @@ void DoughManager::SelectDoughtBtn(std::string itemName) {
     m->productionItemName = itemName;
     auto* kneader = SelectedMachineComponent<KneaderController>();
     if (kneader) kneader->SelectedDoughImg();
-    int n = DoughNumber(itemName);
-    if (n == 0) return;
-    std::string need = std::to_string(n) + "EA";
+    const int i = DoughIndex(itemName);
+    if (i < 0) return;
+    const DoughRecipe& recipe = content::Items().doughs[size_t(i)];
     UIManager* ui = UIManager::instance;
-    for (Label* l : {ui ? ui->eggCntText : eggCntText, ui ? ui->flourCntText : flourCntText,
-                     ui ? ui->milkCntText : milkCntText})
-        if (l) l->text = need;
-    if (n <= int(selectedImgs.size()) && selectedImgs[n - 1]) selectedImgs[n - 1]->SetActive(true);
-    if (kneader && kneader->selectItemImg) kneader->selectItemImg->sprite = DoughPicture(n - 1);
+    const std::pair<Label*, int> needs[] = {{ui ? ui->eggCntText : eggCntText, recipe.egg},
+                                            {ui ? ui->flourCntText : flourCntText, recipe.flour},
+                                            {ui ? ui->milkCntText : milkCntText, recipe.milk}};
+    for (auto [label, units] : needs)
+        if (label) label->text = std::to_string(units) + "EA";
+    if (i < int(selectedImgs.size()) && selectedImgs[i]) selectedImgs[i]->SetActive(true);
+    if (kneader && kneader->selectItemImg) kneader->selectItemImg->sprite = DoughPicture(i);
 }
 
 // ---- BreadManager ----------------------------------------------------------------------------
@@ -163,7 +164,7 @@ void BreadManager::SelectBreadBtn(std::string itemName) {
 void BreadManager::SetReqItemImage(std::string productionItemName) {
     const BreadRecipe* b = ChoosableBread(productionItemName);
     if (!b) return;
-    int doughIndex = DoughNumber(b->dough) - 1;
+    int doughIndex = DoughIndex(b->dough);
     std::string dough = doughIndex >= 0 && doughIndex < int(reqItemsImg.size()) ? reqItemsImg[doughIndex]
                                                                                 : DoughPicture(doughIndex);
     if (reqItemImg) reqItemImg->sprite = dough;

@@ -17,6 +17,7 @@
 #include "selling/ArrivalPoint.h"
 #include "shops/FloorTable.h"
 #include "ui/Localization.h"
+#include "ui/Widgets.h"
 
 // ---- FloorController ----
 
@@ -127,7 +128,7 @@ void BuildingManager::OpenExtensionBuildingUI() {
 void BuildingManager::AmountSet(int floor, float level) {
     const FloorRow* row = FloorRowFor(floor);
     if (row && level >= float(row->level)) {
-        if (amountText) amountText->text = row->priceLabel;
+        if (amountText) amountText->text = ui::Amount(row->price);
         return;
     }
     if (extensionBuildingUI) extensionBuildingUI->SetActive(false);

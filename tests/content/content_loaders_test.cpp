@@ -17,6 +17,58 @@ using nlohmann::json;
 namespace {
 
 const std::string kRoot = BAKEWORKS_SOURCE_DIR;
+
+// The game's vocabulary: the names the save files, the pool and the other content files use.
+// The content files own the tables; these lists check that the shipped ones keep every name.
+// clang-format off
+const std::vector<std::string> kItemNames = {
+    "Egg1", "Egg2", "Egg3",
+    "Flour1", "Flour2", "Flour3",
+    "Milk1", "Milk2", "Milk3",
+    "Dough1", "Dough2", "Dough3", "Dough4", "Dough5", "Dough6", "Dough7", "Dough8", "Dough9", "Dough10",
+    "Baguette", "ChocoBaguette", "CreamBaguette", "StrawBerryBaguette",
+    "Stick", "ChocoStick", "CreamStick", "StrawBerryStick",
+    "Macaroon", "ChocoMacaroon", "CreamMacaroon", "StrawBerryMacaroon",
+    "Cookie", "ChocoCookie", "CreamCookie", "StrawBerryCookie",
+    "Croissan", "ChocoCroissan", "CreamCroissan", "StrawBerryCroissan",
+    "Dacquois", "ChocoDacquois", "CreamDacquois", "StrawBerryDacquois",
+    "MochaBread", "ChocoMochaBread", "CreamMochaBread", "StrawBerryMochaBread",
+    "Tart", "ChocoTart", "CreamTart", "StrawBerryTart",
+    "Pie", "ChocoPie", "CreamPie", "StrawBerryPie",
+    "Bretzel", "ChocoBretzel", "CreamBretzel", "StrawBerryBretzel",
+    "Donut", "ChocoDonut", "CreamDonut", "StrawBerryDonut",
+    "CookieSet", "ChocoCookieSet", "CreamCookieSet", "StrawBerryCookieSet",
+    "Scone", "ChocoScone", "CreamScone", "StrawBerryScone",
+    "ChocoCupCookies", "ChocoCupCake", "StrawBerryCupCake", "CreamCupCake", "CaramelCake",
+    "StrawBerryCake", "ChocoCake", "TwoTieredChocoCake",
+};
+// clang-format on
+// clang-format off
+const std::vector<std::string> kCatalogueNames = {
+    "1_Rail", "2_Rail", "3_Rail",
+    "1_RotatingRail", "2_RotatingRail", "3_RotatingRail",
+    "1_DownRail", "2_DownRail", "3_DownRail",
+    "1_Chicken", "2_Chicken", "3_Chicken",
+    "1_MilkCow", "2_MilkCow", "3_MilkCow",
+    "1_ChickenCow", "2_ChickenCow", "3_ChickenCow",
+    "1_Grinder_Black", "1_Grinder_Blue", "1_Grinder_Green", "1_Grinder_Pink", "1_Grinder_Purple",
+    "2_Grinder_Black", "2_Grinder_Blue", "2_Grinder_Green", "2_Grinder_Pink", "2_Grinder_Purple",
+    "3_Grinder_Black", "3_Grinder_Blue", "3_Grinder_Green", "3_Grinder_Pink", "3_Grinder_Purple",
+    "1_Pillar", "2_Pillar", "3_Pillar",
+    "3_TreasureBox",
+    "1_Kneader_White", "1_Kneader_Pink", "1_Kneader_Blue", "1_Kneader_Purple", "1_Kneader_Yellow",
+    "1_Kneader_Black",
+    "2_Kneader_Black", "2_Kneader_Pink", "2_Kneader_Blue", "2_Kneader_Purple", "2_Kneader_Green",
+    "3_Kneader_Black", "3_Kneader_Pink", "3_Kneader_Blue", "3_Kneader_Purple", "3_Kneader_Green",
+    "1_Oven_Black", "1_Oven_Blue", "1_Oven_Green", "1_Oven_Pink", "1_Oven_Purple",
+    "2_Oven_Black", "2_Oven_Blue", "2_Oven_Green", "2_Oven_Pink", "2_Oven_Purple",
+    "3_Oven_Black", "3_Oven_Blue", "3_Oven_Green", "3_Oven_Pink", "3_Oven_Purple",
+    "1_StrawBerryCreamFountain", "2_ChocoCreamFountain", "3_WhippingCreamFountain",
+    "1_Fan(L)", "1_Fan(R)", "2_Circulator(L)", "2_Circulator(R)", "3_Aircon(L)", "3_Aircon(R)",
+    "1_SalesStand", "2_SalesStand", "3_SalesStand",
+};
+// clang-format on
+
 std::string Shipped(const std::string& file) {
     return kRoot + "/content/" + file;
 }
@@ -102,10 +154,14 @@ TEST(ShippedContent, BreadValuesFollowTheFamilyRule) {
     // Plain bread of family k is worth k, its three flavoured kinds k + 1, the cakes 14 to 21;
     // the table runs in item-name order.
     const auto& table = Content().items.breadValueTable;
-    ASSERT_EQ(table.size(), kBreadCount);
+    std::vector<std::string> breads;
+    for (const ItemEntry& item : Content().items.items)
+        if (item.kind == ItemKind::Bread) breads.push_back(item.name);
+    ASSERT_EQ(table.size(), 60u);
+    ASSERT_EQ(breads.size(), 60u);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const int expected = i < 52 ? static_cast<int>(i / 4) + 1 + (i % 4 != 0) : static_cast<int>(i) - 38;
-        EXPECT_EQ(table[i].first, kItemNames[kIngredientCount + kDoughCount + i]);
+        EXPECT_EQ(table[i].first, breads[i]);
         EXPECT_EQ(table[i].second, expected) << table[i].first;
     }
     EXPECT_EQ(Content().items.BreadValue("TwoTieredChocoCake"), 21);
@@ -131,6 +187,26 @@ TEST(ShippedContent, RecipesAndLevelLocks) {
     EXPECT_EQ(items.Swap("ChocoCupCake", 2), "");
     EXPECT_EQ(items.Swap("ChocoBaguette", 2), "");
     EXPECT_EQ(items.Swap("Tart", 4), "");
+}
+
+TEST(ShippedContent, NamesAreTheGameVocabulary) {
+    std::vector<std::string> items, kinds;
+    for (const ItemEntry& item : Content().items.items) items.push_back(item.name);
+    for (const CatalogueEntry& kind : Content().catalogue.kinds) kinds.push_back(kind.name);
+    EXPECT_EQ(items, kItemNames);
+    EXPECT_EQ(kinds, kCatalogueNames);
+    // Kinds follow the order of the list: 9 ingredients, 10 doughs, then the breads.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ItemKind kind = i < 9 ? ItemKind::Ingredient : i < 19 ? ItemKind::Dough : ItemKind::Bread;
+        EXPECT_EQ(Content().items.items[i].kind, kind) << items[i];
+    }
+    // The kneader counts an ingredient's units: the digit of its name in the shipped file.
+    for (const char* name : {"Egg1", "Flour2", "Milk3"})
+        EXPECT_EQ(Content().items.Find(name)->units, name[std::string_view(name).size() - 1] - '0') << name;
+    EXPECT_EQ(Content().items.Find("Flour2")->family, "flour");
+    EXPECT_EQ(Content().items.Find("Dough7")->units, 7);
+    EXPECT_EQ(Content().items.Find("CreamScone")->family, "Scone");
+    EXPECT_EQ(Content().items.Find("ChocoCupCake")->flavour, Flavour::Plain);
 }
 
 TEST(ShippedContent, StockWindows) {
@@ -323,18 +399,21 @@ INSTANTIATE_TEST_SUITE_P(
                        EntryNamed(d, "gachaObjs", "name", "1_Chicken")["behaviour"].erase("loopSeconds");
                    },
                    "entry \"1_Chicken\": missing field \"behaviour.loopSeconds\""},
-        BrokenCase{"unknown name", "catalogue.json",
-                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "3_Rail")["name"] = "4_Rail"; },
-                   "entry \"4_Rail\": unknown catalogue name \"4_Rail\""},
+        BrokenCase{
+            "unknown behaviour", "catalogue.json",
+            [](json& d) { EntryNamed(d, "gachaObjs", "name", "3_Rail")["behaviour"]["kind"] = "belt"; },
+            "entry \"3_Rail\": field \"behaviour.kind\": \"belt\" is not one of \"rail\", "
+            "\"rotatingRail\", \"downRail\", \"producer\", \"pillar\", \"treasureBox\", "
+            "\"kneader\", \"oven\", \"fountain\", \"wind\", \"salesStand\""},
         BrokenCase{"duplicate name", "catalogue.json",
                    [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Rail")["name"] = "1_Rail"; },
                    "entry \"1_Rail\": \"1_Rail\" is listed twice"},
-        BrokenCase{"kind left out", "catalogue.json",
-                   [](json& d) { Erase(d, "gachaObjs", "name", "3_Aircon(R)"); },
-                   "missing catalogue entry \"3_Aircon(R)\" in \"gachaObjs\""},
-        BrokenCase{"grade not the name's", "catalogue.json",
-                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Oven_Blue")["grade"] = 3; },
-                   "entry \"2_Oven_Blue\": field \"grade\": 3 does not match the grade 2 of the name"},
+        BrokenCase{"machine marked as a rail", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "3_Aircon(R)")["isRail"] = true; },
+                   "entry \"3_Aircon(R)\": field \"isRail\": must be false for behaviour \"wind\""},
+        BrokenCase{"grade out of range", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Oven_Blue")["grade"] = 4; },
+                   "entry \"2_Oven_Blue\": field \"grade\": 4 is out of range (1 to 3)"},
         BrokenCase{"grade as text", "catalogue.json",
                    [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Oven_Blue")["grade"] = "2"; },
                    "entry \"2_Oven_Blue\": field \"grade\": expected a whole number, got text \"2\""},
@@ -357,9 +436,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"worn out from the start", "catalogue.json",
                    [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Chicken")["currentDurability"] = 0; },
                    "entry \"2_Chicken\": field \"currentDurability\": 0 is out of range (1 to 800)"},
-        BrokenCase{"wind side not the name's", "catalogue.json",
-                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "1_Fan(L)")["behaviour"]["side"] = "R"; },
-                   "entry \"1_Fan(L)\": field \"behaviour.side\": \"R\" does not fit \"1_Fan(L)\""},
+        BrokenCase{"wind side unknown", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "1_Fan(L)")["behaviour"]["side"] = "U"; },
+                   "entry \"1_Fan(L)\": field \"behaviour.side\": \"U\" is not \"L\" or \"R\""},
+        BrokenCase{"producer with three items", "catalogue.json",
+                   [](json& d) {
+                       EntryNamed(d, "gachaObjs", "name", "2_ChickenCow")["behaviour"]["items"] = {
+                           "Egg2", "Milk2", "Flour2"};
+                   },
+                   "entry \"2_ChickenCow\": field \"behaviour.items\": expected 1 or 2 items, got 3"},
         BrokenCase{"treasure of an ingredient", "catalogue.json",
                    [](json& d) {
                        EntryNamed(d, "gachaObjs", "name",
@@ -371,22 +456,34 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Items, BrokenContent,
     testing::Values(
-        BrokenCase{"unknown item", "items.json",
+        BrokenCase{"plain bread renamed", "items.json",
                    [](json& d) { EntryNamed(d, "items", "name", "Croissan")["name"] = "Croissant"; },
-                   "entry \"Croissant\": unknown item name \"Croissant\""},
+                   "entry \"Croissant\": field \"family\": must be \"Croissant\", a plain bread's own name"},
+        BrokenCase{"flavoured bread of no plain bread", "items.json",
+                   [](json& d) { EntryNamed(d, "items", "name", "CreamPie")["family"] = "Pies"; },
+                   "entry \"CreamPie\": field \"family\": \"Pies\" is not a plain bread"},
+        BrokenCase{"ingredient of no kneader counter", "items.json",
+                   [](json& d) { EntryNamed(d, "items", "name", "Milk2")["family"] = "cream"; },
+                   "entry \"Milk2\": field \"family\": \"cream\" is not \"egg\", \"flour\" or \"milk\""},
+        BrokenCase{"unknown kind", "items.json",
+                   [](json& d) { EntryNamed(d, "items", "name", "Egg3")["kind"] = "topping"; },
+                   "entry \"Egg3\": field \"kind\": \"topping\" is not one of \"ingredient\", \"dough\", "
+                   "\"bread\""},
         BrokenCase{"item twice", "items.json",
                    [](json& d) { EntryNamed(d, "items", "name", "Egg2")["name"] = "Egg1"; },
                    "entry \"Egg1\": item \"Egg1\" is listed twice"},
-        BrokenCase{"flavour not the name's", "items.json",
+        BrokenCase{"flavour not the swap's", "items.json",
                    [](json& d) { EntryNamed(d, "items", "name", "ChocoTart")["flavour"] = "cream"; },
-                   "entry \"ChocoTart\": field \"flavour\": must be \"choco\" for \"ChocoTart\""},
+                   "fountainSwaps entry \"Tart\": field \"choco\": \"ChocoTart\" is not the choco kind of "
+                   "\"Tart\""},
         BrokenCase{"recipe of a missing dough", "items.json",
                    [](json& d) { EntryNamed(d, "breadRecipes", "bread", "Baguette")["dough"] = "Dough11"; },
                    "breadRecipes entry \"Baguette\": field \"dough\": \"Dough11\" is not a dough"},
         BrokenCase{
             "dough units off", "items.json",
             [](json& d) { EntryNamed(d, "doughRecipes", "dough", "Dough2")["milk"] = 3; },
-            "doughRecipes entry \"Dough2\": field \"milk\": must be 2 (dough N takes N units of each)"},
+            "doughRecipes entry \"Dough2\": field \"milk\": must be 2, the units of \"Dough2\" (a dough "
+            "takes its units of each)"},
         BrokenCase{
             "swap to the wrong flavour", "items.json",
             [](json& d) { EntryNamed(d, "fountainSwaps", "plain", "Tart")["choco"] = "CreamTart"; },
@@ -469,20 +566,23 @@ TEST(ContentOptions, MissingPictureIsNamed) {
     }
 }
 
-TEST(NameLists, MembershipWithoutFiles) {
-    static_assert(IsCatalogueName("3_Aircon(L)") && !IsCatalogueName("3_Aircon"));
-    static_assert(IsRailName("2_DownRail") && !IsRailName("2_Oven_Blue"));
-    static_assert(IsMachineName("1_Kneader_Yellow") && !IsMachineName("1_RotatingRail"));
-    static_assert(IsIngredientName("Milk3") && IsDoughName("Dough10") && IsBreadName("StrawBerryScone"));
-    static_assert(!IsBreadName("Dough1") && !IsItemName("croissan"));
-    EXPECT_EQ(BehaviourOf("2_ChickenCow"), Behaviour::Producer);
-    EXPECT_EQ(BehaviourOf("3_WhippingCreamFountain"), Behaviour::Fountain);
-    EXPECT_EQ(BehaviourOf("2_Circulator(R)"), Behaviour::Wind);
-    EXPECT_EQ(BehaviourOf("4_Rail"), std::nullopt);
+TEST(NameLists, MembershipFromTheContent) {
+    const Catalogue& kinds = Content().catalogue;
+    const ItemCatalogue& items = Content().items;
+    EXPECT_TRUE(kinds.Find("3_Aircon(L)") && !kinds.Find("3_Aircon"));
+    EXPECT_TRUE(kinds.IsRail("2_DownRail") && !kinds.IsRail("2_Oven_Blue"));
+    EXPECT_TRUE(kinds.IsMachine("1_Kneader_Yellow") && !kinds.IsMachine("1_RotatingRail"));
+    EXPECT_TRUE(items.IsIngredient("Milk3") && items.IsDough("Dough10") && items.IsBread("StrawBerryScone"));
+    EXPECT_TRUE(!items.IsBread("Dough1") && !items.Find("croissan"));
+    EXPECT_EQ(kinds.Find("2_ChickenCow")->behaviour, Behaviour::Producer);
+    EXPECT_EQ(kinds.Find("3_WhippingCreamFountain")->behaviour, Behaviour::Fountain);
+    EXPECT_EQ(kinds.Find("2_Circulator(R)")->behaviour, Behaviour::Wind);
+    EXPECT_EQ(kinds.Find("4_Rail"), nullptr);
     int gradeOneKneaders = 0;
-    for (std::string_view name : kCatalogueNames) {
-        EXPECT_TRUE(name[0] >= '1' && name[0] <= '3' && name[1] == '_') << name;
-        gradeOneKneaders += name.starts_with("1_Kneader_");
+    for (const CatalogueEntry& kind : kinds.kinds) {
+        // The shipped names keep the convention "<grade>_<kind word>".
+        EXPECT_TRUE(kind.name[0] == char('0' + kind.grade) && kind.name[1] == '_') << kind.name;
+        gradeOneKneaders += kind.behaviour == Behaviour::Kneader && kind.grade == 1;
     }
     EXPECT_EQ(gradeOneKneaders, 6);
 }

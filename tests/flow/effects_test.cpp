@@ -91,7 +91,7 @@ TEST_F(EffectTest, AnItemInsideAWindAreaIsPushedAFixedDistanceEveryStep) {
 }
 
 TEST_F(EffectTest, AnItemThatFallsOutOfTheBuildingGoesBackToItsPool) {
-    GameObject* bread = Spawn("Baguette", {0, world::kDrainY + 40});
+    GameObject* bread = Spawn("Baguette", {0, ItemDrainY() + 40});
     Run(0.2);
     EXPECT_TRUE(bread->activeSelf());
     Run(1.0);

@@ -169,7 +169,8 @@ TEST_F(PoolListTest, TheShippedListNamesEveryItemKindAndEffectWithItsTemplate) {
     RegisterFlowPrefabs();
     RegisterCatalogueObjects();
     auto list = LoadPoolList(Paths::DataFile("content/pools.json"), Everything);
-    EXPECT_GE(list.size(), kItemNames.size() + kCatalogueNames.size() + kEffectPoolNames.size());
+    EXPECT_GE(list.size(),
+              content::Items().items.size() + content::Kinds().kinds.size() + kEffectPoolNames.size());
     EXPECT_EQ(list.front().name, "Egg1");
     // What this area makes is registered; the board registers its own.
     for (const char* mine :

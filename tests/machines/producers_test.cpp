@@ -88,11 +88,11 @@ TEST_F(ProducerTest, TreasureBoxBreadsAlwaysSellAsCriticalButOnlyRolledOnesLookB
             ASSERT_EQ(out.size(), 1u);
             GameObject* item = out[0];
             float scale = item->transform.localScale.x;
-            if (IsDoughName(item->name)) {
+            if (content::Items().IsDough(item->name)) {
                 EXPECT_FLOAT_EQ(scale, 0.7f);
             } else {
                 ++breads;
-                EXPECT_TRUE(IsBreadName(item->name));
+                EXPECT_TRUE(content::Items().IsBread(item->name));
                 EXPECT_TRUE(Crt(item));
                 EXPECT_FLOAT_EQ(scale, t->isCrt ? 0.85f : 0.7f);
                 if (t->isCrt) ++big;
