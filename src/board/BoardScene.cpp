@@ -118,7 +118,7 @@ nlohmann::json SlotsState() {
                 {"leftCheck", links::RailLeftCheck(s->rail)},
                 {"flipX", picture && picture->flipX},
                 {"speed", m ? m->speed : 0.f},
-                {"equipSlotNumber", m ? m->equipSlotNumber : 999},
+                {"equipSlotNumber", m ? m->equipSlotNumber : MachineStatus::kNotPlaced},
                 {"position", {s->rail->transform.localPosition.x, s->rail->transform.localPosition.y}}};
         } else {
             j["rail"] = nullptr;
@@ -171,7 +171,7 @@ void InstallBoardConsole(Console& c) {
             items.push_back({{"name", o->name},
                              {"durability", m ? m->currentDurability : 0},
                              {"isEquip", m && m->isEquip},
-                             {"equipSlotNumber", m ? m->equipSlotNumber : 999}});
+                             {"equipSlotNumber", m ? m->equipSlotNumber : MachineStatus::kNotPlaced}});
         }
         s["inventory"] = {{"maxSpace", inv->maxSpace}, {"currentSpace", inv->currentSpace}, {"items", items}};
     });

@@ -1,5 +1,6 @@
 #include "board/CreateSlotItemManager.h"
 
+#include "board/BoardActions.h"
 #include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
@@ -17,13 +18,6 @@ void CreateSlotItemManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-namespace {
-void SaveBoardAndInventory() {
-    if (auto* sm = SlotManager::instance) sm->Save();
-    if (auto* im = InventoryManager::instance) im->Save();
-}
-}  // namespace
-
 void CreateSlotItemManager::Attach(GameObject* item, Slot* target, const CatalogueEntry& entry,
                                    bool restored) {
     const auto pos = restored ? entry.placement.RestorePosition() : entry.placement.position;
@@ -35,17 +29,7 @@ void CreateSlotItemManager::Attach(GameObject* item, Slot* target, const Catalog
 
 void CreateSlotItemManager::CreateSlotItem() {
     if (!buildMode) return;
-    auto* record = buildObj ? buildObj->GetComponent<MachineStatus>() : nullptr;
-    if (record && slot) {
-        if (record->isRail) {
-            if (!slot->rail) CreateRailItem(buildObj->name);
-        } else if (!slot->rail) {
-            links::Info("레일을 설치한 후에 기계를 설치할 수 있습니다. \n 레일 먼저 설치하세요.",
-                        "After installing the rails, the machine can be installed.");
-        } else if (!slot->machine) {
-            CreateMachineItem(buildObj->name);
-        }
-    }
+    board::Do(board::PlanPlace(buildObj, slot));
     // One tap ends build mode, placed or not.
     if (auto* ui = UIManager::instance) {
         ui->DisabledCancelBtn();
@@ -58,28 +42,18 @@ void CreateSlotItemManager::CreateSlotItem() {
 }
 
 void CreateSlotItemManager::CreateRailItem(const std::string& name) {
-    const CatalogueEntry* entry = content::Kinds().IsRail(name) ? content::Kinds().Find(name) : nullptr;
-    auto* record = buildObj ? buildObj->GetComponent<MachineStatus>() : nullptr;
-    if (entry && record && slot) {
-        record->isEquip = true;
-        Attach(buildObj, slot, *entry, false);
-        slot->rail = buildObj;
-        record->equipSlotNumber = slot->Number();
-    }
-    SaveBoardAndInventory();
+    PlaceChosen(name, true);
 }
 
 void CreateSlotItemManager::CreateMachineItem(const std::string& name) {
-    const CatalogueEntry* entry = content::Kinds().IsMachine(name) ? content::Kinds().Find(name) : nullptr;
-    auto* record = buildObj ? buildObj->GetComponent<MachineStatus>() : nullptr;
-    if (entry && record && slot) {
-        record->isEquip = true;
-        Attach(buildObj, slot, *entry, false);
-        slot->machine = buildObj;
-        record->equipSlotNumber = slot->Number();
-    }
-    if (auto* im = InventoryManager::instance) im->ItemNumRefresh();
-    SaveBoardAndInventory();
+    PlaceChosen(name, false);
+}
+
+void CreateSlotItemManager::PlaceChosen(const std::string& name, bool rail) {
+    // The chosen object, when it is of the kind `name` and of the kind the operation places.
+    const bool fits = buildObj && buildObj->name == name &&
+                      (rail ? content::Kinds().IsRail(name) : content::Kinds().IsMachine(name));
+    if (!fits || !board::Do(board::PlanPlace(buildObj, slot))) board::SaveBoardAndInventory();
 }
 
 void CreateSlotItemManager::CreateLoadItem(const std::string& name, Slot* target, int slotNum) {

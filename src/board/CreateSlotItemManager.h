@@ -17,7 +17,9 @@ class CreateSlotItemManager : public Component {
     void Awake() override;
     void OnDestroy() override;
 
+    // Build mode's tap: places buildObj on slot (board::PlanPlace), then ends build mode.
     void CreateSlotItem();
+    // The same placing, of the chosen object of kind `name`, a rail or a machine.
     void CreateRailItem(const std::string& name);
     void CreateMachineItem(const std::string& name);
     // Restore: puts the inventory object `name` marked for `slotNum` into `slot`.
@@ -25,4 +27,7 @@ class CreateSlotItemManager : public Component {
 
     // Attaches `item` to `slot` at the catalogue placement (restore or player position) and shows it.
     static void Attach(GameObject* item, Slot* slot, const CatalogueEntry& entry, bool restored);
+
+  private:
+    void PlaceChosen(const std::string& name, bool rail);
 };

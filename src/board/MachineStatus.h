@@ -8,6 +8,9 @@
 // speeds, product, durability and placement.
 class MachineStatus : public Component {
   public:
+    // equipSlotNumber of an object in storage (not on the board).
+    static constexpr int kNotPlaced = 999;
+
     bool isRail = false;
     bool isEquip = false;
     std::string objName;
@@ -22,7 +25,7 @@ class MachineStatus : public Component {
     std::string productionItemName;
     int maxDurability = 0;
     int currentDurability = 0;
-    int equipSlotNumber = 999;
+    int equipSlotNumber = kNotPlaced;
     GameObject* parentDurability = nullptr;  // the machine's own durability display, may be absent
     Label* durabilityText = nullptr;
     ParticleEffect* smokeParticle = nullptr;

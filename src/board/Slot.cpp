@@ -1,5 +1,6 @@
 #include "board/Slot.h"
 
+#include "board/BoardActions.h"
 #include "board/CreateSlotItemManager.h"
 #include "board/Links.h"
 #include "board/MachineStatus.h"
@@ -7,7 +8,6 @@
 #include "board/SlotManager.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
-#include "shops/InventoryManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
 
@@ -19,11 +19,6 @@ SpriteRenderer* PictureOf(GameObject* o) {
 
 namespace {
 Vec2 gPressedAt;  // where the current press went down, in screen pixels
-
-void SaveBoardAndInventory() {
-    if (auto* sm = SlotManager::instance) sm->Save();
-    if (auto* im = InventoryManager::instance) im->Save();
-}
 }  // namespace
 
 int Slot::Number() const {
@@ -81,12 +76,7 @@ void Slot::BuildItem() {
         }
         return;
     }
-    if (!rail) return;
-    const bool left = !links::RailLeftCheck(rail);
-    links::SetRailLeftCheck(rail, left);
-    if (auto* s = PictureOf(rail)) s->flipX = left;
-    if (arrow) arrow->flipX = left;
-    SaveBoardAndInventory();
+    board::Do(board::PlanTurn(this));
 }
 
 BW_REFLECT(Slot) {

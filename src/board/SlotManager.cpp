@@ -139,7 +139,7 @@ void ReleaseUnplaced() {
         for (Slot* s : board->slots) placed = placed || s->rail == item || s->machine == item;
         if (!placed) {
             m->isEquip = false;
-            m->equipSlotNumber = 999;
+            m->equipSlotNumber = MachineStatus::kNotPlaced;
         }
     }
 }

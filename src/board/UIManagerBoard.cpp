@@ -1,7 +1,8 @@
-// The board's section of the HUD manager: the inventory and its detail panel, build mode, the
-// slot information panels, repair, retrieving and selling.
-#include <functional>
-
+// The board's section of the HUD manager: what the buttons of the inventory and its detail
+// panel, build mode, the slot information panels, repair, retrieving and selling do. The rules
+// are the board actions' (board/BoardActions.h); these operations open and close panels around
+// them. The panels themselves are laid out in board/BoardPanels.cpp.
+#include "board/BoardActions.h"
 #include "board/BoardPanels.h"
 #include "board/CreateSlotItemManager.h"
 #include "board/Links.h"
@@ -11,13 +12,9 @@
 #include "board/SlotManager.h"
 #include "board/StarRow.h"
 #include "content/Content.h"
-#include "flow/ObjectPool.h"
-#include "platform/Animation.h"
 #include "platform/Reflect.h"
 #include "save/TextForms.h"
-#include "shops/BuildingManager.h"
 #include "shops/InventoryManager.h"
-#include "shops/InventorySlot.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
@@ -44,13 +41,20 @@ void Show(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
 
-void SaveBoardAndInventory() {
-    if (auto* sm = SlotManager::instance) sm->Save();
-    if (auto* im = InventoryManager::instance) im->Save();
+BoardPanels* Parts() {
+    return BoardPanels::instance;
 }
 
 int RepairCost(const MachineStatus* m) {
     return m ? m->maxDurability - m->currentDurability : 0;
+}
+
+// The sell confirmation's question, with the price the sale would pay.
+void AskSell(Label* question, GameObject* object) {
+    const board::Plan plan = board::PlanSell(object);
+    if (!question || !plan.object) return;
+    const std::string price = std::to_string(plan.dollars);
+    question->text = Tr("$" + price + "에 판매할까요?", "Sell it for $" + price + "?");
 }
 
 // Description with the ability line in orange on its own line.
@@ -64,22 +68,7 @@ std::string SpeedText(float speed) {
 
 std::string ItemPicture(const std::string& item) {
     if (item.empty()) return {};
-    const ItemEntry* e = content::Items().Find(item);
-    return e ? e->sprite : std::string();
-}
-
-// Takes a placed object off the board: hidden and detached, still owned by the inventory.
-void TakeOff(GameObject* o) {
-    o->SetActive(false);
-    o->SetParent(nullptr);
-    if (auto* m = RecordOf(o)) {
-        m->isEquip = false;
-        m->equipSlotNumber = 999;
-    }
-}
-
-void GiveUp(GameObject* o) {
-    if (ObjectPool::instance) ObjectPool::instance->PushToPool(o->name, o);
+    return content::Items().Sprite(item);
 }
 
 // Rails are long and flat (4:1); machines are square.
@@ -88,25 +77,6 @@ void FitPicture(Image* picture, const std::string& sprite, bool isRail, float bo
     picture->sprite = sprite;
     picture->size = isRail ? Vec2{box, box / 4} : Vec2{box, box};
 }
-
-void RefreshItemCount() {
-    if (auto* im = InventoryManager::instance) im->ItemNumRefresh();
-}
-
-// Objects that are not UIManager's own: the build-mode hint and the detail and slot panel parts
-// the open operations lay out.
-struct BoardExtras {
-    Label* modeHint = nullptr;
-    GameObject* railCard = nullptr;
-    GameObject* railClose = nullptr;
-    GameObject* productChip = nullptr;
-    GameObject* inventoryCard = nullptr;
-    Label* yesNoMachineText = nullptr;
-    Label* yesNoRailText = nullptr;
-    Label* yesNoInvenText = nullptr;
-    GameObject* selectRepairBtn = nullptr;
-};
-BoardExtras gExtras;
 }  // namespace
 
 // ---- inventory and build mode ----
@@ -146,7 +116,7 @@ void UIManager::OpenSelectItemUI() {
     if (selectSpeedText) selectSpeedText->text = SpeedText(m->defaultSpeed);
     if (selectDurabilityText)
         selectDurabilityText->text = m->isRail ? "-" : std::to_string(m->currentDurability);
-    Show(gExtras.selectRepairBtn, !m->isRail);
+    if (Parts()) Show(Parts()->selectRepairBtn, !m->isRail);
 }
 
 void UIManager::CloseSelectItemUI() {
@@ -174,15 +144,15 @@ void UIManager::CreateSelectItem() {
     CloseInventoryUI();
     if (auto* sm = SlotManager::instance) sm->SlotRefresh();
     EnableCancelBtn();
-    SaveBoardAndInventory();
+    board::SaveBoardAndInventory();
 }
 
 void UIManager::EnableCancelBtn() {
     Show(cancelBtn, true);
-    if (gExtras.modeHint) {
+    if (Label* hint = Parts() ? Parts()->modeHint : nullptr) {
         const bool turning = RailDirection::instance && RailDirection::instance->railDirectionMode;
-        gExtras.modeHint->text = turning ? Tr("방향을 바꿀 레일을 누르세요", "Tap a rail to turn it")
-                                         : Tr("설치할 칸을 누르세요", "Tap a glowing cell to install");
+        hint->text = turning ? Tr("방향을 바꿀 레일을 누르세요", "Tap a rail to turn it")
+                             : Tr("설치할 칸을 누르세요", "Tap a glowing cell to install");
     }
 }
 
@@ -203,9 +173,7 @@ void UIManager::DisabledCancelBtn() {
 }
 
 void UIManager::OpenYesOrNo_Machine() {
-    if (auto* m = RecordOf(SelectedMachine()); m && gExtras.yesNoMachineText)
-        gExtras.yesNoMachineText->text = Tr("$" + std::to_string(m->sellPrice) + "에 판매할까요?",
-                                            "Sell it for $" + std::to_string(m->sellPrice) + "?");
+    if (Parts()) AskSell(Parts()->yesNoMachineText, SelectedMachine());
     Show(yesOrNoUI_machine, true);
 }
 void UIManager::CloseYesOrNo_Machine() {
@@ -214,9 +182,7 @@ void UIManager::CloseYesOrNo_Machine() {
 
 void UIManager::OpenYesOrNo_Rail() {
     auto* b = Build();
-    if (auto* m = RecordOf(b && b->slot ? b->slot->rail : nullptr); m && gExtras.yesNoRailText)
-        gExtras.yesNoRailText->text = Tr("$" + std::to_string(m->sellPrice) + "에 판매할까요?",
-                                         "Sell it for $" + std::to_string(m->sellPrice) + "?");
+    if (Parts()) AskSell(Parts()->yesNoRailText, b && b->slot ? b->slot->rail : nullptr);
     Show(yesOrNoUI_rail, true);
 }
 void UIManager::CloseYesOrNo_Rail() {
@@ -224,9 +190,7 @@ void UIManager::CloseYesOrNo_Rail() {
 }
 
 void UIManager::OpenYesOrNo_Inven() {
-    if (auto* m = RecordOf(Build() ? Build()->buildObj : nullptr); m && gExtras.yesNoInvenText)
-        gExtras.yesNoInvenText->text = Tr("$" + std::to_string(m->sellPrice) + "에 판매할까요?",
-                                          "Sell it for $" + std::to_string(m->sellPrice) + "?");
+    if (Parts()) AskSell(Parts()->yesNoInvenText, Build() ? Build()->buildObj : nullptr);
     Show(yesOrNoUI_inven, true);
 }
 void UIManager::CloseYesOrNo_Inven() {
@@ -254,7 +218,7 @@ void UIManager::OpenSlotItemInfoMachineUI(const std::string& picture, const std:
     if (slotItemMachineDurabilityText) slotItemMachineDurabilityText->text = std::to_string(durabilityValue);
     const std::string product = ItemPicture(productionItemName);
     if (slotItemMachineProductImg) slotItemMachineProductImg->sprite = product;
-    Show(gExtras.productChip, !product.empty());
+    if (Parts()) Show(Parts()->productChip, !product.empty());
     // The kneader's dough choice and the oven's bread choice open with the panel.
     if (kindWord == "Kneader" || kindWord == "Oven") links::OpenRecipeChoiceFor(SelectedMachine());
 }
@@ -273,8 +237,10 @@ void UIManager::OpenSlotItemInfoRailUI(const std::string& picture, const std::st
     if (slotItemRailSpeed) slotItemRailSpeed->text = SpeedText(speed);
     // A rail alone takes the middle of the screen; under a machine it sits below the machine card.
     const bool withMachine = slotItemMachineUI && slotItemMachineUI->activeSelf();
-    if (gExtras.railCard) gExtras.railCard->transform.localPosition = {0, withMachine ? -215.f : 40.f};
-    Show(gExtras.railClose, !withMachine);
+    if (BoardPanels* x = Parts()) {
+        if (x->railCard) x->railCard->transform.localPosition = {0, withMachine ? -215.f : 40.f};
+        Show(x->railClose, !withMachine);
+    }
 }
 
 void UIManager::CloseSlotItemInfoUI() {
@@ -317,24 +283,14 @@ void UIManager::CloseRepairUI() {
 void UIManager::RepairMachineBtn() {
     const bool fromInventory = Shown(inventoryUI);
     GameObject* target = fromInventory ? (Build() ? Build()->buildObj : nullptr) : SelectedMachine();
-    MachineStatus* m = RecordOf(target);
-    if (m) {
-        const int cost = RepairCost(m);
-        if (links::Dollar() >= double(cost)) {
-            links::SpendDollar(double(cost));
-            links::SetDollar(0);
-            CloseRepairUI();
-            m->currentDurability = m->maxDurability;
-            if (m->durabilityText) m->durabilityText->text = std::to_string(m->currentDurability);
-            m->StopSmoke();
-            Label* shown = fromInventory ? selectDurabilityText : slotItemMachineDurabilityText;
-            if (shown) shown->text = std::to_string(m->currentDurability);
-            links::Info("수리가 완료되었습니다.", "Repair completed.");
-        } else {
-            links::Info("금액이 부족합니다.", "The amount is not enough.");
-        }
+    const board::Plan plan = board::PlanRepair(target);
+    if (plan.allowed) CloseRepairUI();
+    if (!board::Do(plan)) {
+        board::SaveBoardAndInventory();  // the button writes both files either way
+        return;
     }
-    SaveBoardAndInventory();
+    Label* shown = fromInventory ? selectDurabilityText : slotItemMachineDurabilityText;
+    if (MachineStatus* m = RecordOf(target); shown && m) shown->text = std::to_string(m->currentDurability);
 }
 
 void UIManager::SetRepairText() {
@@ -353,504 +309,55 @@ void UIManager::SetRepairText() {
 void UIManager::RetrieveMachine() {
     links::SetDragging(true);
     auto* b = Build();
-    Slot* slot = b ? b->slot : nullptr;
-    if (slot && slot->machine) {
-        GameObject* machine = slot->machine;
-        TakeOff(machine);
-        if (auto* m = RecordOf(machine)) m->StopSmoke();
-        slot->machine = nullptr;
-    }
+    board::Do(board::PlanRetrieve(b ? b->slot : nullptr, false));
     Show(slotItemMachineUI, false);
     Show(slotItemUI, false);
     Show(selectDoughUI, false);
     Show(selectBreadUI, false);
-    RefreshItemCount();
-    SaveBoardAndInventory();
-    links::RefreshSalesSpace();
-    links::Info("회수 되었습니다.", "Retrieve");
 }
 
 void UIManager::RetrieveRail() {
     links::SetDragging(true);
     auto* b = Build();
-    Slot* slot = b ? b->slot : nullptr;
-    if (slot && slot->machine) {
-        links::Info("레일 위에 설치된 기계를 회수해야\n레일을 회수할 수 있습니다.",
-                    "Remove the machine installed in the rail first.");
-        return;
-    }
-    if (slot && slot->rail) {
-        TakeOff(slot->rail);
-        slot->rail = nullptr;
-    }
+    // A refusal leaves the panels open.
+    if (!board::Do(board::PlanRetrieve(b ? b->slot : nullptr, true))) return;
     Show(slotItemMachineUI, false);
     Show(slotItemRailUI, false);
     Show(slotItemUI, false);
-    RefreshItemCount();
-    SaveBoardAndInventory();
-    links::Info("회수 되었습니다.", "Retrieve");
 }
 
 void UIManager::SellMachine() {
     auto* b = Build();
-    Slot* slot = b ? b->slot : nullptr;
-    if (slot && slot->machine) {
-        GameObject* machine = slot->machine;
-        MachineStatus* m = RecordOf(machine);
-        GiveUp(machine);
-        if (m) {
-            links::SetDollar(m->sellPrice);
-            m->isEquip = false;
-            m->equipSlotNumber = 999;
-            m->StopSmoke();
-        }
-        if (auto* im = InventoryManager::instance) im->RemoveItem(machine);
-        slot->machine = nullptr;
-        RefreshItemCount();
-    }
+    board::Do(board::PlanSell(b && b->slot ? b->slot->machine : nullptr));
     Show(selectDoughUI, false);
     Show(slotItemMachineUI, false);
     Show(slotItemUI, false);
     Show(selectBreadUI, false);
     links::SetDragging(true);
-    SaveBoardAndInventory();
-    links::RefreshSalesSpace();
-    links::Info("판매 되었습니다.", "It's sold.");
     Show(yesOrNoUI_machine, false);
 }
 
 void UIManager::SellRail() {
     auto* b = Build();
-    Slot* slot = b ? b->slot : nullptr;
-    if (slot && slot->machine) {
-        links::Info("레일 위에 설치된 기계를 판매해야\n레일을 판매할 수 있습니다.",
-                    "Sell the machine installed on the rail first.");
-    } else {
-        if (slot && slot->rail) {
-            GameObject* rail = slot->rail;
-            MachineStatus* m = RecordOf(rail);
-            GiveUp(rail);
-            if (m) {
-                m->isEquip = false;
-                m->equipSlotNumber = 999;
-                links::SetDollar(m->sellPrice);
-            }
-            if (auto* im = InventoryManager::instance) im->RemoveItem(rail);
-            slot->rail = nullptr;
-            RefreshItemCount();
-        }
+    if (board::Do(board::PlanSell(b && b->slot ? b->slot->rail : nullptr))) {
         Show(slotItemMachineUI, false);
         Show(slotItemRailUI, false);
         Show(slotItemUI, false);
         links::SetDragging(true);
-        SaveBoardAndInventory();
-        links::Info("판매 되었습니다.", "It's sold.");
     }
     Show(yesOrNoUI_rail, false);
 }
 
 void UIManager::InvenItemSell() {
     auto* b = Build();
-    GameObject* item = b ? b->buildObj : nullptr;
-    if (MachineStatus* m = RecordOf(item)) {
-        m->isEquip = false;
-        m->equipSlotNumber = 999;
-        m->StopSmoke();
-        links::SetDollar(m->sellPrice);
-        if (auto* im = InventoryManager::instance) im->RemoveItem(item);
-        // A stored object goes back to its pool too, so it is not left behind unowned.
-        GiveUp(item);
-        b->buildObj = nullptr;
-    }
+    board::Do(board::PlanSell(b ? b->buildObj : nullptr));
     if (auto* im = InventoryManager::instance) {
         im->ListItems();
         im->ItemNumRefresh();
     }
     Show(selectItemUI, false);
-    SaveBoardAndInventory();
-    links::RefreshSalesSpace();
-    links::Info("판매 되었습니다.", "It's sold.");
     Show(yesOrNoUI_inven, false);
 }
-
-// ---- building the panels ----
-
-namespace {
-using ui::ButtonStyle;
-
-// Over the recipe choice panels, which sit just over the slot panel.
-constexpr int kConfirmLayer = ui::layer::kPanel + 10;
-
-Label* Txt(GameObject* parent, const std::string& name, Vec2 pos, const std::string& kr,
-           const std::string& en, float size, Color color = palette::kText,
-           TextAlign align = TextAlign::Center, FontFace face = FontFace::Body) {
-    return ui::Text(parent, name, pos, Tr(kr, en), size, color, align, face);
-}
-
-// A text button keyed by its English caption, shown in the player's language.
-Button* Btn(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& kr,
-            const std::string& en, std::function<void()> onClick, ButtonStyle style = ButtonStyle::Primary,
-            float textSize = 30) {
-    Button* b = ui::TextButton(parent, name, pos, size, en, std::move(onClick), style, textSize);
-    if (GameObject* cap = b->gameObject->FindChild("Caption"))
-        if (auto* l = cap->GetComponent<Label>()) l->text = Tr(kr, en);
-    return b;
-}
-
-void SetTitle(ui::Panel& p, const std::string& kr, const std::string& en) {
-    if (p.title) p.title->text = Tr(kr, en);
-}
-
-// A small figure: caption above, value below, on a cream chip. Returns the value label.
-Label* Chip(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& kr,
-            const std::string& en, const std::string& icon = {}) {
-    Image* chip = ui::Card(parent, name, pos, size, palette::kCream, 18, palette::kCardEdge, 2);
-    Txt(chip->gameObject, "Caption", {0, size.y / 2 - 22}, kr, en, 21, palette::kMuted, TextAlign::Center,
-        FontFace::Title);
-    float valueX = 0;
-    if (!icon.empty()) {
-        ui::Picture(chip->gameObject, "Icon", {-size.x / 2 + 28, -14}, {32, 32}, icon);
-        valueX = 14;
-    }
-    return ui::Text(chip->gameObject, "Value", {valueX, -14}, "", 28, palette::kText, TextAlign::Center,
-                    FontFace::Title);
-}
-
-// A hidden panel whose card pops in and out under two triggers; the root hides when it is out.
-Animator* CardMotion(GameObject* root, GameObject* card, const std::string& openTrigger,
-                     const std::string& closeTrigger) {
-    auto* a = card->AddComponent<Animator>();
-    Animator::Clip open;
-    open.duration = 0.2f;
-    open.apply = [root, card](float u) {
-        if (u == 0) root->SetActive(true);
-        const float e = 1 - (1 - u) * (1 - u);
-        card->transform.localScale = Vec2{1, 1} * (0.85f + 0.15f * e);
-    };
-    open.onEnd = [card] { card->transform.localScale = {1, 1}; };
-    Animator::Clip close;
-    close.duration = 0.15f;
-    close.apply = [card](float u) { card->transform.localScale = Vec2{1, 1} * (1 - 0.15f * u); };
-    close.onEnd = [root, card] {
-        card->transform.localScale = {1, 1};
-        root->SetActive(false);
-    };
-    a->AddClip(openTrigger, open);
-    a->AddClip(closeTrigger, close);
-    return a;
-}
-
-// A two-button confirmation card.
-GameObject* YesNo(GameObject* canvas, const std::string& name, Label** message, std::function<void()> yes,
-                  std::function<void()> no) {
-    ui::Panel p = ui::MakePanel(canvas, name, {560, 400}, "Sell", no);
-    SetTitle(p, "판매", "Sell");
-    *message =
-        ui::Text(p.card, "Message", {0, 40}, "", 30, palette::kText, TextAlign::Center, FontFace::Title);
-    (*message)->maxWidth = 480;
-    Btn(p.card, "YesBtn", {-125, -110}, {220, 92}, "판매", "Sell", std::move(yes), ButtonStyle::Danger);
-    Btn(p.card, "NoBtn", {125, -110}, {220, 92}, "취소", "Cancel", std::move(no), ButtonStyle::Plain);
-    return p.root;
-}
-
-UIManager* Hud() {
-    return UIManager::instance;
-}
-
-// Calls a board operation of the HUD manager once it exists.
-std::function<void()> Call(void (UIManager::*op)()) {
-    return [op] {
-        if (UIManager* m = Hud()) (m->*op)();
-    };
-}
-
-void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
-    ui::Panel p = ui::MakePanel(canvas, "InventoryUI", {680, 1060}, "Inventory",
-                                Call(&UIManager::CloseInventoryUI), {0, -20});
-    SetTitle(p, "창고", "Inventory");
-    f.inventoryUI = p.root;
-    f.inventoryAnimator = CardMotion(p.root, p.card, "InventoryUI_Open", "InventoryUI_Close");
-    x.inventoryCard = p.card;
-
-    Image* countBar =
-        ui::Card(p.card, "CountBar", {-95, 382}, {450, 64}, palette::kCream, 32, palette::kCardEdge, 2);
-    f.itemNumText = ui::Text(countBar->gameObject, "ItemNumText", {0, 0}, "", 27, palette::kText,
-                             TextAlign::Center, FontFace::Title);
-    Btn(
-        p.card, "ExpandBtn", {228, 382}, {180, 88}, "+ 공간", "+ Space",
-        [] {
-            if (auto* im = InventoryManager::instance) im->OpenInvenExpansionUI();
-        },
-        ButtonStyle::Secondary, 28);
-
-    GameObject* list = ui::Node(p.card, "InventoryList", {0, -45});
-    list->tag = "Inventory";
-    auto* grid = list->AddComponent<InventoryGrid>();
-
-    Button* prev = ui::TextButton(
-        p.card, "PrevPageBtn", {-170, -465}, {110, 88}, "<", [grid] { grid->PrevPage(); }, ButtonStyle::Plain,
-        36);
-    Button* next = ui::TextButton(
-        p.card, "NextPageBtn", {170, -465}, {110, 88}, ">", [grid] { grid->NextPage(); }, ButtonStyle::Plain,
-        36);
-    grid->prevBtn = prev->gameObject;
-    grid->nextBtn = next->gameObject;
-    grid->pageText = ui::Text(p.card, "PageText", {0, -465}, "1 / 1", 30, palette::kText, TextAlign::Center,
-                              FontFace::Title);
-}
-
-void BuildDetailPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
-    ui::Panel p =
-        ui::MakePanel(canvas, "SelectItemUI", {600, 820}, "Item", Call(&UIManager::CloseSelectItemUI));
-    SetTitle(p, "아이템 정보", "Item");
-    f.selectItemUI = p.root;
-    GameObject* c = p.card;
-    ui::Card(c, "PictureWell", {0, 200}, {210, 210}, palette::kCream, 40, palette::kCardEdge, 3);
-    f.selectItemImg = ui::Picture(c, "SelectItemImg", {0, 204}, {190, 190}, "");
-    f.selectItemGrades = MakeStarRow(c, "SelectItemGrade", {0, 62}, 38);
-    f.selectItemName =
-        ui::Text(c, "SelectItemName", {0, 16}, "", 36, palette::kText, TextAlign::Center, FontFace::Title);
-    f.selectItemInfo = ui::Text(c, "SelectItemInfo", {0, -62}, "", 24, palette::kText);
-    f.selectItemInfo->maxWidth = 520;
-    f.selectItemSell =
-        Chip(c, "SellChip", {-180, -180}, {170, 86}, "판매가", "Sell price", "assets/art/fx/dollar.svg");
-    f.selectSpeedText = Chip(c, "SpeedChip", {0, -180}, {170, 86}, "속도", "Speed");
-    f.selectDurabilityText = Chip(c, "DurabilityChip", {180, -180}, {170, 86}, "내구도", "Durability");
-
-    GameObject* buttons = ui::Node(c, "SelectBtns", {0, -305});
-    f.selectBtns = buttons;
-    Btn(buttons, "InstallBtn", {-180, 0}, {170, 92}, "설치", "Install", Call(&UIManager::CreateSelectItem));
-    x.selectRepairBtn = Btn(buttons, "InvenRepairBtn", {0, 0}, {170, 92}, "수리", "Repair",
-                            Call(&UIManager::OpenInvenRepairUI), ButtonStyle::Secondary)
-                            ->gameObject;
-    Btn(buttons, "InvenSellBtn", {180, 0}, {170, 92}, "판매", "Sell", Call(&UIManager::OpenYesOrNo_Inven),
-        ButtonStyle::Danger);
-    f.closeBtn = Btn(c, "SelectCloseBtn", {0, -305}, {260, 92}, "닫기", "Close",
-                     Call(&UIManager::CloseSelectItemUI), ButtonStyle::Primary)
-                     ->gameObject;
-    f.closeBtn->SetActive(false);
-}
-
-void BuildExpansionPanel(GameObject* canvas) {
-    auto close = [] {
-        if (auto* im = InventoryManager::instance) im->CloseInvenExpansionUI();
-    };
-    ui::Panel p = ui::MakePanel(canvas, "InvenExpansionUI", {560, 560}, "More space", close);
-    SetTitle(p, "창고 확장", "More space");
-    auto* im = InventoryManager::instance;
-    ui::Picture(p.card, "Icon", {0, 120}, {120, 120}, "assets/art/ui/btn_inventory.svg");
-    Label* info =
-        Txt(p.card, "Info", {0, 18}, "창고를 1칸 늘립니다.", "Adds one space to the inventory.", 28);
-    info->maxWidth = 480;
-    Button* dollar = Btn(
-        p.card, "BuyDollarBtn", {-125, -130}, {220, 110}, "", "",
-        [] {
-            if (auto* m = InventoryManager::instance) m->BuySpaceDollar();
-        },
-        ButtonStyle::Primary);
-    ui::Picture(dollar->gameObject, "Icon", {-70, 0}, {48, 48}, "assets/art/fx/dollar.svg");
-    Label* dollarText = ui::Text(dollar->gameObject, "BuyDollarText", {18, 0}, "", 32, palette::kTextLight,
-                                 TextAlign::Center, FontFace::Title);
-    Button* gold = Btn(
-        p.card, "BuyGoldBtn", {125, -130}, {220, 110}, "", "",
-        [] {
-            if (auto* m = InventoryManager::instance) m->BuySpaceGold();
-        },
-        ButtonStyle::Secondary);
-    ui::Picture(gold->gameObject, "Icon", {-70, 0}, {48, 48}, "assets/art/fx/gold.svg");
-    Label* goldText = ui::Text(gold->gameObject, "BuyGoldText", {18, 0}, "", 32, palette::kTextLight,
-                               TextAlign::Center, FontFace::Title);
-    if (im) {
-        im->InvenExpansionUI = p.root;
-        im->buyDollarText = dollarText;
-        im->buyGoldText = goldText;
-    }
-}
-
-void BuildFloorPanel(GameObject* canvas) {
-    auto* building = BuildingManager::instance;
-    auto close = [] {
-        if (auto* b = BuildingManager::instance) b->CloseExtensionBuildingUI();
-    };
-    ui::Panel p = ui::MakePanel(canvas, "ExtensionBuildingUI", {560, 580}, "New floor", close);
-    SetTitle(p, "건물 증축", "New floor");
-    ui::Picture(p.card, "Icon", {0, 130}, {130, 130}, "assets/art/ui/btn_floors.svg");
-    Label* info = Txt(p.card, "Info", {0, 10}, "한 층을 더 올려 기계 칸 5개를 늘립니다.",
-                      "Add a floor with five more cells for machines.", 28);
-    info->maxWidth = 480;
-    Button* buy = Btn(p.card, "CreateFloorBtn", {0, -150}, {300, 110}, "", "", [] {
-        if (auto* b = BuildingManager::instance) b->CreateFloor();
-    });
-    buy->operation = "BuildingManager.CreateFloor";
-    ui::Picture(buy->gameObject, "Icon", {-95, 0}, {52, 52}, "assets/art/fx/dollar.svg");
-    Label* amount = ui::Text(buy->gameObject, "AmountText", {25, 0}, "", 36, palette::kTextLight,
-                             TextAlign::Center, FontFace::Title);
-    ui::SetSortingOrder(p.root, ui::layer::kPanel);
-    if (building) {
-        building->extensionBuildingUI = p.root;
-        building->amountText = amount;
-    }
-}
-
-void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardExtras& x) {
-    GameObject* root = ui::Node(canvas, "SlotItemUI");
-    auto* dim = root->AddComponent<Image>();
-    dim->size = {720, 1280};
-    dim->color = palette::kDim;
-    dim->raycastTarget = true;
-    dim->sortingOrder = ui::layer::kPanel;
-    // A tap beside the cards closes the panel.
-    auto* away = root->AddComponent<Button>();
-    away->size = {720, 1280};
-    away->pressScale = 1;
-    away->operation = "UIManager.CloseSlotItemInfoUI";
-    away->onClick = Call(&UIManager::CloseSlotItemInfoUI);
-    f.slotItemUI = root;
-
-    // The machine card.
-    Image* mc =
-        ui::Card(root, "SlotItemMachineUI", {0, 282}, {680, 560}, palette::kCard, 32, palette::kOutline, 4);
-    mc->raycastTarget = true;
-    GameObject* m = mc->gameObject;
-    f.slotItemMachineUI = m;
-    ui::Card(m, "Header", {0, 228}, {656, 80}, palette::kGold, 24, Color::Clear(), 0);
-    Txt(m, "Title", {0, 228}, "기계", "Machine", 36, palette::kOutline, TextAlign::Center, FontFace::Title);
-    Button* mClose = ui::IconButton(m, "CloseBtn", {300, 240}, {88, 88}, "assets/art/ui/btn_close.svg",
-                                    Call(&UIManager::CloseSlotItemInfoUI));
-    (void)mClose;
-    ui::Card(m, "PictureWell", {-210, 80}, {190, 190}, palette::kCream, 34, palette::kCardEdge, 3);
-    f.slotItemMachineImg = ui::Picture(m, "SlotItemMachineImg", {-210, 86}, {170, 170}, "");
-    f.slotItemMachineGrades = MakeStarRow(m, "SlotItemMachineGrade", {-210, -36}, 30);
-    f.slotItemMachineName = ui::Text(m, "SlotItemMachineName", {-90, 150}, "", 34, palette::kText,
-                                     TextAlign::Left, FontFace::Title);
-    f.slotItemMachineInfo =
-        ui::Text(m, "SlotItemMachineInfo", {-90, 60}, "", 22, palette::kText, TextAlign::Left);
-    f.slotItemMachineInfo->maxWidth = 400;
-    f.slotItemMachineSell =
-        Chip(m, "SellChip", {-240, -110}, {146, 80}, "판매가", "Sell", "assets/art/fx/dollar.svg");
-    f.slotItemMachineSpeed = Chip(m, "SpeedChip", {-82, -110}, {146, 80}, "속도", "Speed");
-    f.slotItemMachineDurabilityText =
-        Chip(m, "DurabilityChip", {76, -110}, {146, 80}, "내구도", "Durability");
-    Image* product =
-        ui::Card(m, "ProductChip", {234, -110}, {146, 80}, palette::kCream, 18, palette::kCardEdge, 2);
-    Txt(product->gameObject, "Caption", {0, 18}, "생산", "Makes", 21, palette::kMuted, TextAlign::Center,
-        FontFace::Title);
-    f.slotItemMachineProductImg = ui::Picture(product->gameObject, "ProductImg", {0, -14}, {44, 44}, "");
-    x.productChip = product->gameObject;
-    Btn(m, "RepairBtn", {-215, -210}, {200, 88}, "수리", "Repair", Call(&UIManager::OpenRepairUI),
-        ButtonStyle::Secondary);
-    Btn(m, "RetrieveMachineBtn", {0, -210}, {200, 88}, "회수", "Retrieve", Call(&UIManager::RetrieveMachine),
-        ButtonStyle::Plain);
-    Btn(m, "SellMachineBtn", {215, -210}, {200, 88}, "판매", "Sell", Call(&UIManager::OpenYesOrNo_Machine),
-        ButtonStyle::Danger);
-
-    // The rail card.
-    Image* rc =
-        ui::Card(root, "SlotItemRailUI", {0, -215}, {680, 400}, palette::kCard, 32, palette::kOutline, 4);
-    rc->raycastTarget = true;
-    GameObject* r = rc->gameObject;
-    f.slotItemRailUI = r;
-    x.railCard = r;
-    ui::Card(r, "Header", {0, 148}, {656, 80}, palette::kCardEdge, 24, Color::Clear(), 0);
-    Txt(r, "Title", {0, 148}, "레일", "Rail", 36, palette::kOutline, TextAlign::Center, FontFace::Title);
-    x.railClose = ui::IconButton(r, "CloseBtn", {300, 160}, {88, 88}, "assets/art/ui/btn_close.svg",
-                                 Call(&UIManager::CloseSlotItemInfoUI))
-                      ->gameObject;
-    ui::Card(r, "PictureWell", {-230, 20}, {150, 120}, palette::kCream, 28, palette::kCardEdge, 3);
-    f.slotItemRailImg = ui::Picture(r, "SlotItemRailImg", {-230, 20}, {130, 130}, "");
-    f.slotItemRailGrades = MakeStarRow(r, "SlotItemRailGrade", {-230, -66}, 26);
-    f.slotItemRailName =
-        ui::Text(r, "SlotItemRailName", {-130, 70}, "", 32, palette::kText, TextAlign::Left, FontFace::Title);
-    f.slotItemRailInfo = ui::Text(r, "SlotItemRailInfo", {-130, 0}, "", 22, palette::kText, TextAlign::Left);
-    f.slotItemRailInfo->maxWidth = 440;
-    f.slotItemRailSell =
-        Chip(r, "SellChip", {-245, -140}, {130, 80}, "판매가", "Sell", "assets/art/fx/dollar.svg");
-    f.slotItemRailSpeed = Chip(r, "SpeedChip", {-105, -140}, {130, 80}, "속도", "Speed");
-    Btn(r, "RetrieveRailBtn", {67, -140}, {170, 88}, "회수", "Retrieve", Call(&UIManager::RetrieveRail),
-        ButtonStyle::Plain);
-    Btn(r, "SellRailBtn", {245, -140}, {170, 88}, "판매", "Sell", Call(&UIManager::OpenYesOrNo_Rail),
-        ButtonStyle::Danger);
-
-    m->SetActive(false);
-    r->SetActive(false);
-    root->SetActive(false);
-}
-
-void BuildRepairPanel(GameObject* canvas, UIManager& f) {
-    ui::Panel p = ui::MakePanel(canvas, "RepairUI", {560, 440}, "Repair", Call(&UIManager::CloseRepairUI));
-    SetTitle(p, "수리", "Repair");
-    f.repairUI = p.root;
-    Txt(p.card, "Info", {0, 80}, "내구도를 가득 채웁니다.", "Restores full durability.", 28);
-    Image* cost = ui::Card(p.card, "Cost", {0, -10}, {300, 76}, palette::kCream, 38, palette::kCardEdge, 2);
-    ui::Picture(cost->gameObject, "Icon", {-100, 0}, {48, 48}, "assets/art/fx/dollar.svg");
-    f.repairAmountText = ui::Text(cost->gameObject, "RepairAmountText", {20, 0}, "", 34, palette::kText,
-                                  TextAlign::Center, FontFace::Title);
-    Btn(p.card, "RepairOkBtn", {-125, -130}, {220, 92}, "수리", "Repair", Call(&UIManager::RepairMachineBtn));
-    Btn(p.card, "RepairCancelBtn", {125, -130}, {220, 92}, "취소", "Cancel", Call(&UIManager::CloseRepairUI),
-        ButtonStyle::Plain);
-}
-
-void BuildModeButtons(GameObject* canvas, UIManager& f, BoardExtras& x) {
-    // Turning rails: a round button at the right, above the bottom bar.
-    Button* dir = ui::IconButton(canvas, "RailDirectionBtn", {300, -420}, {100, 100},
-                                 "assets/art/ui/btn_direction.svg", [] {
-                                     if (auto* rd = RailDirection::instance) rd->RailDirectionBtn();
-                                 });
-    dir->operation = "RailDirection.RailDirectionBtn";
-    ui::SetSortingOrder(dir->gameObject, ui::layer::kHud);
-
-    // While placing or turning: what to do, and the way out.
-    GameObject* group = ui::Node(canvas, "CancelBtn", {0, 300});
-    Image* banner = ui::Card(group, "Hint", {-52, 0}, {560, 84}, palette::kCard, 42, palette::kOutline, 3);
-    x.modeHint = ui::Text(banner->gameObject, "HintText", {0, 0}, "", 28, palette::kText, TextAlign::Center,
-                          FontFace::Title);
-    x.modeHint->maxWidth = 530;
-    Button* cancel = ui::IconButton(group, "CancelIcon", {286, 0}, {96, 96}, "assets/art/ui/btn_cancel.svg",
-                                    Call(&UIManager::DisabledCancelBtn));
-    cancel->operation = "UIManager.DisabledCancelBtn";
-    ui::SetSortingOrder(group, ui::layer::kHud);
-    group->SetActive(false);
-    f.cancelBtn = group;
-}
-
-// Builds the panels into the HUD manager once the scene's objects exist.
-class BoardPanels : public Component {
-  public:
-    void Start() override {
-        UIManager* m = UIManager::instance;
-        if (!m) return;
-        GameObject* canvas = ui::Canvas(Engine::Get());
-        BoardExtras& x = gExtras;
-        x = BoardExtras();
-        BuildModeButtons(canvas, *m, x);
-        BuildSlotPanel(canvas, *m, x);
-        BuildInventoryPanel(canvas, *m, x);
-        BuildDetailPanel(canvas, *m, x);
-        BuildRepairPanel(canvas, *m);
-        m->yesOrNoUI_machine = YesNo(canvas, "YesOrNoUI_machine", &x.yesNoMachineText,
-                                     Call(&UIManager::SellMachine), Call(&UIManager::CloseYesOrNo_Machine));
-        m->yesOrNoUI_rail = YesNo(canvas, "YesOrNoUI_rail", &x.yesNoRailText, Call(&UIManager::SellRail),
-                                  Call(&UIManager::CloseYesOrNo_Rail));
-        m->yesOrNoUI_inven = YesNo(canvas, "YesOrNoUI_inven", &x.yesNoInvenText,
-                                   Call(&UIManager::InvenItemSell), Call(&UIManager::CloseYesOrNo_Inven));
-        BuildExpansionPanel(canvas);
-        BuildFloorPanel(canvas);
-        // One layer per panel: later panels cover earlier ones whole, titles and close buttons too.
-        for (GameObject* p : {m->slotItemUI, m->inventoryUI, m->selectItemUI})
-            ui::SetSortingOrder(p, ui::layer::kPanel);
-        // Confirmations open over the slot panel and the recipe choice under it.
-        for (GameObject* p : {m->repairUI, m->yesOrNoUI_machine, m->yesOrNoUI_rail, m->yesOrNoUI_inven})
-            ui::SetSortingOrder(p, kConfirmLayer);
-        if (auto* im = InventoryManager::instance; im && im->InvenExpansionUI)
-            ui::SetSortingOrder(im->InvenExpansionUI, ui::layer::kPanel);
-    }
-};
-}  // namespace
-
-void BuildBoardPanels(Engine& e) {
-    e.CreateObject("BoardPanels")->AddComponent<BoardPanels>();
-}
-
 BW_REFLECT_MORE(UIManager, Board) {
     r.field("inventoryUI", &UIManager::inventoryUI);
     r.field("itemNumText", &UIManager::itemNumText);

@@ -6,6 +6,8 @@ list(APPEND BAKEWORKS_SOURCES
   src/board/SlotManager.cpp
   src/board/CreateSlotItemManager.cpp
   src/board/RailDirection.cpp
+  src/board/BoardActions.cpp
+  src/board/BoardPanels.cpp
   src/board/UIManagerBoard.cpp
   src/board/StarRow.cpp
 )

@@ -108,7 +108,7 @@ void FillRecord(MachineStatus* ms, const CatalogueEntry& e) {
     ms->productionItemName = e.productionItemName;
     ms->maxDurability = e.maxDurability;
     ms->currentDurability = e.currentDurability;
-    ms->equipSlotNumber = 999;
+    ms->equipSlotNumber = MachineStatus::kNotPlaced;
 }
 
 // ---- rails -----------------------------------------------------------------------------------

@@ -96,7 +96,7 @@ void InventoryManager::Save() {
     for (size_t i = 0; i < items.size(); ++i) {
         const auto* m = items[i]->GetComponent<MachineStatus>();
         records.emplace_back(int(i), items[i]->name, m ? m->currentDurability : 0, m && m->isEquip,
-                             m ? m->equipSlotNumber : 999);
+                             m ? m->equipSlotNumber : MachineStatus::kNotPlaced);
     }
     const std::string file = Paths::SaveFolder() + std::string(kInventoryFileName);
     ReportSave(file, WriteInventoryData(records, file));

@@ -1,5 +1,6 @@
 // Repairing, retrieving and selling placed and stored items.
 #include "BoardTestKit.h"
+#include "board/BoardActions.h"
 #include "ui/CameraHandler.h"
 
 namespace {
@@ -126,4 +127,64 @@ TEST_F(Care, AllRepairRestoresEveryPlacedMachine) {
         EXPECT_EQ(m->currentDurability, m->maxDurability);
         EXPECT_FALSE(m->smokeParticle && m->smokeParticle->isPlaying());
     }
+}
+
+// The board actions decide before anything changes: a plan names the object, the price or cost
+// and the refusal; only Do changes the board.
+TEST_F(Care, PlansChangeNothingAndDoFollowsThem) {
+    GameObject* oven = BoardGame::S(4)->machine;
+    GameObject* rail = BoardGame::S(4)->rail;
+    const int saves = SlotManager::instance->saveCount;
+    const double dollars = BoardGame::Player().dollar;
+    struct Case {
+        const char* what;
+        board::Plan plan;
+        bool allowed;
+        GameObject* object;
+        int dollars;
+        const char* said;
+    } cases[] = {
+        {"sell the oven", board::PlanSell(oven), true, oven, BoardGame::Rec(oven)->sellPrice, "It's sold."},
+        {"sell the rail under it", board::PlanSell(rail), false, rail, 0,
+         "Sell the machine installed on the rail first."},
+        {"retrieve the rail under it", board::PlanRetrieve(BoardGame::S(4), true), false, rail, 0,
+         "Remove the machine installed in the rail first."},
+        {"retrieve the oven", board::PlanRetrieve(BoardGame::S(4), false), true, oven, 0, "Retrieve"},
+        {"place a placed oven", board::PlanPlace(oven, BoardGame::S(7)), false, oven, 0, ""},
+        {"retrieve from an empty slot", board::PlanRetrieve(BoardGame::S(7), false), false, nullptr, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.plan.allowed, c.allowed);
+        EXPECT_EQ(c.plan.object, c.object);
+        EXPECT_EQ(c.plan.dollars, c.dollars);
+        EXPECT_EQ(c.plan.said.en, c.said);
+    }
+    EXPECT_EQ(BoardGame::S(4)->machine, oven);
+    EXPECT_EQ(BoardGame::Player().dollar, dollars);
+    EXPECT_EQ(SlotManager::instance->saveCount, saves);
+
+    EXPECT_FALSE(board::Do(cases[1].plan));
+    EXPECT_EQ(BoardGame::Info(), "Sell the machine installed on the rail first.");
+    EXPECT_EQ(SlotManager::instance->saveCount, saves);  // a refusal writes nothing
+    EXPECT_TRUE(board::Do(cases[0].plan));
+    EXPECT_EQ(BoardGame::S(4)->machine, nullptr);
+    EXPECT_EQ(BoardGame::Player().dollar, dollars + cases[0].dollars);
+    EXPECT_EQ(SlotManager::instance->saveCount, saves + 1);
+}
+
+// The inventory's sell button sells a placed object too (the console can reach it): the slot
+// lets go of it, so the board never refers to an object the pool has taken back.
+TEST_F(Care, SellingAPlacedObjectFromTheInventoryEmptiesItsSlot) {
+    GameObject* kneader = BoardGame::S(3)->machine;
+    BoardGame::Build().buildObj = kneader;
+    BoardGame::Ui().InvenItemSell();
+    EXPECT_EQ(BoardGame::Info(), "It's sold.");
+    EXPECT_EQ(BoardGame::S(3)->machine, nullptr);
+    EXPECT_EQ(BoardGame::Build().buildObj, nullptr);
+    EXPECT_EQ(BoardGame::Inv().items.size(), 9u);
+    EXPECT_EQ(BoardGame::Rec(kneader)->equipSlotNumber, MachineStatus::kNotPlaced);
+    auto board = ReadSlotData(game.File("Slot.xml"));
+    ASSERT_TRUE(board.ok()) << board.message;
+    EXPECT_FALSE(board.records[3].machineName.has_value());
 }

@@ -1,0 +1,182 @@
+#include "board/BoardActions.h"
+
+#include "board/CreateSlotItemManager.h"
+#include "board/Links.h"
+#include "board/MachineStatus.h"
+#include "board/Slot.h"
+#include "board/SlotManager.h"
+#include "content/Content.h"
+#include "flow/ObjectPool.h"
+#include "shops/InventoryManager.h"
+
+namespace board {
+namespace {
+MachineStatus* RecordOf(GameObject* o) {
+    return o ? o->GetComponent<MachineStatus>() : nullptr;
+}
+
+Plan Refused(Act act, GameObject* object, Slot* slot, Said said = {}) {
+    Plan p;
+    p.act = act;
+    p.object = object;
+    p.slot = slot;
+    p.said = std::move(said);
+    return p;
+}
+
+Plan Allowed(Act act, GameObject* object, Slot* slot, Said said = {}, int dollars = 0) {
+    Plan p = Refused(act, object, slot, std::move(said));
+    p.allowed = true;
+    p.dollars = dollars;
+    return p;
+}
+
+void Tell(const Said& said) {
+    if (!said.empty()) links::Info(said.kr, said.en);
+}
+
+void RefreshItemCount() {
+    if (auto* im = InventoryManager::instance) im->ItemNumRefresh();
+}
+
+const Said kRetrieved{"회수 되었습니다.", "Retrieve"};
+const Said kSold{"판매 되었습니다.", "It's sold."};
+}  // namespace
+
+void SaveBoardAndInventory() {
+    if (auto* sm = SlotManager::instance) sm->Save();
+    if (auto* im = InventoryManager::instance) im->Save();
+}
+
+Slot* SlotHolding(GameObject* object) {
+    if (!object || !SlotManager::instance) return nullptr;
+    for (Slot* s : SlotManager::instance->slots)
+        if (s->rail == object || s->machine == object) return s;
+    return nullptr;
+}
+
+void TakeOffBoard(GameObject* object) {
+    if (!object) return;
+    if (Slot* s = SlotHolding(object)) (s->rail == object ? s->rail : s->machine) = nullptr;
+    object->SetActive(false);
+    object->SetParent(nullptr);
+    if (auto* m = RecordOf(object)) {
+        m->isEquip = false;
+        m->equipSlotNumber = MachineStatus::kNotPlaced;
+    }
+}
+
+// ---- deciding ----
+
+Plan PlanPlace(GameObject* stored, Slot* slot) {
+    MachineStatus* m = RecordOf(stored);
+    if (!m || !slot || m->isEquip || !content::Kinds().Find(stored->name))
+        return Refused(Act::Place, stored, slot);
+    if (m->isRail) return slot->rail ? Refused(Act::Place, stored, slot) : Allowed(Act::Place, stored, slot);
+    if (!slot->rail) {
+        return Refused(Act::Place, stored, slot,
+                       {"레일을 설치한 후에 기계를 설치할 수 있습니다. \n 레일 먼저 설치하세요.",
+                        "After installing the rails, the machine can be installed."});
+    }
+    return slot->machine ? Refused(Act::Place, stored, slot) : Allowed(Act::Place, stored, slot);
+}
+
+Plan PlanTurn(Slot* slot) {
+    GameObject* rail = slot ? slot->rail : nullptr;
+    return rail ? Allowed(Act::Turn, rail, slot) : Refused(Act::Turn, nullptr, slot);
+}
+
+Plan PlanRetrieve(Slot* slot, bool rail) {
+    if (!slot) return Refused(Act::Retrieve, nullptr, nullptr);
+    if (!rail) {
+        return slot->machine ? Allowed(Act::Retrieve, slot->machine, slot, kRetrieved)
+                             : Refused(Act::Retrieve, nullptr, slot);
+    }
+    if (slot->machine) {
+        return Refused(Act::Retrieve, slot->rail, slot,
+                       {"레일 위에 설치된 기계를 회수해야\n레일을 회수할 수 있습니다.",
+                        "Remove the machine installed in the rail first."});
+    }
+    return slot->rail ? Allowed(Act::Retrieve, slot->rail, slot, kRetrieved)
+                      : Refused(Act::Retrieve, nullptr, slot);
+}
+
+Plan PlanSell(GameObject* object) {
+    MachineStatus* m = RecordOf(object);
+    if (!m) return Refused(Act::Sell, object, nullptr);
+    Slot* slot = SlotHolding(object);
+    if (slot && slot->rail == object && slot->machine) {
+        return Refused(Act::Sell, object, slot,
+                       {"레일 위에 설치된 기계를 판매해야\n레일을 판매할 수 있습니다.",
+                        "Sell the machine installed on the rail first."});
+    }
+    return Allowed(Act::Sell, object, slot, kSold, m->sellPrice);
+}
+
+Plan PlanRepair(GameObject* object) {
+    MachineStatus* m = RecordOf(object);
+    if (!m) return Refused(Act::Repair, object, SlotHolding(object));
+    const int cost = m->maxDurability - m->currentDurability;
+    if (links::Dollar() < double(cost))
+        return Refused(Act::Repair, object, SlotHolding(object),
+                       {"금액이 부족합니다.", "The amount is not enough."});
+    return Allowed(Act::Repair, object, SlotHolding(object), {"수리가 완료되었습니다.", "Repair completed."},
+                   cost);
+}
+
+// ---- doing ----
+
+bool Do(const Plan& plan) {
+    if (!plan.allowed) {
+        Tell(plan.said);
+        return false;
+    }
+    GameObject* o = plan.object;
+    MachineStatus* m = RecordOf(o);
+    switch (plan.act) {
+        case Act::Place: {
+            const CatalogueEntry* entry = content::Kinds().Find(o->name);
+            m->isEquip = true;
+            CreateSlotItemManager::Attach(o, plan.slot, *entry, false);
+            (m->isRail ? plan.slot->rail : plan.slot->machine) = o;
+            m->equipSlotNumber = plan.slot->Number();
+            RefreshItemCount();
+            break;
+        }
+        case Act::Turn: {
+            const bool left = !links::RailLeftCheck(o);
+            links::SetRailLeftCheck(o, left);
+            if (auto* s = PictureOf(o)) s->flipX = left;
+            if (plan.slot->arrow) plan.slot->arrow->flipX = left;
+            break;
+        }
+        case Act::Retrieve:
+            TakeOffBoard(o);
+            m->StopSmoke();
+            RefreshItemCount();
+            break;
+        case Act::Sell:
+            if (plan.slot) TakeOffBoard(o);
+            m->isEquip = false;
+            m->equipSlotNumber = MachineStatus::kNotPlaced;
+            m->StopSmoke();
+            links::SetDollar(plan.dollars);
+            if (auto* im = InventoryManager::instance) im->RemoveItem(o);
+            // A sold object is the pool's again, so it is not left behind unowned.
+            if (ObjectPool::instance) ObjectPool::instance->PushToPool(o->name, o);
+            if (auto* b = CreateSlotItemManager::instance; b && b->buildObj == o) b->buildObj = nullptr;
+            RefreshItemCount();
+            break;
+        case Act::Repair:
+            links::SpendDollar(double(plan.dollars));
+            links::SetDollar(0);  // writes the player file and refreshes the label
+            m->Repair();
+            break;
+    }
+    SaveBoardAndInventory();
+    // The sales stands recount their shared stock space when one comes or goes.
+    if ((plan.act == Act::Retrieve || plan.act == Act::Sell) && !m->isRail) links::RefreshSalesSpace();
+    Tell(plan.said);
+    return true;
+}
+}  // namespace board
