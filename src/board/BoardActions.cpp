@@ -1,12 +1,13 @@
 #include "board/BoardActions.h"
 
 #include "board/CreateSlotItemManager.h"
-#include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
 #include "content/Content.h"
+#include "core/Links.h"
 #include "flow/ObjectPool.h"
+#include "flow/Rails.h"
 #include "shops/InventoryManager.h"
 
 namespace board {
@@ -144,8 +145,8 @@ bool Do(const Plan& plan) {
             break;
         }
         case Act::Turn: {
-            const bool left = !links::RailLeftCheck(o);
-            links::SetRailLeftCheck(o, left);
+            const bool left = !RailLeftCheck(o);
+            SetRailLeftCheck(o, left);
             if (auto* s = PictureOf(o)) s->flipX = left;
             if (plan.slot->arrow) plan.slot->arrow->flipX = left;
             break;

@@ -4,14 +4,17 @@
 
 #include "board/BoardPanels.h"
 #include "board/CreateSlotItemManager.h"
-#include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/RailDirection.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
 #include "content/Content.h"
+#include "core/Links.h"
 #include "core/SceneParts.h"
+#include "core/StateSections.h"
 #include "core/World.h"
+#include "flow/Rails.h"
+#include "machines/MachineState.h"
 #include "platform/Console.h"
 #include "platform/Input.h"
 #include "selling/SalesLog.h"
@@ -115,7 +118,7 @@ nlohmann::json SlotsState() {
             auto* picture = PictureOf(s->rail);
             j["rail"] = {
                 {"kind", s->rail->name},
-                {"leftCheck", links::RailLeftCheck(s->rail)},
+                {"leftCheck", RailLeftCheck(s->rail)},
                 {"flipX", picture && picture->flipX},
                 {"speed", m ? m->speed : 0.f},
                 {"equipSlotNumber", m ? m->equipSlotNumber : MachineStatus::kNotPlaced},
@@ -126,7 +129,7 @@ nlohmann::json SlotsState() {
         if (s->machine) {
             nlohmann::json mj = Record(s->machine);
             mj["position"] = {s->machine->transform.localPosition.x, s->machine->transform.localPosition.y};
-            links::DescribeMachineCounters(s->machine, mj);
+            DescribeMachineCounters(s->machine, mj);
             j["machine"] = mj;
         } else {
             j["machine"] = nullptr;

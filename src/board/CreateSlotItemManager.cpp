@@ -1,11 +1,11 @@
 #include "board/CreateSlotItemManager.h"
 
 #include "board/BoardActions.h"
-#include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
 #include "content/Content.h"
+#include "core/Links.h"
 #include "platform/Reflect.h"
 #include "shops/InventoryManager.h"
 #include "ui/UIManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/GameLinks.h"
+#include "core/Links.h"
 #include "flow/ObjectPool.h"
 #include "platform/Reflect.h"
 
@@ -36,7 +36,7 @@ void MachineStatus::OnEnable() {
 void MachineStatus::DecreaseDurability(int temp) {
     currentDurability -= temp;
     if (durabilityText) durabilityText->text = std::to_string(currentDurability);
-    flowlinks::RefreshRepairText();
+    links::RefreshRepairText();
     if (currentDurability <= 0) StartSmoke();
 }
 

@@ -2,10 +2,11 @@
 
 #include "board/BoardActions.h"
 #include "board/CreateSlotItemManager.h"
-#include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/RailDirection.h"
 #include "board/SlotManager.h"
+#include "core/Links.h"
+#include "flow/Rails.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "ui/Localization.h"
@@ -39,7 +40,7 @@ void Slot::Tapped() {
 
 void Slot::RailDirectionRefresh() {
     if (!arrow || !rail) return;
-    arrow->flipX = links::RailLeftCheck(rail);
+    arrow->flipX = RailLeftCheck(rail);
 }
 
 void Slot::BuildItem() {

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "board/CreateSlotItemManager.h"
-#include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "content/Content.h"
+#include "core/Links.h"
+#include "flow/Rails.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "save/SaveFiles.h"
@@ -67,7 +68,7 @@ void SlotManager::Save() {
         d.slotNumber = int(i);
         if (s->rail) {
             d.railName = s->rail->name;
-            d.leftCheck = links::RailLeftCheck(s->rail);
+            d.leftCheck = RailLeftCheck(s->rail);
         }
         if (s->machine) {
             d.machineName = s->machine->name;
@@ -110,7 +111,7 @@ void SlotManager::ApplyRecords(const std::vector<SlotData>& records) {
         build->CreateLoadItem(rec.railName.value_or(""), s, rec.slotNumber);
         build->CreateLoadItem(rec.machineName.value_or(""), s, rec.slotNumber);
         if (s->rail) {
-            links::SetRailLeftCheck(s->rail, rec.leftCheck);
+            SetRailLeftCheck(s->rail, rec.leftCheck);
             if (auto* sprite = PictureOf(s->rail)) sprite->flipX = rec.leftCheck;
             s->RailDirectionRefresh();
         }
@@ -170,7 +171,7 @@ void SlotManager::DefaultItemAdd() {
     for (const auto& d : board) {
         Slot* s = SlotAt(d.slot);
         if (!s || !s->rail) continue;
-        links::SetRailLeftCheck(s->rail, d.leftCheck);
+        SetRailLeftCheck(s->rail, d.leftCheck);
         if (auto* sprite = PictureOf(s->rail)) sprite->flipX = d.leftCheck;
         s->RailDirectionRefresh();
     }

@@ -5,13 +5,14 @@
 #include "board/BoardActions.h"
 #include "board/BoardPanels.h"
 #include "board/CreateSlotItemManager.h"
-#include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/RailDirection.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
 #include "board/StarRow.h"
 #include "content/Content.h"
+#include "core/Links.h"
+#include "machines/RecipePanels.h"
 #include "platform/Reflect.h"
 #include "save/TextForms.h"
 #include "shops/InventoryManager.h"
@@ -220,7 +221,7 @@ void UIManager::OpenSlotItemInfoMachineUI(const std::string& picture, const std:
     if (slotItemMachineProductImg) slotItemMachineProductImg->sprite = product;
     if (Parts()) Show(Parts()->productChip, !product.empty());
     // The kneader's dough choice and the oven's bread choice open with the panel.
-    if (kindWord == "Kneader" || kindWord == "Oven") links::OpenRecipeChoiceFor(SelectedMachine());
+    if (kindWord == "Kneader" || kindWord == "Oven") OpenRecipeChoiceFor(SelectedMachine());
 }
 
 void UIManager::OpenSlotItemInfoRailUI(const std::string& picture, const std::string& name,

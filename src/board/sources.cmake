@@ -1,7 +1,6 @@
 list(APPEND BAKEWORKS_SOURCES
   src/board/BoardScene.cpp
   src/board/MachineStatus.cpp
-  src/board/Links.cpp
   src/board/Slot.cpp
   src/board/SlotManager.cpp
   src/board/CreateSlotItemManager.cpp

@@ -1,11 +1,10 @@
 #include "core/Game.h"
 
-#include <map>
-
 #include "core/LevelUpUI.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
 #include "core/SceneParts.h"
+#include "core/StateSections.h"
 #include "platform/Console.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -14,11 +13,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-std::map<std::string, StateSection>& Sections() {
-    static std::map<std::string, StateSection> s;
-    return s;
-}
-
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
 }
@@ -50,16 +44,6 @@ void AddShellSections() {
     });
 }
 }  // namespace
-
-void AddStateSection(const std::string& name, StateSection section) {
-    Sections()[name] = std::move(section);
-}
-
-nlohmann::json GameState() {
-    nlohmann::json s = nlohmann::json::object();
-    for (auto& [name, fn] : Sections()) fn(s);
-    return s;
-}
 
 void BuildStartScene(Engine& e);
 void BuildLoadingScene(Engine& e);

@@ -86,17 +86,6 @@ Routine LoadingManager::Load() {
     InfoMessageManager::ShowNotices();
 }
 
-GameObject* BuildLoadingBackdrop(GameObject* parent, bool withCard) {
-    GameObject* root = ui::Node(parent, "Backdrop");
-    Image* sky = ui::Picture(root, "Sky", {0, 0}, {720, 1280}, "assets/art/building/sky.svg");
-    sky->raycastTarget = true;  // nothing below is tappable while it shows
-    ui::Picture(root, "Ground", {0, -560}, {720, 200}, "assets/art/building/ground.svg");
-    ui::Picture(root, "Logo", {0, 420}, {440, 300}, "assets/art/ui/logo.svg");
-    if (!withCard) return root;
-    Image* card = ui::Card(root, "Card", {0, -110}, {620, 640}, palette::kCard, 36, palette::kOutline, 4);
-    return card->gameObject;
-}
-
 LoadingManager* BuildLoadingOverlay(GameObject* canvas) {
     GameObject* holder = ui::Node(canvas, "LoadingManager");
     auto* m = holder->AddComponent<LoadingManager>();

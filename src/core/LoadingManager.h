@@ -23,7 +23,3 @@ class LoadingManager : public Component {
 
 // The overlay (shown) and the manager, under the canvas.
 LoadingManager* BuildLoadingOverlay(GameObject* canvas);
-
-// The start scene's look, shared by the overlay and the loading screens: sky, the emblem, and a
-// cream card; returns the card's node.
-GameObject* BuildLoadingBackdrop(GameObject* parent, bool withCard);

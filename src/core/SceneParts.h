@@ -1,9 +1,5 @@
 #pragma once
 // The pieces the scene builders put together. Each area builds its own part.
-#include <functional>
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "platform/Engine.h"
 
 class Console;
@@ -25,8 +21,3 @@ void BuildHud(Engine& e);                // ui/core: UIManager HUD, PlayerManage
 // Console hooks of each area (spawn, tap slot, extra commands).
 void InstallFlowConsole(Console& c);   // flow: spawn
 void InstallBoardConsole(Console& c);  // board: tap slot N
-
-// Sections of the console's `state` snapshot: each area adds its own keys.
-using StateSection = std::function<void(nlohmann::json& state)>;
-void AddStateSection(const std::string& name, StateSection section);
-nlohmann::json GameState();

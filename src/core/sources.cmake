@@ -2,9 +2,11 @@ list(APPEND BAKEWORKS_SOURCES
   src/core/Game.cpp
   src/core/GameManager.cpp
   src/core/LevelUpUI.cpp
+  src/core/Links.cpp
   src/core/Loading.cpp
   src/core/LoadingManager.cpp
   src/core/PlayerManager.cpp
   src/core/Prefs.cpp
   src/core/StartScenes.cpp
+  src/core/StateSections.cpp
 )

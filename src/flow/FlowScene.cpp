@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/Pools.h"
 #include "core/SceneParts.h"
+#include "core/StateSections.h"
 #include "core/World.h"
 #include "flow/Items.h"
 #include "flow/ObjectPool.h"

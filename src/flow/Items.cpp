@@ -41,6 +41,11 @@ void CookingIngredientsController::OnEnable() {
     if (auto* c = gameObject->GetComponent<Collider>()) c->SetVelocity({0, 0});
 }
 
+bool IsCritical(GameObject* item) {
+    auto* c = item ? item->GetComponent<CookingIngredientsController>() : nullptr;
+    return c && c->isCrt;
+}
+
 float ItemDrainY() {
     static const float drainY = world::DrainY(content::Floors().firstStoreyY);
     return drainY;

@@ -61,6 +61,8 @@ GameObject* MakeMovingItem(Engine& e, const std::string& itemName);
 void ConfigureItemPhysics(PhysicsWorld& physics);
 
 // Registers the templates of the 79 items and of "Smoke", "Dollar", "Gold" and "Touch".
+// The critical mark (CookingIngredientsController.isCrt) of a moving item; false for other objects.
+bool IsCritical(GameObject* item);
 void RegisterFlowPrefabs();
 // World height (px) under which a moving item has fallen out of the building (world::DrainY of
 // the first storey in floors.json).

@@ -2,8 +2,8 @@
 
 #include "ads/ADBonusManager.h"
 #include "board/MachineStatus.h"
+#include "core/Links.h"
 #include "core/World.h"
-#include "flow/GameLinks.h"
 #include "platform/Reflect.h"
 
 namespace {
@@ -16,6 +16,15 @@ MachineStatus* RecordOf(GameObject* o) {
 
 RailController* RailOf(GameObject* rail) {
     return rail ? rail->GetComponent<RailController>() : nullptr;
+}
+
+bool RailLeftCheck(GameObject* rail) {
+    RailController* r = RailOf(rail);
+    return r && r->leftCheck;
+}
+
+void SetRailLeftCheck(GameObject* rail, bool left) {
+    if (RailController* r = RailOf(rail)) r->leftCheck = left;
 }
 
 void RailController::Start() {
@@ -36,7 +45,7 @@ void RailController::OnCollisionEnter(const Collision& c) {
     bool again = false;
     for (const Left& l : justLeft_)
         again = again || (l.item == c.gameObject->id() && now - l.time < kSameArrival);
-    if (!again) flowlinks::AddExp(exp);
+    if (!again) links::SetNextExp(exp);
 }
 
 void RailController::OnCollisionExit(const Collision& c) {

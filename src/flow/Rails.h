@@ -77,3 +77,6 @@ class RailBody : public Component {
 
 // The rail controller of a rail object.
 RailController* RailOf(GameObject* rail);
+// Its direction (RailController.leftCheck): false, and nothing set, for an object that is no rail.
+bool RailLeftCheck(GameObject* rail);
+void SetRailLeftCheck(GameObject* rail, bool left);

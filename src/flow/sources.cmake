@@ -1,6 +1,5 @@
 list(APPEND BAKEWORKS_SOURCES
   src/flow/FlowScene.cpp
-  src/flow/GameLinks.cpp
   src/flow/Items.cpp
   src/flow/ObjectPool.cpp
   src/flow/Prefabs.cpp

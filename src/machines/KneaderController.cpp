@@ -4,7 +4,7 @@
 
 #include "board/MachineStatus.h"
 #include "content/Content.h"
-#include "flow/GameLinks.h"
+#include "core/Links.h"
 #include "flow/Items.h"
 #include "machines/MachineCommon.h"
 #include "platform/Reflect.h"
@@ -51,7 +51,7 @@ void KneaderController::OnTriggerEnter(Collider* other) {
 void KneaderController::AniCreateItem() {
     if (!machineStatus) return;
     if (flourCnt < 1 || eggCnt < 1 || milkCnt < 1 || machineStatus->currentDurability < 1) return;
-    flowlinks::PlaySound(2);
+    links::SoundPlay(2);
     // Wear comes with every cycle that gets this far, even one that cannot make the chosen dough.
     machineStatus->DecreaseDurability(1);
     isCrt = machine::CriticalRoll();

@@ -4,7 +4,7 @@
 
 #include "board/MachineStatus.h"
 #include "content/Content.h"
-#include "flow/GameLinks.h"
+#include "core/Links.h"
 #include "flow/Items.h"
 #include "machines/MachineCommon.h"
 #include "platform/Reflect.h"
@@ -45,7 +45,7 @@ void OvenController::OnTriggerEnter(Collider* other) {
 
 void OvenController::AniCreateItem() {
     if (!machineStatus || doughCnt < 1 || machineStatus->currentDurability < 1) return;
-    flowlinks::PlaySound(2);
+    links::SoundPlay(2);
     isCrt = machine::CriticalRoll();
     if (ChosenBread(machineStatus)) {
         if (GameObject* item = machine::TakeItemAt(machineStatus->productionItemName, entObj)) {

@@ -4,11 +4,12 @@
 
 #include "board/MachineStatus.h"
 #include "content/Content.h"
-#include "flow/GameLinks.h"
+#include "core/Links.h"
 #include "flow/Items.h"
 #include "machines/MachineCommon.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
+#include "selling/FloatingText.h"
 
 namespace {
 // Record, animation and base rate, looked up when the machine first runs and whenever it is shown.
@@ -47,7 +48,7 @@ void GrinderController::AniCreateItem() {
     if (!machineStatus || machineStatus->currentDurability < 1) return;
     PutOut(machineStatus->productionItemName, entObj);
     EndCycle(*this);
-    flowlinks::PlaySound(2);
+    links::SoundPlay(2);
 }
 
 // ---- chicken and cow: two items per cycle ----
@@ -64,7 +65,7 @@ void ChickenCowController::AniCreateItem() {
     PutOut(productItem1, entObj);
     PutOut(productItem2, entObj);
     EndCycle(*this);
-    flowlinks::PlaySound(2);
+    links::SoundPlay(2);
 }
 
 // ---- treasure box: a random dough or bread ----
@@ -103,7 +104,7 @@ void TreasureBoxController::AniCreateItem() {
             item->SetActive(true);
         }
     }
-    flowlinks::PlaySound(2);
+    links::SoundPlay(2);
 }
 
 // ---- pillar: money while placed ----
@@ -126,10 +127,11 @@ void PillarController::OnDisable() {
 
 Routine PillarController::GetItem() {
     while (isStart) {
-        flowlinks::AddExp(exp);
-        flowlinks::AddDollar(dollar);
-        flowlinks::AddTempDollar(float(dollar));
-        flowlinks::DollarFloatingText(std::to_string(dollar), std::to_string(exp), gameObject);
+        links::SetNextExp(exp);
+        links::SetDollar(dollar);
+        links::AddTempDollar(float(dollar));
+        FloatingTextController::CreateDollarFloatingText(std::to_string(dollar), std::to_string(exp),
+                                                         gameObject);
         // A zero interval would pay without end within one frame.
         co_await WaitForSeconds(time >= 1 ? time : 1);
     }

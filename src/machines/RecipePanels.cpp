@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "board/CreateSlotItemManager.h"
 #include "board/MachineStatus.h"
+#include "board/Slot.h"
 #include "content/Content.h"
-#include "flow/GameLinks.h"
+#include "core/Links.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
 #include "platform/Animation.h"
@@ -14,18 +16,40 @@
 #include "ui/Widgets.h"
 
 namespace {
+GameObject* gFallbackMachine = nullptr;
+uint64_t gFallbackId = 0;
+
+bool Alive(GameObject* o, uint64_t id) {
+    if (!o || !Engine::Exists()) return false;
+    for (auto& p : Engine::Get().Objects())
+        if (p.get() == o) return p->id() == id && !p->destroyed();
+    return false;
+}
+
+// The machine the panels act on: the board's selected slot's, else the one the panels were last
+// opened for (fixtures, and the moment before the board's managers exist).
+GameObject* RecipeMachine() {
+    if (auto* b = CreateSlotItemManager::instance; b && b->slot) return b->slot->machine;
+    return Alive(gFallbackMachine, gFallbackId) ? gFallbackMachine : nullptr;
+}
+
+void SetRecipeFallback(GameObject* machine) {
+    gFallbackMachine = machine;
+    gFallbackId = machine ? machine->id() : 0;
+}
+
 std::string ItemPicture(std::string_view name) {
     return content::Items().Sprite(name);
 }
 
 MachineStatus* SelectedRecord() {
-    GameObject* m = flowlinks::SelectedMachine();
+    GameObject* m = RecipeMachine();
     return m ? m->GetComponent<MachineStatus>() : nullptr;
 }
 
 template <class C>
 C* SelectedMachineComponent() {
-    GameObject* m = flowlinks::SelectedMachine();
+    GameObject* m = RecipeMachine();
     return m ? m->GetComponent<C>() : nullptr;
 }
 
@@ -38,7 +62,7 @@ int DoughIndex(const std::string& name) {
 const BreadRecipe* ChoosableBread(const std::string& name) {
     const BreadRecipe* b = content::Items().FindBread(name);
     if (!b) return nullptr;
-    return b->unlockLevel == 0 || flowlinks::PlayerLevel() >= float(b->unlockLevel) ? b : nullptr;
+    return b->unlockLevel == 0 || links::Level() >= float(b->unlockLevel) ? b : nullptr;
 }
 
 void HideAll(const std::vector<GameObject*>& objs) {
@@ -85,7 +109,7 @@ void DoughManager::Start() {
 
 void DoughManager::SetDoughUI() {
     const auto& doughs = content::Items().doughs;
-    float level = flowlinks::PlayerLevel();
+    float level = links::Level();
     for (size_t k = 0; k < lockDoughs.size() && k + 1 < doughs.size(); ++k)
         if (lockDoughs[k]) lockDoughs[k]->SetActive(level < float(doughs[k + 1].unlockLevel));
 }
@@ -133,7 +157,7 @@ void BreadManager::Start() {
 
 void BreadManager::SetBreadUI() {
     const auto& breads = content::Items().breads;
-    float level = flowlinks::PlayerLevel();
+    float level = links::Level();
     // Covers are only ever taken away here; a new panel starts with all of them on.
     for (size_t k = 0; k < lockBreads.size() && k + 1 < breads.size(); ++k)
         if (lockBreads[k] && level >= float(breads[k + 1].unlockLevel)) lockBreads[k]->SetActive(false);
@@ -158,7 +182,7 @@ void BreadManager::SelectBreadBtn(std::string itemName) {
         oven->SelectedBreadImg();
     }
     SetReqItemImage(itemName);
-    flowlinks::SaveBoard();
+    links::SaveBoard();
 }
 
 void BreadManager::SetReqItemImage(std::string productionItemName) {
@@ -183,7 +207,7 @@ void BreadManager::SetReqItemImage(std::string productionItemName) {
 void OpenRecipeChoiceFor(GameObject* machine) {
     auto* m = machine ? machine->GetComponent<MachineStatus>() : nullptr;
     if (!m) return;
-    flowlinks::SetFallbackMachine(machine);
+    SetRecipeFallback(machine);
     UIManager* ui = UIManager::instance;
     if (m->engName == "Kneader") {
         if (ui) ui->OpenSelectDoughUI();

@@ -1,7 +1,8 @@
 #include "selling/ArrivalPoint.h"
 
-#include "board/Links.h"
 #include "content/Content.h"
+#include "core/Links.h"
+#include "flow/Items.h"
 #include "flow/ObjectPool.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -37,7 +38,7 @@ void ArrivalPoint::Sell(GameObject* item) {
     }
     // 2-5. Breads are sold: experience first (it may level up), then dollars, then the meter.
     if (const int v = BreadValue(item->name); v > 0) {
-        const bool critical = links::IsCritical(item);
+        const bool critical = IsCritical(item);
         const int a = critical ? 2 * v : v;
         SaleRecord sale;
         sale.time = Engine::Get().time();

@@ -1,9 +1,9 @@
 #include "shops/BuildingManager.h"
 
-#include "board/Links.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
 #include "content/Content.h"
+#include "core/Links.h"
 #include "core/World.h"
 #include "flow/ObjectPool.h"
 #include "flow/Prefabs.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "board/Links.h"
 #include "board/MachineStatus.h"
 #include "board/SlotManager.h"
 #include "content/Content.h"
+#include "core/Links.h"
 #include "flow/ObjectPool.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"

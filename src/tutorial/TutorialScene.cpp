@@ -1,5 +1,4 @@
 // The "Tutorial" scene: a welcome card that explains the factory and starts the game.
-#include "core/LoadingManager.h"
 #include "platform/Reflect.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"

@@ -81,3 +81,7 @@ void SetSortingOrder(GameObject* root, int order);
 // Formats: "{0:#,###}" (rounded, grouped by three, empty for 0) and plain integers.
 std::string Amount(double v);
 }  // namespace ui
+
+// The start scene's look, shared by the loading overlay, the loading screens and the tutorial:
+// sky, the emblem, and a cream card; returns the card's node (the backdrop's without the card).
+GameObject* BuildLoadingBackdrop(GameObject* parent, bool withCard);

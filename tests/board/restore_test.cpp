@@ -1,6 +1,7 @@
 // The board back from its files at start-up, and the new game's line.
 #include "BoardTestKit.h"
-#include "board/Links.h"
+#include "core/Links.h"
+#include "flow/Rails.h"
 #include "save/SaveFiles.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_F(BoardTest, ANewGameLaysOutTheFiveSlotLine) {
         ASSERT_NE(s->rail, nullptr);
         ASSERT_NE(s->machine, nullptr);
         EXPECT_EQ(s->rail->name, "1_Rail");
-        EXPECT_FALSE(links::RailLeftCheck(s->rail));
+        EXPECT_FALSE(RailLeftCheck(s->rail));
         EXPECT_EQ(BoardGame::Rec(s->rail)->equipSlotNumber, i);
         EXPECT_EQ(s->machine->name, machines[i]);
         EXPECT_EQ(BoardGame::Rec(s->machine)->productionItemName, products[i]);
@@ -58,7 +59,7 @@ TEST_F(BoardTest, ASavedBoardComesBackAsItWasLeft) {
 
     Slot* s1 = BoardGame::S(1);
     ASSERT_NE(s1->rail, nullptr);
-    EXPECT_TRUE(links::RailLeftCheck(s1->rail));
+    EXPECT_TRUE(RailLeftCheck(s1->rail));
     EXPECT_TRUE(s1->arrow->flipX);
     EXPECT_EQ(BoardGame::Rec(s1->machine)->productionItemName, "Egg1");
     // The saved figure wins (the chicken may have worked since: never back up to 300).

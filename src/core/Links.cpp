@@ -1,14 +1,8 @@
-#include "board/Links.h"
+#include "core/Links.h"
 
-#include <nlohmann/json.hpp>
-
+#include "board/SlotManager.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
-#include "flow/CookingIngredientsController.h"
-#include "flow/Rails.h"
-#include "machines/MachineState.h"
-#include "machines/RecipePanels.h"
-#include "platform/GameObject.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
@@ -29,7 +23,7 @@ double Gold() {
 
 float Level() {
     if (auto* p = PlayerManager::instance) return p->level;
-    return 0;
+    return 1;
 }
 
 double CurrentExp() {
@@ -96,30 +90,12 @@ void SoundPlay(int index) {
     if (auto* s = SoundManager::instance) s->SoundPlay(index);
 }
 
-bool RailLeftCheck(GameObject* rail) {
-    if (rail)
-        if (auto* r = rail->GetComponent<RailController>()) return r->leftCheck;
-    return false;
+void RefreshRepairText() {
+    if (auto* ui = UIManager::instance) ui->SetRepairText();
 }
 
-void SetRailLeftCheck(GameObject* rail, bool left) {
-    if (rail)
-        if (auto* r = rail->GetComponent<RailController>()) r->leftCheck = left;
-}
-
-bool IsCritical(GameObject* item) {
-    if (item)
-        if (auto* c = item->GetComponent<CookingIngredientsController>()) return c->isCrt;
-    return false;
-}
-
-void OpenRecipeChoiceFor(GameObject* machine) {
-    // The kneader's dough choice or the oven's bread choice, by the machine's kind word.
-    ::OpenRecipeChoiceFor(machine);
-}
-
-void DescribeMachineCounters(GameObject* machine, nlohmann::json& out) {
-    ::DescribeMachineCounters(machine, out);
+void SaveBoard() {
+    if (auto* s = SlotManager::instance) s->Save();
 }
 
 // The sales stands recount their shared stock space; they come with their own manager later.
