@@ -13,7 +13,7 @@ class b2Fixture;
 enum class BodyType { Static, Kinematic, Dynamic };
 enum class ShapeType { Box, Circle };
 
-// A body with one shape. Sizes are in world units (logical pixels), before the object's world scale.
+// A body with one shape. Sizes are in logical pixels, before the object's world scale.
 class Collider : public Component {
   public:
     BodyType bodyType = BodyType::Static;
@@ -33,7 +33,7 @@ class Collider : public Component {
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 v);
-    void AddForce(Vec2 f);  // world units per second squared times mass
+    void AddForce(Vec2 f);  // logical pixels per second squared times mass
     bool awake() const;
     b2Body* body() const { return body_; }
     // Rebuilds the shape after size, radius, trigger or layer changes.
@@ -52,7 +52,7 @@ struct Collision {
     GameObject* gameObject = nullptr;
 };
 
-// Box2D world in metres; world units are logical pixels, kPixelsPerMetre of them per metre.
+// Box2D world in metres; the engine works in logical pixels, kPixelsPerMetre of them per metre.
 // Contacts are recorded inside Box2D callbacks and dispatched after each step, so game code may
 // show, hide, move and pool objects freely in its contact handlers.
 class PhysicsWorld {
@@ -61,7 +61,7 @@ class PhysicsWorld {
     PhysicsWorld();
     ~PhysicsWorld();
 
-    void SetGravity(Vec2 g);  // world units per second squared
+    void SetGravity(Vec2 g);  // logical pixels per second squared
     // Layer matrix: by default every layer collides with every layer.
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     bool LayersCollide(int a, int b) const;

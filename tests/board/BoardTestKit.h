@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../save/TestFolder.h"
+#include "TestFolder.h"
 #include "board/CreateSlotItemManager.h"
 #include "board/MachineStatus.h"
 #include "board/RailDirection.h"

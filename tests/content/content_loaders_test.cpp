@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "TestFolder.h"
 #include "content/Content.h"
 #include "content/Items.h"
 #include "core/World.h"
@@ -78,29 +79,8 @@ json ReadJson(const std::string& path) {
     return json::parse(in);
 }
 
-// A scratch folder for broken copies of the content files.
-class Scratch {
-  public:
-    Scratch() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("bakeworks-content-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(path_);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string Write(const std::string& name, const std::string& text) const {
-        const std::string path = (path_ / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-    std::string path() const { return path_.string(); }
-
-  private:
-    std::filesystem::path path_;
-};
+// Broken copies of the content files go into a TestFolder.
+using Scratch = TestFolder;
 
 json& EntryNamed(json& document, const char* list, const char* key, const std::string& name) {
     for (json& entry : document[list]) {
@@ -549,20 +529,20 @@ TEST(BrokenContentFile, NamesTheFileAndWhatIsWrong) {
         const std::string message = LoadMessage("catalogue.json", path);
         EXPECT_EQ(message.rfind(path + ": " + c.message, 0), 0u) << c.what << ": " << message;
     }
-    const std::string missing = scratch.path() + "/nowhere.json";
+    const std::string missing = scratch.path().string() + "/nowhere.json";
     EXPECT_EQ(LoadMessage("items.json", missing), missing + ": file not found");
 }
 
 TEST(ContentOptions, MissingPictureIsNamed) {
     Scratch emptyRoot;
     try {
-        LoadItems(Shipped("items.json"), ContentOptions{emptyRoot.path()});
+        LoadItems(Shipped("items.json"), ContentOptions{emptyRoot.path().string()});
         FAIL() << "loaded without pictures";
     } catch (const ContentError& e) {
         EXPECT_EQ(std::string(e.what()), Shipped("items.json") +
                                              ": entry \"Egg1\": field \"sprite\": picture "
                                              "\"assets/art/items/Egg1.svg\" not found under \"" +
-                                             emptyRoot.path() + "\"");
+                                             emptyRoot.path().string() + "\"");
     }
 }
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "../save/TestFolder.h"
+#include "TestFolder.h"
 #include "core/Game.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"

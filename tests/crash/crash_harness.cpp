@@ -15,6 +15,7 @@
 #include <set>
 #include <thread>
 
+#include "TestFolder.h"
 #include "platform/KeyValueStore.h"
 #include "save/SaveFiles.h"
 #include "save/SaveRecovery.h"
@@ -90,9 +91,8 @@ bool Readable(const fs::path& file, ReadResult<R> (*read)(const fs::path&), std:
 
 TEST(CrashConsistency, EverySaveSurvivesKills) {
     const int kills = KillCount();
-    fs::path dir = fs::temp_directory_path() / ("bakeworks-crash-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TestFolder folder;
+    const fs::path dir = folder.path();
     // Skip the first-run tutorial so the play scene (and all of its savers) comes up.
     ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
     fs::path script = dir / "stress.txt";
@@ -159,5 +159,4 @@ TEST(CrashConsistency, EverySaveSurvivesKills) {
     EXPECT_EQ(damaged, 0) << "a kill left a file the game could not read";
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(seenInStore.size(), std::size(kStoreValues)) << "a store value was never written";
-    fs::remove_all(dir);
 }

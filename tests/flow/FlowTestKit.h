@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../save/TestFolder.h"
+#include "TestFolder.h"
 #include "ads/ADBonusManager.h"
 #include "board/MachineStatus.h"
 #include "content/Content.h"

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "EngineTestKit.h"
+#include "TestFolder.h"
 #include "platform/Paths.h"
 #include "platform/Render.h"
 
@@ -24,7 +25,8 @@ std::string ReadBytes(const fs::path& p) {
 // A data root of its own with one picture: a red disc.
 class Screenshot : public EngineTest {
   protected:
-    fs::path dir = fs::temp_directory_path() / ("bakeworks-shot-" + std::to_string(::getpid()));
+    TestFolder folder;
+    fs::path dir = folder.path();
     std::string oldRoot = Paths::DataRoot();
 
     void SetUp() override {
@@ -35,11 +37,7 @@ class Screenshot : public EngineTest {
                "<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"#e02020\"/></svg>";
         Paths::SetDataRoot(dir.string());
     }
-    void TearDown() override {
-        Paths::SetDataRoot(oldRoot);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void TearDown() override { Paths::SetDataRoot(oldRoot); }
 };
 
 struct Counts {
