@@ -9,7 +9,6 @@
 #include "board/Slot.h"
 #include "board/SlotManager.h"
 #include "content/Content.h"
-#include "core/Links.h"
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
 #include "core/World.h"

@@ -5,7 +5,6 @@
 #include "board/Slot.h"
 #include "board/SlotManager.h"
 #include "content/Content.h"
-#include "core/Links.h"
 #include "platform/Reflect.h"
 #include "shops/InventoryManager.h"
 #include "ui/UIManager.h"

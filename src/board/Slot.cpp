@@ -5,7 +5,6 @@
 #include "board/MachineStatus.h"
 #include "board/RailDirection.h"
 #include "board/SlotManager.h"
-#include "core/Links.h"
 #include "flow/Rails.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
