@@ -12,6 +12,7 @@
 #include "content/Content.h"
 #include "content/Items.h"
 #include "core/World.h"
+#include "ui/Widgets.h"
 
 using nlohmann::json;
 
@@ -312,6 +313,40 @@ TEST(ShippedContent, DefaultInventoryAndBoard) {
     }
 }
 
+TEST(ShippedContent, FloorTable) {
+    const FloorsContent floors = LoadFloors(Shipped("floors.json"));
+    struct Row {
+        int currentFloor, level, price;
+        float storeyY, roofY, cameraRange;
+        const char* priceText;  // in the amount format, as the purchase panel shows it
+    } rows[] = {
+        {2, 3, 10, -6, 117.5f, 0, "10"},
+        {3, 8, 1000, 176, 299.5f, 1.4f, "1,000"},
+        {4, 13, 2000, 358, 481.5f, 2.8f, "2,000"},
+        {5, 18, 4000, 540, 663.5f, 4.2f, "4,000"},
+        {6, 23, 10000, 722, 845.5f, 5.6f, "10,000"},
+        {7, 28, 25000, 904, 1027.5f, 7, "25,000"},
+        {8, 33, 50000, 1086, 1209.5f, 8.4f, "50,000"},
+        {9, 38, 100000, 1268, 1391.5f, 9.8f, "100,000"},
+        {10, 43, 200000, 1450, 1573.5f, 11.2f, "200,000"},
+    };
+    ASSERT_EQ(floors.floors.size(), std::size(rows));
+    EXPECT_EQ(floors.initialFloor, 2);
+    EXPECT_EQ(floors.maxFloor, 11);
+    EXPECT_EQ(floors.firstStoreyY, -188);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const FloorRow& f = floors.floors[i];
+        const Row& r = rows[i];
+        EXPECT_EQ(f.currentFloor, r.currentFloor);
+        EXPECT_EQ(f.level, r.level);
+        EXPECT_EQ(f.price, r.price);
+        EXPECT_EQ(f.storeyY, r.storeyY);
+        EXPECT_EQ(f.roofY, r.roofY);
+        EXPECT_EQ(f.cameraRange, r.cameraRange);
+        EXPECT_EQ(ui::Amount(f.price), r.priceText);
+    }
+}
+
 TEST(ShippedContent, EveryLabelInBothLanguages) {
     const LocalizedText text = LoadLocalizedText(Shipped("localizedText.json"));
     for (const char* key : {"Inventory", "Gacha", "Shop", "Settings", "Install", "Sell", "Close", "Repair",
@@ -333,7 +368,8 @@ namespace {
 // One way to break a content file, and the message it must give (after "<path>: ").
 struct BrokenCase {
     const char* what;
-    const char* file;  // "catalogue.json", "items.json", "inventory.json" or "localizedText.json"
+    const char*
+        file;  // "catalogue.json", "items.json", "inventory.json", "localizedText.json", "floors.json"
     std::function<void(json&)> change;
     const char* message;
 };
@@ -345,6 +381,7 @@ std::string LoadMessage(const std::string& file, const std::string& path) {
         if (file == "catalogue.json") LoadCatalogue(path, shipped.items);
         if (file == "inventory.json") LoadInventoryDefaults(path, shipped.catalogue, shipped.items);
         if (file == "localizedText.json") LoadLocalizedText(path);
+        if (file == "floors.json") LoadFloors(path);
     } catch (const ContentError& e) {
         return e.what();
     }
@@ -507,6 +544,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "korItems entry \"Level\": field \"value\": expected text, got 7"},
         BrokenCase{"list missing", "localizedText.json", [](json& d) { d.erase("korItems"); },
                    "missing field \"korItems\""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, BrokenContent,
+    testing::Values(
+        BrokenCase{"floor row left out", "floors.json", [](json& d) { d["floors"].erase(8); },
+                   "field \"floors\": needs one row for each floor from 2 to 10"},
+        BrokenCase{"floor rows out of order", "floors.json",
+                   [](json& d) { std::swap(d["floors"][1], d["floors"][2]); },
+                   "floors entry currentFloor 4: field \"currentFloor\": 4 is out of range (3 to 3)"},
+        BrokenCase{"a later floor at a lower level", "floors.json",
+                   [](json& d) { d["floors"][5]["level"] = 20; },
+                   "floors entry currentFloor 7: field \"level\": 20 is out of range (23 to 10000)"},
+        BrokenCase{"a free floor", "floors.json", [](json& d) { d["floors"][0]["price"] = 0; },
+                   "floors entry currentFloor 2: field \"price\": 0 is out of range (1 to 1000000000)"}));
 
 // Files that are not JSON at all, for every loader alike.
 TEST(BrokenContentFile, NamesTheFileAndWhatIsWrong) {
