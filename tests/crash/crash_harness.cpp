@@ -15,7 +15,7 @@
 #include <set>
 #include <thread>
 
-#include "TestFolder.h"
+#include "TestGame.h"
 #include "platform/KeyValueStore.h"
 #include "save/SaveFiles.h"
 #include "save/SaveRecovery.h"
@@ -94,7 +94,7 @@ TEST(CrashConsistency, EverySaveSurvivesKills) {
     TestFolder folder;
     const fs::path dir = folder.path();
     // Skip the first-run tutorial so the play scene (and all of its savers) comes up.
-    ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
+    SeeTutorial(dir);
     fs::path script = dir / "stress.txt";
     WriteStressScript(script, 4000);
 

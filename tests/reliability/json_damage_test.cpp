@@ -7,9 +7,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "TestFolder.h"
 #include "content/Content.h"
 #include "reliability/DamageKit.h"
-#include "save/TestFolder.h"
 #include "ui/Localization.h"
 
 namespace {

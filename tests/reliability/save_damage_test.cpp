@@ -6,18 +6,16 @@
 #include <functional>
 #include <pugixml.hpp>
 
+#include "TestFolder.h"
 #include "reliability/DamageKit.h"
 #include "save/DataEncryptDecrypt.h"
 #include "save/SaveFiles.h"
 #include "save/SaveTestXml.h"
-#include "save/TestFolder.h"
 #include "save/TextForms.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kOtherKey = "0123456789abcdef0123456789abcdef";
 
 struct Outcome {
     ReadStatus status = ReadStatus::Missing;

@@ -15,6 +15,9 @@ struct XmlRecord {
     std::vector<XmlAttr> attributes;
 };
 
+// A key other than the build's: what a save written by another build holds.
+inline const std::string kOtherKey = "0123456789abcdef0123456789abcdef";
+
 inline std::string Enc(const std::string& plain) {
     return DataEncryptDecrypt::encryData(plain);
 }

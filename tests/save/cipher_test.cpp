@@ -4,12 +4,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "SaveTestXml.h"
 #include "TestFolder.h"
 #include "save/DataEncryptDecrypt.h"
 
 namespace {
-
-const std::string kOtherKey = "0123456789abcdef0123456789abcdef";
 
 TEST(Cipher, RoundTripsAndHasThePaddedLength) {
     const std::string texts[] = {

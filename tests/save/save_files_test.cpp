@@ -9,8 +9,6 @@
 
 namespace {
 
-const std::string kOtherKey = "0123456789abcdef0123456789abcdef";
-
 template <class Record>
 std::vector<Record> RoundTrip(const TestFolder& dir, const std::vector<Record>& records,
                               FileStatus (*write)(const std::vector<Record>&, const std::filesystem::path&),

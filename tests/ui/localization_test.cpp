@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "../core/ShellTestKit.h"
+#include "TestGame.h"
 #include "core/LevelUpUI.h"
 #include "nlohmann/json.hpp"
 #include "platform/Paths.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class Localization : public ShellTest {
+class Localization : public GameTest {
   protected:
     void TearDown() override { LocalizationManager::requestedLanguage.clear(); }
 };
@@ -42,8 +42,7 @@ TEST_F(Localization, KeyedLabelsShowKoreanOnlyForKnownKeysInKorean) {
 
 // Every label of the shell's screens that carries a key finds it in the table.
 TEST_F(Localization, EveryKeyOfTheShellsScreensIsInTheTable) {
-    ASSERT_TRUE(WriteTutorialData({TutorialData(false)}, dir / "Tutorial.xml").ok);
-    GameRun game(dir.path(), "kr");
+    TestGame game(dir.path(), {.lang = "kr", .tutorialSeen = false});
     std::set<std::string> missing, seen;
     auto collect = [&] {
         for (auto& o : game.engine.Objects())
