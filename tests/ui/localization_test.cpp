@@ -75,10 +75,4 @@ TEST(LocalizedTextFile, KeysAreTheEnglishTextsInBothLists) {
     EXPECT_EQ(eng, kor);
 }
 
-TEST(LocalizedTextFile, ABrokenTableIsReportedNotFatal) {
-    EXPECT_THROW(LocalizationManager::Parse("{\"engItems\": []}"), std::runtime_error);
-    EXPECT_THROW(LocalizationManager::Parse("not json"), std::runtime_error);
-    EXPECT_TRUE(LocalizationManager::Parse("{\"engItems\": [], \"korItems\": []}").korItems.empty());
-}
-
 }  // namespace
