@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "TestFolder.h"
 #include "save/SaveTestXml.h"
-#include "save/TestFolder.h"
 
 namespace fs = std::filesystem;
 

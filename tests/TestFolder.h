@@ -13,9 +13,16 @@
 // "TestFolder.h" from any test area.
 class TestFolder {
   public:
-    TestFolder() {
+    // Memory: in /dev/shm where there is one, for tests that rewrite files thousands of times
+    // (on a disk each replacing rename costs about a millisecond, which is not what they test).
+    enum class Medium { Disk, Memory };
+
+    explicit TestFolder(Medium medium = Medium::Disk) {
         static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
+        std::error_code ec;
+        const bool shm = medium == Medium::Memory && std::filesystem::is_directory("/dev/shm", ec) &&
+                         ::access("/dev/shm", W_OK) == 0;
+        path_ = (shm ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path()) /
                 ("bakeworks-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

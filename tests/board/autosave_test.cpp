@@ -1,8 +1,10 @@
 // The board and inventory auto-save: nothing before start-up ends, then both files once a second.
-#include "BoardTestKit.h"
+#include "TestGame.h"
 
-TEST_F(BoardTest, AutoSaveWaitsForStartUpThenWritesOnceASecond) {
-    BoardGame game(dir.path());
+using AutoSave = GameTest;
+
+TEST_F(AutoSave, AutoSaveWaitsForStartUpThenWritesOnceASecond) {
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start(false));
     // Until the loading routine ends nothing is written, although the board is already filled.
     int frames = 0;
@@ -30,7 +32,7 @@ TEST_F(BoardTest, AutoSaveWaitsForStartUpThenWritesOnceASecond) {
         ASSERT_LT(game.engine.time(), 30);
     }
     for (size_t k = 1; k < boardWrites.size(); ++k)
-        EXPECT_NEAR(boardWrites[k] - boardWrites[k - 1], 1.0 + BoardGame::kFrame, 1e-6);
+        EXPECT_NEAR(boardWrites[k] - boardWrites[k - 1], 1.0 + TestGame::kFrame, 1e-6);
     EXPECT_TRUE(std::filesystem::exists(dir / "Slot.xml"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Inventory.xml"));
     auto board = ReadSlotData(dir / "Slot.xml");

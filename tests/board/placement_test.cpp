@@ -1,5 +1,5 @@
 // Build mode, placing, direction mode.
-#include "BoardTestKit.h"
+#include "TestGame.h"
 #include "platform/Input.h"
 #include "save/SaveFiles.h"
 #include "shops/BuildingManager.h"
@@ -13,20 +13,20 @@ std::vector<int> Highlighted() {
 }
 
 // A board of ten slots: the default line on 0-4, a bought second storey 5-9, and a rail in slot 6.
-class Placement : public BoardTest {
+class Placement : public GameTest {
   protected:
     void SetUp() override {
         ASSERT_TRUE(game.Start());
-        BoardGame::Grant(3, 100);
+        TestGame::Grant(3, 100);
         BuildingManager::instance->CreateFloor();
         ASSERT_EQ(SlotManager::instance->slots.size(), 10u);
-        GameObject* rail = BoardGame::AddStored("1_Rail");
-        BoardGame::ChooseForInstall(rail);
-        BoardGame::S(6)->BuildItem();
-        ASSERT_EQ(BoardGame::S(6)->rail, rail);
-        BoardGame::CloseInfo();
+        GameObject* rail = TestGame::AddStored("1_Rail");
+        TestGame::ChooseForInstall(rail);
+        TestGame::S(6)->BuildItem();
+        ASSERT_EQ(TestGame::S(6)->rail, rail);
+        TestGame::CloseInfo();
     }
-    BoardGame game{dir.path()};
+    TestGame game{dir.path()};
 };
 }  // namespace
 
@@ -41,49 +41,49 @@ TEST_F(Placement, BuildModeHighlightsOnlyTheSlotsTheItemMayGoTo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        BoardGame::ChooseForInstall(BoardGame::AddStored(c.item));
-        EXPECT_TRUE(BoardGame::Build().buildMode);
-        EXPECT_TRUE(BoardGame::Ui().cancelBtn->activeSelf());
+        TestGame::ChooseForInstall(TestGame::AddStored(c.item));
+        EXPECT_TRUE(TestGame::Build().buildMode);
+        EXPECT_TRUE(TestGame::Ui().cancelBtn->activeSelf());
         EXPECT_EQ(Highlighted(), c.eligible);
-        BoardGame::Ui().DisabledCancelBtn();
+        TestGame::Ui().DisabledCancelBtn();
         EXPECT_TRUE(Highlighted().empty());
-        EXPECT_FALSE(BoardGame::Build().buildMode);
+        EXPECT_FALSE(TestGame::Build().buildMode);
     }
 }
 
 TEST_F(Placement, AnIneligibleTapEndsBuildModeWithoutPlacing) {
-    GameObject* chicken = BoardGame::AddStored("1_Chicken");
-    BoardGame::ChooseForInstall(chicken);
+    GameObject* chicken = TestGame::AddStored("1_Chicken");
+    TestGame::ChooseForInstall(chicken);
     game.Do("tap slot 7");  // no rail there
-    EXPECT_EQ(BoardGame::Info(), "After installing the rails, the machine can be installed.");
-    EXPECT_FALSE(BoardGame::Build().buildMode);
-    EXPECT_EQ(BoardGame::Build().buildObj, nullptr);
+    EXPECT_EQ(TestGame::Info(), "After installing the rails, the machine can be installed.");
+    EXPECT_FALSE(TestGame::Build().buildMode);
+    EXPECT_EQ(TestGame::Build().buildObj, nullptr);
     EXPECT_TRUE(Highlighted().empty());
-    EXPECT_FALSE(BoardGame::Ui().cancelBtn->activeSelf());
-    EXPECT_EQ(BoardGame::S(7)->machine, nullptr);
-    EXPECT_FALSE(BoardGame::Rec(chicken)->isEquip);
+    EXPECT_FALSE(TestGame::Ui().cancelBtn->activeSelf());
+    EXPECT_EQ(TestGame::S(7)->machine, nullptr);
+    EXPECT_FALSE(TestGame::Rec(chicken)->isEquip);
     EXPECT_FALSE(chicken->activeSelf());
 
     // A rail on a slot that has one: silently nothing.
-    GameObject* rail = BoardGame::AddStored("1_Rail");
-    BoardGame::CloseInfo();
-    BoardGame::ChooseForInstall(rail);
+    GameObject* rail = TestGame::AddStored("1_Rail");
+    TestGame::CloseInfo();
+    TestGame::ChooseForInstall(rail);
     game.Do("tap slot 6");
-    EXPECT_EQ(BoardGame::Info(), "");
-    EXPECT_FALSE(BoardGame::Build().buildMode);
-    EXPECT_FALSE(BoardGame::Rec(rail)->isEquip);
+    EXPECT_EQ(TestGame::Info(), "");
+    EXPECT_FALSE(TestGame::Build().buildMode);
+    EXPECT_FALSE(TestGame::Rec(rail)->isEquip);
 }
 
 TEST_F(Placement, PlacingARailInSlot7MarksItAndWritesBothFilesAtOnce) {
-    GameObject* rail = BoardGame::AddStored("2_Rail");
-    BoardGame::ChooseForInstall(rail);
-    BoardGame::Build().slot = BoardGame::S(7);
-    BoardGame::Build().CreateSlotItem();  // no frame passes: only the placement itself writes
-    EXPECT_EQ(BoardGame::S(7)->rail, rail);
-    EXPECT_TRUE(BoardGame::Rec(rail)->isEquip);
-    EXPECT_EQ(BoardGame::Rec(rail)->equipSlotNumber, 7);
+    GameObject* rail = TestGame::AddStored("2_Rail");
+    TestGame::ChooseForInstall(rail);
+    TestGame::Build().slot = TestGame::S(7);
+    TestGame::Build().CreateSlotItem();  // no frame passes: only the placement itself writes
+    EXPECT_EQ(TestGame::S(7)->rail, rail);
+    EXPECT_TRUE(TestGame::Rec(rail)->isEquip);
+    EXPECT_EQ(TestGame::Rec(rail)->equipSlotNumber, 7);
     EXPECT_TRUE(rail->activeInHierarchy());
-    EXPECT_EQ(rail->parent(), BoardGame::S(7)->gameObject);
+    EXPECT_EQ(rail->parent(), TestGame::S(7)->gameObject);
     EXPECT_EQ(rail->transform.localPosition, Vec2(0, -45));
     EXPECT_EQ(rail->transform.localScale, Vec2(90, 90));
 
@@ -113,27 +113,27 @@ TEST_F(Placement, KindsSitWhereTheCatalogueSays) {
     int slot = 7;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.machine);
-        GameObject* rail = BoardGame::AddStored(c.rail);
-        BoardGame::ChooseForInstall(rail);
-        BoardGame::S(slot)->BuildItem();
-        GameObject* machine = BoardGame::AddStored(c.machine);
-        BoardGame::ChooseForInstall(machine);
-        BoardGame::S(slot)->BuildItem();
-        ASSERT_EQ(BoardGame::S(slot)->machine, machine);
+        GameObject* rail = TestGame::AddStored(c.rail);
+        TestGame::ChooseForInstall(rail);
+        TestGame::S(slot)->BuildItem();
+        GameObject* machine = TestGame::AddStored(c.machine);
+        TestGame::ChooseForInstall(machine);
+        TestGame::S(slot)->BuildItem();
+        ASSERT_EQ(TestGame::S(slot)->machine, machine);
         EXPECT_EQ(rail->transform.localPosition, c.railAt);
         EXPECT_EQ(machine->transform.localPosition, c.machineAt);
-        EXPECT_EQ(BoardGame::Rec(machine)->equipSlotNumber, slot);
+        EXPECT_EQ(TestGame::Rec(machine)->equipSlotNumber, slot);
         ++slot;
     }
 }
 
 TEST_F(Placement, TurningARailTwiceRestoresItAndSavesEachTime) {
-    Slot* s = BoardGame::S(2);
+    Slot* s = TestGame::S(2);
     RailDirection::instance->RailDirectionBtn();
     EXPECT_TRUE(RailDirection::instance->railDirectionMode);
     // Arrows show only where there is a rail.
     EXPECT_EQ(s->arrow->color, RailDirection::kArrowShown);
-    EXPECT_EQ(BoardGame::S(5)->arrow->color, RailDirection::kArrowHidden);
+    EXPECT_EQ(TestGame::S(5)->arrow->color, RailDirection::kArrowHidden);
 
     const bool flips[] = {true, false};
     for (bool left : flips) {
@@ -149,29 +149,29 @@ TEST_F(Placement, TurningARailTwiceRestoresItAndSavesEachTime) {
     }
     // Empty slots do nothing; the cancel button ends the mode and hides every arrow.
     const int before = SlotManager::instance->saveCount;
-    BoardGame::S(8)->BuildItem();
+    TestGame::S(8)->BuildItem();
     EXPECT_EQ(SlotManager::instance->saveCount, before);
-    BoardGame::Ui().DisabledCancelBtn();
+    TestGame::Ui().DisabledCancelBtn();
     EXPECT_FALSE(RailDirection::instance->railDirectionMode);
     EXPECT_EQ(s->arrow->color, RailDirection::kArrowHidden);
 }
 
 TEST_F(Placement, TappingASlotOpensItsPanels) {
     game.Do("tap slot 1");
-    UIManager& ui = BoardGame::Ui();
+    UIManager& ui = TestGame::Ui();
     EXPECT_TRUE(ui.slotItemUI->activeSelf());
     EXPECT_TRUE(ui.slotItemMachineUI->activeSelf());
     EXPECT_TRUE(ui.slotItemRailUI->activeSelf());
-    EXPECT_EQ(BoardGame::Build().slot, BoardGame::S(1));
+    EXPECT_EQ(TestGame::Build().slot, TestGame::S(1));
     EXPECT_EQ(ui.slotItemMachineName->text, "Chicken");
     EXPECT_EQ(ui.slotItemMachineSpeed->text, "0.33/s");
     EXPECT_EQ(ui.slotItemMachineInfo->text.find("\n<color=#ff7f00>") != std::string::npos, true);
     EXPECT_EQ(ui.slotItemMachineDurabilityText->text,
-              std::to_string(BoardGame::Rec(BoardGame::S(1)->machine)->currentDurability));
+              std::to_string(TestGame::Rec(TestGame::S(1)->machine)->currentDurability));
     EXPECT_EQ(ui.slotItemRailSpeed->text, "0.5/s");
     EXPECT_EQ(ui.slotItemRailSell->text, "10");
     ui.CloseSlotItemInfoUI();
-    EXPECT_EQ(BoardGame::Build().slot, nullptr);
+    EXPECT_EQ(TestGame::Build().slot, nullptr);
 
     // A rail alone shows the rail part only.
     game.Do("tap slot 6");
@@ -184,12 +184,12 @@ TEST_F(Placement, TappingASlotOpensItsPanels) {
 }
 
 TEST_F(Placement, ADragAcrossTheBoardPansInsteadOfTapping) {
-    BoardGame::Grant(8, 1000);
+    TestGame::Grant(8, 1000);
     BuildingManager::instance->CreateFloor();  // a third storey: the view can move up
-    const Vec2 at = game.engine.input().WorldToScreen(BoardGame::S(1)->gameObject->WorldPosition());
+    const Vec2 at = game.engine.input().WorldToScreen(TestGame::S(1)->gameObject->WorldPosition());
     const float cameraY = game.engine.input().cameraPosition.y;
     game.Do("drag " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.x) + " " +
             std::to_string(at.y + 150) + " 0.3");
-    EXPECT_FALSE(BoardGame::Ui().slotItemUI->activeSelf());
+    EXPECT_FALSE(TestGame::Ui().slotItemUI->activeSelf());
     EXPECT_GT(game.engine.input().cameraPosition.y, cameraY);
 }

@@ -1,8 +1,10 @@
 // The board back from its files at start-up, and the new game's line.
-#include "BoardTestKit.h"
+#include "TestGame.h"
 #include "core/Links.h"
 #include "flow/Rails.h"
 #include "save/SaveFiles.h"
+
+using Restore = GameTest;
 
 namespace {
 InventoryData Owned(int pos, const std::string& name, int durability, int slot) {
@@ -20,30 +22,30 @@ std::vector<SlotData> Board(std::vector<SlotData> filled, int slots = 5) {
 }
 }  // namespace
 
-TEST_F(BoardTest, ANewGameLaysOutTheFiveSlotLine) {
-    BoardGame game(dir.path());
+TEST_F(Restore, ANewGameLaysOutTheFiveSlotLine) {
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start(false));
     game.UntilRestored();
     const char* machines[] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White", "1_Oven_Black"};
     const char* products[] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        Slot* s = BoardGame::S(i);
+        Slot* s = TestGame::S(i);
         ASSERT_NE(s->rail, nullptr);
         ASSERT_NE(s->machine, nullptr);
         EXPECT_EQ(s->rail->name, "1_Rail");
         EXPECT_FALSE(RailLeftCheck(s->rail));
-        EXPECT_EQ(BoardGame::Rec(s->rail)->equipSlotNumber, i);
+        EXPECT_EQ(TestGame::Rec(s->rail)->equipSlotNumber, i);
         EXPECT_EQ(s->machine->name, machines[i]);
-        EXPECT_EQ(BoardGame::Rec(s->machine)->productionItemName, products[i]);
-        EXPECT_EQ(BoardGame::Rec(s->machine)->currentDurability, 500);
+        EXPECT_EQ(TestGame::Rec(s->machine)->productionItemName, products[i]);
+        EXPECT_EQ(TestGame::Rec(s->machine)->currentDurability, 500);
         EXPECT_TRUE(s->machine->activeInHierarchy());
     }
-    EXPECT_EQ(BoardGame::Inv().items.size(), 10u);
-    EXPECT_EQ(BoardGame::Inv().currentSpace, 10);
+    EXPECT_EQ(TestGame::Inv().items.size(), 10u);
+    EXPECT_EQ(TestGame::Inv().currentSpace, 10);
 }
 
-TEST_F(BoardTest, ASavedBoardComesBackAsItWasLeft) {
+TEST_F(Restore, ASavedBoardComesBackAsItWasLeft) {
     // Slot 1: a left-running rail under a chicken saved at 120 while the inventory says 300.
     // Slots 0 and 3 each hold a "1_Rail": each returns to its own slot.
     WriteInventoryData({Owned(0, "1_Rail", 0, 0), Owned(1, "1_Rail", 0, 1), Owned(2, "1_Chicken", 300, 1),
@@ -54,38 +56,38 @@ TEST_F(BoardTest, ASavedBoardComesBackAsItWasLeft) {
                          Cell(1, "1_Rail", "1_Chicken", true, 120, "Egg1"),
                          Cell(3, "1_Rail", "1_Kneader_Black", false, 80, "Dough1")}),
                   dir / "Slot.xml");
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
 
-    Slot* s1 = BoardGame::S(1);
+    Slot* s1 = TestGame::S(1);
     ASSERT_NE(s1->rail, nullptr);
     EXPECT_TRUE(RailLeftCheck(s1->rail));
     EXPECT_TRUE(s1->arrow->flipX);
-    EXPECT_EQ(BoardGame::Rec(s1->machine)->productionItemName, "Egg1");
+    EXPECT_EQ(TestGame::Rec(s1->machine)->productionItemName, "Egg1");
     // The saved figure wins (the chicken may have worked since: never back up to 300).
-    EXPECT_LE(BoardGame::Rec(s1->machine)->currentDurability, 120);
-    EXPECT_GT(BoardGame::Rec(s1->machine)->currentDurability, 100);
+    EXPECT_LE(TestGame::Rec(s1->machine)->currentDurability, 120);
+    EXPECT_GT(TestGame::Rec(s1->machine)->currentDurability, 100);
 
-    ASSERT_NE(BoardGame::S(0)->rail, nullptr);
-    ASSERT_NE(BoardGame::S(3)->rail, nullptr);
-    EXPECT_NE(BoardGame::S(0)->rail, BoardGame::S(3)->rail);
-    EXPECT_EQ(BoardGame::Rec(BoardGame::S(0)->rail)->equipSlotNumber, 0);
-    EXPECT_EQ(BoardGame::Rec(BoardGame::S(3)->rail)->equipSlotNumber, 3);
-    EXPECT_FALSE(BoardGame::S(0)->arrow->flipX);
+    ASSERT_NE(TestGame::S(0)->rail, nullptr);
+    ASSERT_NE(TestGame::S(3)->rail, nullptr);
+    EXPECT_NE(TestGame::S(0)->rail, TestGame::S(3)->rail);
+    EXPECT_EQ(TestGame::Rec(TestGame::S(0)->rail)->equipSlotNumber, 0);
+    EXPECT_EQ(TestGame::Rec(TestGame::S(3)->rail)->equipSlotNumber, 3);
+    EXPECT_FALSE(TestGame::S(0)->arrow->flipX);
 
     // Restored positions: the grade-1 kneader like the others, the sales stand 1.6 higher than placed.
-    EXPECT_EQ(BoardGame::S(3)->machine->transform.localPosition, Vec2(0, -3.2f));
-    EXPECT_EQ(BoardGame::S(0)->machine->transform.localPosition, Vec2(-0.5f, 0.8f));
+    EXPECT_EQ(TestGame::S(3)->machine->transform.localPosition, Vec2(0, -3.2f));
+    EXPECT_EQ(TestGame::S(0)->machine->transform.localPosition, Vec2(-0.5f, 0.8f));
     // The stored oven stays stored and hidden.
-    for (GameObject* o : BoardGame::Inv().items) {
+    for (GameObject* o : TestGame::Inv().items) {
         if (o->name == "2_Oven_Blue") {
             EXPECT_FALSE(o->activeSelf());
         }
     }
-    EXPECT_EQ(BoardGame::S(2)->rail, nullptr);
+    EXPECT_EQ(TestGame::S(2)->rail, nullptr);
 }
 
-TEST_F(BoardTest, ARecordForASlotOffTheBoardIsSkipped) {
+TEST_F(Restore, ARecordForASlotOffTheBoardIsSkipped) {
     // Two storeys make ten slots, but the file also describes slot 12.
     auto board = Board({Cell(2, "1_Rail"), Cell(9, "3_Rail")}, 13);
     board[12] = Cell(12, "2_Rail");
@@ -93,53 +95,53 @@ TEST_F(BoardTest, ARecordForASlotOffTheBoardIsSkipped) {
     WriteInventoryData({Owned(0, "1_Rail", 0, 2), Owned(1, "3_Rail", 0, 9), Owned(2, "2_Rail", 0, 12)},
                        dir / "Inventory.xml");
     WriteSlotData(board, dir / "Slot.xml");
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(SlotManager::instance->slots.size(), 10u);
-    ASSERT_NE(BoardGame::S(9)->rail, nullptr);
-    EXPECT_EQ(BoardGame::S(9)->rail->name, "3_Rail");
-    EXPECT_NE(BoardGame::S(2)->rail, nullptr);
-    for (GameObject* o : BoardGame::Inv().items) {
+    ASSERT_NE(TestGame::S(9)->rail, nullptr);
+    EXPECT_EQ(TestGame::S(9)->rail->name, "3_Rail");
+    EXPECT_NE(TestGame::S(2)->rail, nullptr);
+    for (GameObject* o : TestGame::Inv().items) {
         if (o->name == "2_Rail") {
             EXPECT_FALSE(o->activeSelf());
         }
     }
 }
 
-TEST_F(BoardTest, TheDefaultBoardPlacesOnlyWhatAPartialInventoryHolds) {
+TEST_F(Restore, TheDefaultBoardPlacesOnlyWhatAPartialInventoryHolds) {
     // An inventory file but no board file.
     WriteInventoryData({Owned(0, "1_Rail", 0, 1), Owned(1, "1_Chicken", 500, 1), Owned(2, "1_Rail", 0, 3),
                         Owned(3, "1_Oven_Black", 500, 999)},
                        dir / "Inventory.xml");
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start(false));
     game.UntilRestored();
-    EXPECT_EQ(BoardGame::S(0)->rail, nullptr);
-    ASSERT_NE(BoardGame::S(1)->rail, nullptr);
-    ASSERT_NE(BoardGame::S(1)->machine, nullptr);
-    EXPECT_EQ(BoardGame::S(1)->machine->name, "1_Chicken");
-    EXPECT_EQ(BoardGame::Rec(BoardGame::S(1)->machine)->productionItemName, "Egg1");
-    EXPECT_NE(BoardGame::S(3)->rail, nullptr);
-    EXPECT_EQ(BoardGame::S(3)->machine, nullptr);
-    EXPECT_EQ(BoardGame::S(4)->rail, nullptr);  // the stored oven is not marked for slot 4
+    EXPECT_EQ(TestGame::S(0)->rail, nullptr);
+    ASSERT_NE(TestGame::S(1)->rail, nullptr);
+    ASSERT_NE(TestGame::S(1)->machine, nullptr);
+    EXPECT_EQ(TestGame::S(1)->machine->name, "1_Chicken");
+    EXPECT_EQ(TestGame::Rec(TestGame::S(1)->machine)->productionItemName, "Egg1");
+    EXPECT_NE(TestGame::S(3)->rail, nullptr);
+    EXPECT_EQ(TestGame::S(3)->machine, nullptr);
+    EXPECT_EQ(TestGame::S(4)->rail, nullptr);  // the stored oven is not marked for slot 4
 }
 
-TEST_F(BoardTest, ADamagedBoardFileIsSetAsideAndTheGameStillStarts) {
+TEST_F(Restore, ADamagedBoardFileIsSetAsideAndTheGameStillStarts) {
     WriteInventoryData({Owned(0, "1_Rail", 0, 6), Owned(1, "1_Chicken", 200, 6)}, dir / "Inventory.xml");
     WriteText(dir / "Slot.xml", "<currentSlotData><SlotData SlotNumber=\"not base64!\"/>");
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
     EXPECT_TRUE(std::filesystem::exists(dir / "Slot.xml.damaged-1"));
-    EXPECT_NE(BoardGame::Info(), "");
+    EXPECT_NE(TestGame::Info(), "");
     // Nothing is lost: items of slots the reset board does not fill go back into storage.
-    ASSERT_EQ(BoardGame::Inv().items.size(), 2u);
-    for (GameObject* o : BoardGame::Inv().items) {
-        EXPECT_FALSE(BoardGame::Rec(o)->isEquip);
-        EXPECT_EQ(BoardGame::Rec(o)->equipSlotNumber, 999);
+    ASSERT_EQ(TestGame::Inv().items.size(), 2u);
+    for (GameObject* o : TestGame::Inv().items) {
+        EXPECT_FALSE(TestGame::Rec(o)->isEquip);
+        EXPECT_EQ(TestGame::Rec(o)->equipSlotNumber, 999);
     }
 }
 
-TEST_F(BoardTest, DamagedInventoryAndBuildingFilesFallBackAndAreKept) {
+TEST_F(Restore, DamagedInventoryAndBuildingFilesFallBackAndAreKept) {
     struct Case {
         const char* file;
         size_t items, slots;
@@ -151,11 +153,11 @@ TEST_F(BoardTest, DamagedInventoryAndBuildingFilesFallBackAndAreKept) {
         SCOPED_TRACE(c.file);
         TestFolder folder;
         WriteText(folder / c.file, "<?xml version=\"1.0\"?><truncated");
-        BoardGame game(folder.path());
+        TestGame game(folder.path());
         ASSERT_TRUE(game.Start());
-        EXPECT_NE(BoardGame::Info(), "");
+        EXPECT_NE(TestGame::Info(), "");
         EXPECT_TRUE(std::filesystem::exists(folder / (std::string(c.file) + ".damaged-1")));
-        EXPECT_EQ(BoardGame::Inv().items.size(), c.items);
+        EXPECT_EQ(TestGame::Inv().items.size(), c.items);
         EXPECT_EQ(SlotManager::instance->slots.size(), c.slots);
     }
 }

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "../core/ShellTestKit.h"
+#include "TestGame.h"
 #include "core/GameManager.h"
 #include "core/Prefs.h"
 #include "save/SaveFiles.h"
@@ -41,12 +41,9 @@ TEST(StoredStamp, TextThatIsNotATimeGivesNoTimeAway) {
               ClockText::kMax);
 }
 
-class ClockBetweenRuns : public ShellTest {
+class ClockBetweenRuns : public GameTest {
   protected:
-    void SetUp() override {
-        Paths::SetSaveFolder(dir.path().string());
-        ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
-    }
+    void SetUp() override { Paths::SetSaveFolder(dir.path().string()); }
     // What a fresh store reads from the disk, so only what was written out counts.
     std::string StampOnDisk() {
         KeyValueStore fresh;
@@ -56,7 +53,7 @@ class ClockBetweenRuns : public ShellTest {
     // Starts the game with the wall clock at `now`, plays a little and leaves by pause or quit.
     // Returns the seconds away the start measured.
     float Run(int64_t now, bool quit, int64_t played = 30) {
-        GameRun game(dir.path());
+        TestGame game(dir.path());
         game.clock->Set(now);
         EXPECT_TRUE(game.RunUntilScene("InGame"));
         game.Run(0.5);

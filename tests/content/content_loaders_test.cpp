@@ -80,9 +80,6 @@ json ReadJson(const std::string& path) {
     return json::parse(in);
 }
 
-// Broken copies of the content files go into a TestFolder.
-using Scratch = TestFolder;
-
 json& EntryNamed(json& document, const char* list, const char* key, const std::string& name) {
     for (json& entry : document[list]) {
         if (entry[key] == name) return entry;
@@ -400,7 +397,7 @@ TEST_P(BrokenContent, GivesItsOwnMessage) {
     const BrokenCase& c = GetParam();
     json document = ReadJson(Shipped(c.file));
     c.change(document);
-    Scratch scratch;
+    TestFolder scratch;
     const std::string path = scratch.Write(c.file, document.dump(2));
     EXPECT_EQ(LoadMessage(c.file, path), path + ": " + c.message);
 }
@@ -574,7 +571,7 @@ TEST(BrokenContentFile, NamesTheFileAndWhatIsWrong) {
         {"trailing comma", "{\"gachaObjs\": [],\n}", "not valid JSON at line 2, column 1"},
         {"a list, not an object", "[1, 2]", "expected a JSON object, got a list"},
     };
-    Scratch scratch;
+    TestFolder scratch;
     for (const Case& c : cases) {
         const std::string path = scratch.Write("catalogue.json", c.text);
         const std::string message = LoadMessage("catalogue.json", path);
@@ -585,7 +582,7 @@ TEST(BrokenContentFile, NamesTheFileAndWhatIsWrong) {
 }
 
 TEST(ContentOptions, MissingPictureIsNamed) {
-    Scratch emptyRoot;
+    TestFolder emptyRoot;
     try {
         LoadItems(Shipped("items.json"), ContentOptions{emptyRoot.path().string()});
         FAIL() << "loaded without pictures";

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "ShellTestKit.h"
+#include "TestGame.h"
 #include "core/GameManager.h"
 #include "core/Prefs.h"
 #include "save/SaveFiles.h"
@@ -30,33 +30,30 @@ TEST(ElapsedSeconds, FromAStoredStamp) {
     EXPECT_EQ(ElapsedSince("yesterday", now, 4000), std::nullopt);
 }
 
-class LastTime : public ShellTest {
+class LastTime : public GameTest {
   protected:
-    void SetUp() override {
-        Paths::SetSaveFolder(dir.path().string());
-        ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
-    }
+    void SetUp() override { Paths::SetSaveFolder(dir.path().string()); }
     static std::string Stamp() { return Prefs().GetString(GameManager::kLastTimeKey); }
     static std::string At(int64_t t) { return ClockText::Format(t); }
 };
 
 TEST_F(LastTime, WrittenAtFirstPlayOnPauseOnQuitAndWhenThePlaySceneEnds) {
-    GameRun game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.RunUntilScene("InGame"));
     game.Run(0.1);
-    EXPECT_EQ(Stamp(), At(GameRun::kStart));  // first play: no stamp yet
+    EXPECT_EQ(Stamp(), At(TestGame::kStart));  // first play: no stamp yet
 
     game.clock->Advance(60);
     game.engine.Pause(true);
-    EXPECT_EQ(Stamp(), At(GameRun::kStart + 60));
+    EXPECT_EQ(Stamp(), At(TestGame::kStart + 60));
     game.clock->Advance(60);
     game.engine.Pause(false);  // resuming writes nothing
-    EXPECT_EQ(Stamp(), At(GameRun::kStart + 60));
+    EXPECT_EQ(Stamp(), At(TestGame::kStart + 60));
 
     game.clock->Advance(30);
     game.engine.LoadScene("Tutorial");
     game.Run(0.04);
-    EXPECT_EQ(Stamp(), At(GameRun::kStart + 150));
+    EXPECT_EQ(Stamp(), At(TestGame::kStart + 150));
 
     ASSERT_TRUE(game.RunUntilScene("Tutorial"));
     game.engine.LoadScene("InGame");
@@ -64,22 +61,22 @@ TEST_F(LastTime, WrittenAtFirstPlayOnPauseOnQuitAndWhenThePlaySceneEnds) {
     game.Run(0.1);
     game.clock->Advance(5);
     game.engine.Quit();
-    EXPECT_EQ(Stamp(), At(GameRun::kStart + 155));
+    EXPECT_EQ(Stamp(), At(TestGame::kStart + 155));
 
     // Written out, not only held in memory: a fresh store reads it back.
     KeyValueStore fresh;
     ASSERT_TRUE(fresh.Open(dir.path()).ok);
-    EXPECT_EQ(fresh.GetString(GameManager::kLastTimeKey), At(GameRun::kStart + 155));
+    EXPECT_EQ(fresh.GetString(GameManager::kLastTimeKey), At(TestGame::kStart + 155));
 }
 
 TEST_F(LastTime, TheNextStartMeasuresFromTheStampAndKeepsIt) {
-    Prefs().SetString(GameManager::kLastTimeKey, At(GameRun::kStart - 11));
+    Prefs().SetString(GameManager::kLastTimeKey, At(TestGame::kStart - 11));
     ASSERT_TRUE(Prefs().Save().ok);
-    GameRun game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.RunUntilScene("InGame"));
     game.Run(0.1);
     EXPECT_EQ(GameManager::instance->sec, 11);
-    EXPECT_EQ(Stamp(), At(GameRun::kStart - 11));
+    EXPECT_EQ(Stamp(), At(TestGame::kStart - 11));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ShellTestKit.h"
+#include "TestGame.h"
 #include "core/LevelUpUI.h"
 #include "core/PlayerManager.h"
 #include "save/SaveFiles.h"
@@ -26,7 +26,7 @@ TEST(ExperienceCurve, FollowsItsBandsInSinglePrecision) {
 }
 
 // The player with its level-up panel and HUD labels, in a bare scene.
-class Player : public ShellTest {
+class Player : public GameTest {
   protected:
     Engine engine;
     PlayerManager* player = nullptr;

@@ -2,7 +2,7 @@
 // loading routine the HUD, the console or a stray call may ask for a save before step 1-4 ran.
 #include <gtest/gtest.h>
 
-#include "ShellTestKit.h"
+#include "TestGame.h"
 #include "board/SlotManager.h"
 #include "core/PlayerManager.h"
 #include "platform/Files.h"
@@ -12,10 +12,9 @@
 
 namespace {
 
-class SaveGuard : public ShellTest {};
+class SaveGuard : public GameTest {};
 
 TEST_F(SaveGuard, SavesBeforeTheLoadingStepsTouchNoFile) {
-    ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
     ASSERT_TRUE(WritePlayerData({PlayerData(7.f, 5.0, 1234.0, 9.0, 30)}, dir / "Player.xml").ok);
     ASSERT_TRUE(
         WriteInventoryData({InventoryData(0, std::string("2_Rail"), 0, false, 999)}, dir / "Inventory.xml")
@@ -28,7 +27,7 @@ TEST_F(SaveGuard, SavesBeforeTheLoadingStepsTouchNoFile) {
     const std::string player = bytes("Player.xml"), inventory = bytes("Inventory.xml"),
                       building = bytes("Building.xml"), slot = bytes("Slot.xml");
 
-    GameRun game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.RunUntilScene("InGame"));
     // The play scene is up, its loading routine has not run a step yet.
     ASSERT_NE(PlayerManager::instance, nullptr);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../save/SaveTestXml.h"
-#include "ShellTestKit.h"
+#include "TestGame.h"
 #include "core/Loading.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -13,13 +13,10 @@
 
 namespace {
 
-class SceneFlow : public ShellTest {
-  protected:
-    void SeenTutorial() { ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok); }
-};
+using SceneFlow = GameTest;
 
 TEST_F(SceneFlow, FirstLaunchShowsTheTipThenTheTutorial) {
-    GameRun game(dir.path());
+    TestGame game(dir.path(), {.tutorialSeen = false});
     game.Run(0.1);
     EXPECT_EQ(game.engine.currentScene(), "Start");
     ASSERT_NE(Loading::instance, nullptr);
@@ -34,7 +31,7 @@ TEST_F(SceneFlow, FirstLaunchShowsTheTipThenTheTutorial) {
 }
 
 TEST_F(SceneFlow, TheWelcomeButtonCompletesTheTutorial) {
-    GameRun game(dir.path());
+    TestGame game(dir.path(), {.tutorialSeen = false});
     ASSERT_TRUE(game.RunUntilScene("Tutorial"));
     game.Run(0.1);
     ASSERT_NE(TutorialManager::instance, nullptr);
@@ -50,8 +47,7 @@ TEST_F(SceneFlow, TheWelcomeButtonCompletesTheTutorial) {
 }
 
 TEST_F(SceneFlow, ASavedTutorialFlagGoesToThePlaySceneWhichLoadsInFourSteps) {
-    SeenTutorial();
-    GameRun game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.RunUntilScene("InGame"));
     // The routine starts with the scene's first frame.
     const double start = game.engine.time() + 0.02;
@@ -72,8 +68,7 @@ TEST_F(SceneFlow, ASavedTutorialFlagGoesToThePlaySceneWhichLoadsInFourSteps) {
 }
 
 TEST_F(SceneFlow, KoreanTextsWhenTheLanguageIsKorean) {
-    SeenTutorial();
-    GameRun game(dir.path(), "kr");
+    TestGame game(dir.path(), {.lang = "kr"});
     ASSERT_TRUE(game.RunUntilScene("Loading"));
     game.Run(0.04);
     EXPECT_EQ(NextScene::instance->loadingText->text, "빵 정보를 가져오고 있습니다.");
@@ -105,32 +100,29 @@ class DamagedSave : public SceneFlow, public ::testing::WithParamInterface<Damag
 // Every file is written once with its good contents, then spoiled; there is no backup.
 TEST_P(DamagedSave, StartUpGoesOnSetsTheFileAsideAndTellsThePlayer) {
     const DamageCase& c = GetParam();
-    const std::string otherKey = "An-Entirely-Different-Key-123456";
     std::string good, other;
     if (c.file == "Player.xml") {
-        SeenTutorial();
         ASSERT_TRUE(WritePlayerData({{9, 4, 1234, 5, 20}}, dir / c.file).ok);
-        other =
-            BuildXml("currentPlayerData", {{"PlayerData",
-                                            {{"Level", DataEncryptDecrypt::encryData("9", otherKey)},
-                                             {"CurrentExp", DataEncryptDecrypt::encryData("4", otherKey)}}}});
+        other = BuildXml("currentPlayerData",
+                         {{"PlayerData",
+                           {{"Level", DataEncryptDecrypt::encryData("9", kOtherKey)},
+                            {"CurrentExp", DataEncryptDecrypt::encryData("4", kOtherKey)}}}});
     } else if (c.file == "Setting.xml") {
-        SeenTutorial();
         ASSERT_TRUE(WriteSoundData({{4, 4}}, dir / c.file).ok);
         other =
             BuildXml("currentSoundData", {{"SoundData",
-                                           {{"EnvSound", DataEncryptDecrypt::encryData("4", otherKey)},
-                                            {"BgmSound", DataEncryptDecrypt::encryData("4", otherKey)}}}});
+                                           {{"EnvSound", DataEncryptDecrypt::encryData("4", kOtherKey)},
+                                            {"BgmSound", DataEncryptDecrypt::encryData("4", kOtherKey)}}}});
     } else {
-        ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / c.file).ok);
+        SeeTutorial(dir.path());
         other = BuildXml("currentTutorialData",
-                         {{"TutorialData", {{"IsCheck", DataEncryptDecrypt::encryData("True", otherKey)}}}});
+                         {{"TutorialData", {{"IsCheck", DataEncryptDecrypt::encryData("True", kOtherKey)}}}});
     }
     std::filesystem::remove(dir / (c.file + ".bak"));
     good = ReadText(dir / c.file);
     WriteText(dir / c.file, c.how == "other key" ? other : Damaged(c.how, good));
 
-    GameRun game(dir.path());
+    TestGame game(dir.path(), {.tutorialSeen = c.file != "Tutorial.xml"});
     // A spoiled tutorial flag means the tutorial again; otherwise the play scene.
     const std::string next = c.file == "Tutorial.xml" ? "Tutorial" : "InGame";
     ASSERT_TRUE(game.RunUntilScene(next)) << game.engine.currentScene();
@@ -140,7 +132,7 @@ TEST_P(DamagedSave, StartUpGoesOnSetsTheFileAsideAndTellsThePlayer) {
                              : c.file == "Setting.xml" ? "Sound settings"
                                                        : "Tutorial progress";
     const std::string was = c.file == "Setting.xml" ? " were " : " was ";
-    EXPECT_EQ(game.InfoText(), what + " could not be read and" + was + "reset.");
+    EXPECT_EQ(TestGame::Info(), what + " could not be read and" + was + "reset.");
     if (c.file == "Player.xml") {
         EXPECT_EQ(PlayerManager::instance->level, 1);
         EXPECT_EQ(PlayerManager::instance->dollar, 300);
@@ -168,17 +160,16 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedSave, ::testing::ValuesIn(AllDamage()),
                          });
 
 TEST_F(SceneFlow, ADamagedPlayerFileComesBackFromItsBackup) {
-    SeenTutorial();
     ASSERT_TRUE(WritePlayerData({{6, 2, 800, 3, 20}}, dir / "Player.xml").ok);
     ASSERT_TRUE(WritePlayerData({{7, 2, 900, 3, 20}}, dir / "Player.xml").ok);  // the backup holds level 6
     WriteText(dir / "Player.xml", "<currentPlayerData>");
-    GameRun game(dir.path(), "kr");
+    TestGame game(dir.path(), {.lang = "kr"});
     ASSERT_TRUE(game.RunUntilScene("InGame"));
     game.Run(0.1);
     EXPECT_EQ(PlayerManager::instance->level, 6);
     EXPECT_EQ(PlayerManager::instance->dollar, 800);
     game.Run(2.5);  // what start-up has to tell comes once the loading routine is done
-    EXPECT_EQ(game.InfoText(), "플레이어 정보를 읽을 수 없어 백업에서 복구했습니다.");
+    EXPECT_EQ(TestGame::Info(), "플레이어 정보를 읽을 수 없어 백업에서 복구했습니다.");
     EXPECT_TRUE(FileExists(dir / "Player.xml.damaged-1"));
 }
 

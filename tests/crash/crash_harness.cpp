@@ -1,6 +1,9 @@
-// Kills the real game with SIGKILL at random moments while it saves as fast as it can, then checks
-// that every save file still reads (or is restored from its backup) and that the key-value store
-// opens with its values. BAKEWORKS_CRASH_KILLS sets the number of kills (default: a short run).
+// Kills the real game with SIGKILL at random moments while it saves as fast as it can, then starts
+// it again on what the kill left. After every kill: each save file reads as it is (a kill leaves
+// the old or the new file, never a torn one, so no backup is needed), nothing the killed run said
+// it had saved is lost, the key-value store keeps its values, and the restarted game comes up (it
+// exits 0, its first answer is what the files hold, and it has nothing to tell).
+// BAKEWORKS_CRASH_KILLS sets the number of kills (default: a short run).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,11 +14,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <thread>
 
-#include "TestFolder.h"
+#include "TestGame.h"
 #include "platform/KeyValueStore.h"
 #include "save/SaveFiles.h"
 #include "save/SaveRecovery.h"
@@ -40,12 +45,14 @@ const StoreValue kStoreValues[] = {
     {"SaveLastTime", false, ""},
 };
 
-// One round of saves touching every file and the key-value store.
+// One round of saves touching every file and the key-value store. After the player's save the run
+// says what it saved: those dollars are on the disk (or in the file replacing it) when it says so.
 void WriteStressScript(const fs::path& path, int rounds) {
     std::ofstream s(path);
     s << "wait 8\n";  // past the loading tip, the chooser and the loading routine
     for (int i = 0; i < rounds; ++i) {
         s << "call PlayerManager.SetDollar 1\n"
+             "get PlayerManager.dollar\n"
              "call PlayerManager.SetNextExp 1\n"
              "call SlotManager.Save\n"
              "call InventoryManager.Save\n"
@@ -58,6 +65,61 @@ void WriteStressScript(const fs::path& path, int rounds) {
              "resume\n"
              "frames 1\n";
     }
+}
+
+// The restart: up to the end of the loading routine (before the line's first sale), then what the
+// game holds.
+const char kRestartScript[] = "wait 5\nget PlayerManager.dollar\nstate\nquit\n";
+
+// Starts the game on `dir` with `script`, its answers into `answers`.
+pid_t StartGame(const fs::path& dir, const fs::path& script, const fs::path& answers, int seed) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    int out = open(answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int devnull = open("/dev/null", O_WRONLY);
+    dup2(out, 1);
+    dup2(devnull, 2);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl(BAKEWORKS_BINARY, BAKEWORKS_BINARY, "--headless", "--save-dir", dir.c_str(), "--seed",
+          std::to_string(seed).c_str(), "--script", script.c_str(), (char*)nullptr);
+    _exit(127);
+}
+
+// Waits for a game that ends by itself; one that is still running after a minute hangs.
+int WaitForExit(pid_t pid) {
+    int status = 0;
+    for (int i = 0; i < 6000; ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+std::string HowItEnded(int status) {
+    if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+std::vector<json> Answers(const fs::path& file) {
+    std::vector<json> answers;
+    std::istringstream in(ReadText(file));
+    for (std::string line; std::getline(in, line);) {
+        json j = json::parse(line, nullptr, false);
+        if (!j.is_discarded()) answers.push_back(j);  // a line cut by the kill is not an answer
+    }
+    return answers;
+}
+
+// The dollars the killed run last said it had saved.
+std::optional<double> LastSavedDollars(const fs::path& answers) {
+    std::optional<double> last;
+    for (const json& a : Answers(answers))
+        if (a.contains("PlayerManager.dollar")) last = a["PlayerManager.dollar"].get<double>();
+    return last;
 }
 
 // Store values missing or of the wrong kind, of those seen after earlier kills; notes new ones.
@@ -76,86 +138,108 @@ int LostStoreValues(const KeyValueStore& kv, std::set<std::string>& seen, std::s
     return lost;
 }
 
+int Failures() {
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+// The file as the kill left it: it reads by itself, or was never written.
 template <class R>
-bool Readable(const fs::path& file, ReadResult<R> (*read)(const fs::path&), std::string& why) {
-    auto main = read(file);
-    if (main.ok()) return true;
-    auto backup = read(BackupPath(file));
-    if (main.status == ReadStatus::Missing && backup.status == ReadStatus::Missing)
-        return true;  // never written
-    if (backup.ok()) return true;
-    why = file.filename().string() + ": " + main.message + " / backup: " + backup.message;
-    return false;
+ReadResult<R> AsLeft(const fs::path& file, ReadResult<R> (*read)(const fs::path&)) {
+    ReadResult<R> r = read(file);
+    EXPECT_TRUE(r.ok() || (r.status == ReadStatus::Missing && !FileExists(BackupPath(file))))
+        << file.filename().string() << ": " << r.message;
+    return r;
 }
 }  // namespace
 
-TEST(CrashConsistency, EverySaveSurvivesKills) {
+TEST(CrashConsistency, EveryKillLeavesAGameThatComesUpWithEverythingItSaved) {
     const int kills = KillCount();
     TestFolder folder;
     const fs::path dir = folder.path();
-    // Skip the first-run tutorial so the play scene (and all of its savers) comes up.
-    ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
-    fs::path script = dir / "stress.txt";
-    WriteStressScript(script, 4000);
+    SeeTutorial(dir);  // so that the play scene (and all of its savers) comes up
+    // The scripts and answers live beside the save folder, not in it.
+    TestFolder scratch;
+    const fs::path stress = scratch / "stress.txt", restart = scratch / "restart.txt";
+    const fs::path stressAnswers = scratch / "stress.out", restartAnswers = scratch / "restart.out";
+    WriteStressScript(stress, 4000);
+    WriteText(restart, kRestartScript);
 
     std::mt19937 rng(12345);
     std::uniform_int_distribution<int> delayMs(30, 400);
-    int survived = 0, restored = 0, lost = 0;
+    int restartsUp = 0, lost = 0, saidSaved = 0;
+    double known = 0;  // dollars the game is known to hold: none may be lost
     std::set<std::string> seenInStore;
     for (int k = 0; k < kills; ++k) {
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            execl(BAKEWORKS_BINARY, BAKEWORKS_BINARY, "--headless", "--save-dir", dir.c_str(), "--seed",
-                  std::to_string(k).c_str(), "--script", script.c_str(), (char*)nullptr);
-            _exit(127);
-        }
+        SCOPED_TRACE("kill " + std::to_string(k));
+        const int failures = Failures();
+        pid_t pid = StartGame(dir, stress, stressAnswers, k);
+        ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 127)
-            << "could not start " << BAKEWORKS_BINARY;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the game ended before the kill: " << HowItEnded(status) << " (" << BAKEWORKS_BINARY << ")";
 
-        std::string why;
-        bool ok = Readable(dir / "Player.xml", ReadPlayerData, why) &&
-                  Readable(dir / "Slot.xml", ReadSlotData, why) &&
-                  Readable(dir / "Inventory.xml", ReadInventoryData, why) &&
-                  Readable(dir / "Building.xml", ReadBuildingData, why) &&
-                  Readable(dir / "Setting.xml", ReadSoundData, why) &&
-                  Readable(dir / "Tutorial.xml", ReadTutorialData, why);
-        ASSERT_TRUE(ok) << "after kill " << k << ": " << why;
-        if (ReadPlayerData(dir / "Player.xml").status == ReadStatus::Damaged) ++restored;
-        // Nothing owned may be lost: the ten starting machines and rails stay in the inventory.
-        auto inv = ReadInventoryData(dir / "Inventory.xml");
-        if (!inv.ok()) inv = ReadInventoryData(BackupPath(dir / "Inventory.xml"));
-        if (inv.ok()) {
-            ASSERT_EQ(inv.records.size(), 10u) << "inventory after kill " << k;
+        // The files as the kill left them.
+        auto player = AsLeft(dir / "Player.xml", ReadPlayerData);
+        auto board = AsLeft(dir / "Slot.xml", ReadSlotData);
+        auto inv = AsLeft(dir / "Inventory.xml", ReadInventoryData);
+        AsLeft(dir / "Building.xml", ReadBuildingData);
+        AsLeft(dir / "Setting.xml", ReadSoundData);
+        auto tutorial = AsLeft(dir / "Tutorial.xml", ReadTutorialData);
+        ASSERT_EQ(tutorial.records.size(), 1u);
+        EXPECT_TRUE(tutorial.records[0].isCheck);
+        // Nothing the run said it had saved is lost.
+        if (std::optional<double> said = LastSavedDollars(stressAnswers)) {
+            known = std::max(known, *said);
+            ++saidSaved;
         }
-        KeyValueStore kv;
-        ASSERT_TRUE(kv.Open(dir).ok) << "key-value store after kill " << k;
-        ASSERT_TRUE(kv.OpenMessage().empty())
-            << "key-value store after kill " << k << ": " << kv.OpenMessage();
-        std::string missing;
-        lost += LostStoreValues(kv, seenInStore, missing);
-        EXPECT_TRUE(missing.empty()) << "key-value store after kill " << k << ": " << missing;
-        kv.Close();
-        // The game itself must come up again on what the kill left.
-        ++survived;
+        ASSERT_EQ(player.records.size(), 1u);
+        EXPECT_GE(player.records[0].dollar, known);
+        // Nothing owned is lost: the ten starting machines and rails stay placed, each where the
+        // board says.
+        if (inv.ok()) {
+            ASSERT_EQ(inv.records.size(), 10u);
+            for (const InventoryData& item : inv.records) {
+                ASSERT_TRUE(item.isEquip) << item.itemName.value_or("?");
+                ASSERT_TRUE(board.ok());
+                ASSERT_LT(size_t(item.equipSlotNumber), board.records.size());
+                const SlotData& cell = board.records[size_t(item.equipSlotNumber)];
+                EXPECT_TRUE(cell.railName == item.itemName || cell.machineName == item.itemName)
+                    << *item.itemName << " is not on slot " << item.equipSlotNumber;
+            }
+        }
+        {
+            KeyValueStore kv;
+            ASSERT_TRUE(kv.Open(dir).ok);
+            ASSERT_TRUE(kv.OpenMessage().empty()) << kv.OpenMessage();
+            std::string missing;
+            lost += LostStoreValues(kv, seenInStore, missing);
+            EXPECT_TRUE(missing.empty()) << missing;
+        }
+
+        // The game comes up again on what the kill left, holding what the files hold.
+        status = WaitForExit(StartGame(dir, restart, restartAnswers, k));
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the restarted game: " << HowItEnded(status) << "; it said: " << ReadText(restartAnswers);
+        const std::vector<json> answers = Answers(restartAnswers);
+        ASSERT_EQ(answers.size(), 2u) << ReadText(restartAnswers);
+        EXPECT_EQ(answers[0], (json{{"PlayerManager.dollar", player.records[0].dollar}}));
+        EXPECT_EQ(answers[1].value("scene", ""), "InGame");
+        EXPECT_EQ(answers[1]["info"], (json{{"shown", false}, {"text", ""}})) << "told something at start-up";
+        known = std::max(known, player.records[0].dollar);
+        restartsUp += Failures() == failures;
     }
     // Files after the run are the game's own, not damaged copies the game moved aside.
     int damaged = 0;
-    for (auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().find(".damaged-") != std::string::npos) ++damaged;
-    std::cout << "[crash] kills=" << kills << " all-files-readable=" << survived
-              << " player-from-backup=" << restored << " damaged-files-set-aside=" << damaged
-              << " store-values-lost=" << lost << " store-values-seen=" << seenInStore.size() << std::endl;
-    EXPECT_EQ(survived, kills);
+    for (const std::string& name : folder.Names()) damaged += name.find(".damaged-") != std::string::npos;
+    std::cout << "[crash] kills=" << kills << " restarts-up=" << restartsUp
+              << " runs-that-said-saved=" << saidSaved << " dollars-kept=" << known
+              << " damaged-files-set-aside=" << damaged << " store-values-lost=" << lost
+              << " store-values-seen=" << seenInStore.size() << std::endl;
+    EXPECT_GT(saidSaved, kills / 2) << "most kills must fall within the saving rounds, or little is tested";
+    EXPECT_GT(known, 300) << "no saved dollar came through";
     EXPECT_EQ(damaged, 0) << "a kill left a file the game could not read";
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(seenInStore.size(), std::size(kStoreValues)) << "a store value was never written";

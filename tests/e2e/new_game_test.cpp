@@ -1,12 +1,14 @@
 // A new game left running: the starting line makes breads and sells them, and the player's
 // dollars and experience move by exactly what the sales paid.
-#include "../board/BoardTestKit.h"
+#include "TestGame.h"
 #include "selling/SalesLog.h"
 
-TEST_F(BoardTest, ANewGameSellsBreadsWithinTwoMinutes) {
-    BoardGame game(dir.path(), "en", 7);
+using NewGame = GameTest;
+
+TEST_F(NewGame, ANewGameSellsBreadsWithinTwoMinutes) {
+    TestGame game(dir.path(), {.seed = 7});
     ASSERT_TRUE(game.Start());
-    PlayerManager& p = BoardGame::Player();
+    PlayerManager& p = TestGame::Player();
     const double startDollars = p.dollar;
     ASSERT_EQ(startDollars, 300);
     game.Run(120);

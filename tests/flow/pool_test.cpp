@@ -1,11 +1,10 @@
 // The object pool: first in, first out, growth by one, names that are not there, duplicate names.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "TestFolder.h"
 #include "content/Content.h"
 #include "content/Items.h"
 #include "content/Pools.h"
@@ -148,10 +147,9 @@ TEST(SingletonTest, WithoutAPoolItSaysSoAndGivesNothing) {
 
 class PoolListTest : public ::testing::Test {
   protected:
-    // One file per test process: ctest runs the cases side by side.
-    std::string path = ::testing::TempDir() + "pools_test_" + std::to_string(::getpid()) + ".json";
-    void TearDown() override { std::remove(path.c_str()); }
-    void Write(const std::string& text) { std::ofstream(path) << text; }
+    TestFolder folder;
+    std::string path = (folder / "pools.json").string();
+    void Write(const std::string& text) { WriteText(path, text); }
     // The shipped list with one entry replaced, removed (empty) or added.
     std::string Shipped(const std::string& find, const std::string& replace) {
         std::ifstream in(Paths::DataFile("content/pools.json"));

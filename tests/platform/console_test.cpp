@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "EngineTestKit.h"
+#include "TestConsole.h"
 #include "platform/Clock.h"
 #include "platform/Reflect.h"
 #include "platform/Render.h"
@@ -109,21 +110,8 @@ class ConsoleRun : public EngineTest {
             "Probe");
     }
 
-    // Runs lines as the headless runner does: pump, then a frame while the console is busy.
     std::vector<json> Run(const std::vector<std::string>& lines) {
-        out.str("");
-        for (auto& l : lines) console.Enqueue(l);
-        for (int guard = 0; guard < 10000; ++guard) {
-            bool busy = console.Pump();
-            if (!busy) break;
-            engine.Tick(0.02f);
-        }
-        std::vector<json> printed;
-        std::istringstream in(out.str());
-        for (std::string line; std::getline(in, line);) {
-            EXPECT_NO_THROW(printed.push_back(json::parse(line))) << "not one JSON object per line: " << line;
-        }
-        return printed;
+        return RunConsoleLines(engine, console, out, lines, 10000);
     }
     json RunOne(const std::string& line) {
         auto printed = Run({line});

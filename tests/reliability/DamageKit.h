@@ -2,13 +2,12 @@
 // Shared by the malformed-input tables.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 // Messages are checked by their key words, so rewording a message does not break a test
 // while losing the fact that it names.
-inline testing::AssertionResult HasWords(const std::string& message,
-                                         std::initializer_list<std::string> words) {
+inline testing::AssertionResult HasWords(const std::string& message, const std::vector<std::string>& words) {
     for (const std::string& w : words)
         if (message.find(w) == std::string::npos)
             return testing::AssertionFailure() << "\"" << w << "\" missing from: " << message;

@@ -4,11 +4,12 @@
 
 #include <sstream>
 
+#include "TestConsole.h"
+#include "TestFolder.h"
 #include "platform/Console.h"
 #include "platform/Engine.h"
 #include "platform/Runner.h"
 #include "reliability/DamageKit.h"
-#include "save/TestFolder.h"
 
 namespace {
 
@@ -23,17 +24,8 @@ Answers RunScript(const std::vector<std::string>& lines, int frames = 20) {
     std::ostringstream out;
     Console console(engine, out);
     console.slotResolver = [](int) -> GameObject* { return nullptr; };  // a board with no slots
-    for (const std::string& l : lines) console.Enqueue(l);
-    for (int i = 0; i < frames && console.Pump(); ++i) engine.Tick(0.02f);
     Answers a;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) {
-        try {
-            a.printed.push_back(json::parse(line));
-        } catch (const json::exception&) {
-            ADD_FAILURE() << "an answer that is not JSON: " << line;
-        }
-    }
+    a.printed = RunConsoleLines(engine, console, out, lines, frames);
     a.errors = console.errorCount();
     return a;
 }

@@ -7,9 +7,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "TestFolder.h"
 #include "content/Content.h"
 #include "reliability/DamageKit.h"
-#include "save/TestFolder.h"
 #include "ui/Localization.h"
 
 namespace {
@@ -30,13 +30,16 @@ std::string ParseMessage(const std::string& text) {
     return "";
 }
 
+// Every damage is a std::runtime_error naming the file and what is wrong (no words: the text parses).
 TEST(DamagedLocalizedText, EveryDamageIsNamed) {
     struct Case {
         const char* what;
         std::string text;
         std::initializer_list<std::string> words;
     } cases[] = {
+        {"both lists empty", R"({"engItems": [], "korItems": []})", {}},
         {"empty", "", {"not valid JSON"}},
+        {"not JSON at all", "not json", {"not valid JSON"}},
         {"a list", "[]", {"top level must be an object"}},
         {"no English items", R"({"korItems": []})", {"missing array", "engItems"}},
         {"no Korean items", R"({"engItems": []})", {"missing array", "korItems"}},
@@ -63,6 +66,10 @@ TEST(DamagedLocalizedText, EveryDamageIsNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string message = ParseMessage(c.text);
+        if (c.words.size() == 0) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
         EXPECT_EQ(message.rfind("localizedText.json", 0), 0u) << message;
         EXPECT_TRUE(HasWords(message, c.words));
     }

@@ -5,9 +5,9 @@
 
 #include <functional>
 
+#include "TestFolder.h"
 #include "platform/KeyValueStore.h"
 #include "reliability/DamageKit.h"
-#include "save/TestFolder.h"
 
 namespace {
 

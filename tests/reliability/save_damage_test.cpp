@@ -6,18 +6,16 @@
 #include <functional>
 #include <pugixml.hpp>
 
+#include "TestFolder.h"
 #include "reliability/DamageKit.h"
 #include "save/DataEncryptDecrypt.h"
 #include "save/SaveFiles.h"
 #include "save/SaveTestXml.h"
-#include "save/TestFolder.h"
 #include "save/TextForms.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kOtherKey = "0123456789abcdef0123456789abcdef";
 
 struct Outcome {
     ReadStatus status = ReadStatus::Missing;
@@ -110,108 +108,177 @@ void SetStored(const fs::path& path, int record, const std::string& attribute, c
         path, [&](pugi::xml_node e) { e.attribute(attribute.c_str()).set_value(stored.c_str()); }, record);
 }
 
-// The stored form of one cipher block that deciphers to `block` under the build's key,
-// padding or not: what a file damaged inside a block looks like.
-std::string StoredBlock(const std::string& block) {
-    EXPECT_EQ(block.size(), 16u);
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    unsigned char out[32];
-    int len = 0;
-    const auto* key = reinterpret_cast<const unsigned char*>(DataEncryptDecrypt::BuildKey().data());
-    EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, key, nullptr);
-    EVP_CIPHER_CTX_set_padding(ctx, 0);
-    EVP_EncryptUpdate(ctx, out, &len, reinterpret_cast<const unsigned char*>(block.data()), 16);
-    EVP_CIPHER_CTX_free(ctx);
-    unsigned char text[32];
-    int n = EVP_EncodeBlock(text, out, len);
-    return std::string(reinterpret_cast<char*>(text), static_cast<std::size_t>(n));
+// Re-enciphers every attribute of a written file under another key.
+void Rekey(const fs::path& path) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(path.c_str()));
+    for (pugi::xml_node e : doc.document_element().children())
+        for (pugi::xml_attribute a : e.attributes())
+            a.set_value(
+                DataEncryptDecrypt::encryData(*DataEncryptDecrypt::Decrypt(a.value()), kOtherKey).c_str());
+    ASSERT_TRUE(doc.save_file(path.c_str()));
 }
 
-std::string Base64(const std::string& bytes) {
-    std::string text(bytes.size() / 3 * 4 + 8, '\0');
-    int n =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(n));
-    return text;
-}
+// One way to damage a good file of two records, and what its read must say.
+struct Damage {
+    std::string file;  // one of the six
+    std::string what;
+    std::function<void(const fs::path&)> damage;
+    std::string starts;                   // the message's start
+    std::vector<std::string> words = {};  // and what it holds besides
+};
 
-TEST(DamagedSaveFiles, AFileCutShortAtAnyEighthIsNotXml) {
-    for (const SaveFile& f : Files()) {
-        TestFolder dir;
-        f.writeGood(dir / f.name);
-        const std::string whole = ReadText(dir / f.name);
-        for (std::size_t eighth = 0; eighth < 8; ++eighth) {
-            SCOPED_TRACE(f.name + " cut at " + std::to_string(eighth) + "/8");
-            WriteText(dir / f.name, CutAt(whole, eighth));
-            Outcome r = f.read(dir / f.name);
-            EXPECT_EQ(r.status, ReadStatus::Damaged);
-            EXPECT_EQ(r.message.rfind(f.name + ": not XML (", 0), 0u) << r.message;
-        }
-    }
-}
+// The ways a stored value fails to decipher, and the reason named.
+struct CipherDamage {
+    const char* what;
+    std::string (*damage)(const std::string& stored);
+    const char* reason;
+};
+const CipherDamage kCipherDamages[] = {
+    {"character outside Base64", [](const std::string& s) { return s.substr(0, 3) + "!" + s.substr(4); },
+     "not Base64"},
+    {"17 cipher bytes", [](const std::string&) { return Base64(std::string(17, 'x')); }, "cipher blocks"},
+    {"last byte of the block says 0 bytes of padding",
+     [](const std::string&) { return StoredBlock(std::string(15, 'a') + '\0'); }, "bad padding"},
+    {"padding longer than a block",
+     [](const std::string&) { return StoredBlock(std::string(15, 'a') + '\x11'); }, "bad padding"},
+    {"padding bytes that disagree",
+     [](const std::string&) { return StoredBlock(std::string(13, 'a') + "\x03\x02\x03"); }, "bad padding"},
+    {"another key",
+     [](const std::string& s) {
+         return DataEncryptDecrypt::encryData(DataEncryptDecrypt::Decrypt(s).value(), kOtherKey);
+     },
+     "bad padding"},
+};
 
-TEST(DamagedSaveFiles, AValueThatDoesNotDecipherIsNamedWithItsRecordAndReason) {
-    struct Damage {
-        const char* what;
-        std::function<std::string(const std::string& stored)> damage;
-        const char* reason;
-    };
-    const Damage damages[] = {
-        {"character outside Base64", [](const std::string& s) { return s.substr(0, 3) + "!" + s.substr(4); },
-         "not Base64"},
-        {"17 cipher bytes", [](const std::string&) { return Base64(std::string(17, 'x')); }, "cipher blocks"},
-        {"last byte of the block says 0 bytes of padding",
-         [](const std::string&) { return StoredBlock(std::string(15, 'a') + '\0'); }, "bad padding"},
-        {"padding longer than a block",
-         [](const std::string&) { return StoredBlock(std::string(15, 'a') + '\x11'); }, "bad padding"},
-        {"padding bytes that disagree",
-         [](const std::string&) { return StoredBlock(std::string(13, 'a') + "\x03\x02\x03"); },
-         "bad padding"},
-        {"another key",
-         [](const std::string& s) {
-             return DataEncryptDecrypt::encryData(DataEncryptDecrypt::Decrypt(s).value(), kOtherKey);
+std::vector<Damage> Damages() {
+    using Path = const fs::path&;
+    std::vector<Damage> rows = {
+        {"Player.xml", "not XML", [](Path p) { WriteText(p, "PlayerData Level=7"); },
+         "Player.xml: not XML ("},
+        {"Slot.xml", "empty", [](Path p) { WriteText(p, ""); }, "Slot.xml: not XML ("},
+        {"Inventory.xml", "cut in half",
+         [](Path p) { WriteText(p, ReadText(p).substr(0, ReadText(p).size() / 2)); },
+         "Inventory.xml: not XML ("},
+        {"Building.xml", "three bytes short",
+         [](Path p) { WriteText(p, ReadText(p).substr(0, ReadText(p).size() - 3)); },
+         "Building.xml: not XML ("},
+        {"Setting.xml", "another file's root", [](Path p) { WriteText(p, "<currentSlotData/>"); },
+         "Setting.xml: root element currentSoundData missing"},
+        {"Tutorial.xml", "written under another key", Rekey,
+         "Tutorial.xml: attribute IsCheck of record 1 does not decipher (bad padding, probably another key)"},
+        {"Player.xml", "written under another key", Rekey,
+         "Player.xml: attribute Level of record 1 does not decipher"},
+        {"Player.xml", "Base64 of no cipher blocks",
+         [](Path p) {
+             WriteText(p, BuildXml("currentPlayerData", {{"PlayerData", {{"Level", Enc("1")}}},
+                                                         {"PlayerData", {{"Gold", "Z29sZA=="}}}}));
          },
-         "bad padding"},
+         "Player.xml: attribute Gold of record 2 does not decipher (not a whole number of cipher blocks)"},
+        {"Slot.xml", "not Base64 in the third record",
+         [](Path p) {
+             WriteText(p, BuildXml("currentSlotData", {{"SlotData", {{"SlotNumber", Enc("0")}}},
+                                                       {"SlotData", {{"SlotNumber", Enc("1")}}},
+                                                       {"SlotData",
+                                                        {{"SlotNumber", Enc("2")},
+                                                         {"RailName", Enc("1_Rail")},
+                                                         {"LeftCheck", "not*base64"}}}}));
+         },
+         "Slot.xml: attribute LeftCheck of record 3 does not decipher (not Base64)"},
+        {"Slot.xml", "a slot number that is a word",
+         [](Path p) {
+             WriteText(p, BuildXml("currentSlotData", {{"SlotData", {{"SlotNumber", Enc("0")}}},
+                                                       {"SlotData", {{"SlotNumber", Enc("one")}}}}));
+         },
+         "Slot.xml: attribute SlotNumber of record 2 is not an integer (\"one\")"},
+        {"Slot.xml", "a strict boolean that is a digit",
+         [](Path p) {
+             WriteText(p, BuildXml("currentSlotData", {{"SlotData",
+                                                        {{"SlotNumber", Enc("0")},
+                                                         {"RailName", Enc("1_Rail")},
+                                                         {"LeftCheck", Enc("1")}}}}));
+         },
+         "Slot.xml: attribute LeftCheck of record 1 is not True or False (\"1\")"},
+        {"Inventory.xml", "a strict boolean with control bytes",
+         [](Path p) {
+             WriteText(
+                 p, BuildXml("currentInvenData",
+                             {{"InvenData", {{"ItemName", Enc("1_Rail")}, {"IsEquip", Enc("yes\n\x01")}}}}));
+         },
+         "Inventory.xml: attribute IsEquip of record 1 is not True or False (\"yes??\")"},
+        {"Inventory.xml", "not Base64 in the last attribute",
+         [](Path p) {
+             WriteText(p, BuildXml("currentInvenData", {{"InvenData",
+                                                         {{"ItemName", Enc("1_Rail")},
+                                                          {"Durability", Enc("1")},
+                                                          {"EquipSlotNumber", "%%%%"}}}}));
+         },
+         "Inventory.xml: attribute EquipSlotNumber of record 1 does not decipher (not Base64)"},
+        {"Building.xml", "a folder",
+         [](Path p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         },
+         "cannot read Building.xml: Is a directory"},
     };
     for (const SaveFile& f : Files()) {
-        // The last attribute of the second record: the first record and the attributes
-        // before it are good, and must not be returned.
-        const std::string& attribute = f.attributes.back();
-        for (const Damage& d : damages) {
-            SCOPED_TRACE(f.name + " / " + d.what);
-            TestFolder dir;
-            f.writeGood(dir / f.name);
-            pugi::xml_document doc;
-            ASSERT_TRUE(doc.load_file((dir / f.name).c_str()));
-            std::string stored = doc.document_element().last_child().attribute(attribute.c_str()).value();
-            SetStored(dir / f.name, 2, attribute, d.damage(stored));
-            Outcome r = f.read(dir / f.name);
-            EXPECT_EQ(r.status, ReadStatus::Damaged);
-            EXPECT_EQ(r.message.rfind(f.name + ": ", 0), 0u) << r.message;
-            EXPECT_TRUE(
-                HasWords(r.message, {"attribute " + attribute, "record 2", "does not decipher", d.reason}));
-        }
+        for (std::size_t eighth = 0; eighth < 8; ++eighth)
+            rows.push_back({f.name, "cut at " + std::to_string(eighth) + "/8",
+                            [eighth](Path p) { WriteText(p, CutAt(ReadText(p), eighth)); },
+                            f.name + ": not XML ("});
+        // The last attribute of the second record: the first record and the attributes before it
+        // are good, and must not be returned.
+        const std::string attribute = f.attributes.back();
+        for (const CipherDamage& d : kCipherDamages)
+            rows.push_back({f.name,
+                            d.what,
+                            [attribute, d](Path p) {
+                                pugi::xml_document doc;
+                                ASSERT_TRUE(doc.load_file(p.c_str()));
+                                const std::string stored =
+                                    doc.document_element().last_child().attribute(attribute.c_str()).value();
+                                SetStored(p, 2, attribute, d.damage(stored));
+                            },
+                            f.name + ": ",
+                            {"attribute " + attribute, "record 2", "does not decipher", d.reason}});
+        for (const std::string& twice : {f.attributes.front(), f.attributes.back()})
+            rows.push_back(
+                {f.name,
+                 twice + " given twice",
+                 [twice](Path p) {
+                     EditFile(
+                         p,
+                         [&](pugi::xml_node e) {
+                             // A second copy with a value that reads well on its own.
+                             e.append_attribute(twice.c_str()).set_value(e.attribute(twice.c_str()).value());
+                         },
+                         1);
+                 },
+                 f.name + ": ",
+                 {"attribute " + twice, "record 1", "twice"}});
     }
+    // A strict number out of range fails the read.
+    for (std::string plain : {"2147483648", "-2147483649", "4294967296", "99999999999999999999", "1e3"})
+        rows.push_back({"Slot.xml",
+                        "SlotNumber " + plain,
+                        [plain](Path p) { SetStored(p, 2, "SlotNumber", Enc(plain)); },
+                        "Slot.xml: ",
+                        {"attribute SlotNumber", "record 2", "not an integer", "\"" + plain + "\""}});
+    return rows;
 }
 
-TEST(DamagedSaveFiles, AnAttributeGivenTwiceIsNamed) {
-    for (const SaveFile& f : Files()) {
-        for (const std::string& attribute : {f.attributes.front(), f.attributes.back()}) {
-            SCOPED_TRACE(f.name + " / " + attribute);
-            TestFolder dir;
-            f.writeGood(dir / f.name);
-            EditFile(
-                dir / f.name,
-                [&](pugi::xml_node e) {
-                    // A second copy with a value that reads well on its own.
-                    e.append_attribute(attribute.c_str()).set_value(e.attribute(attribute.c_str()).value());
-                },
-                1);
-            Outcome r = f.read(dir / f.name);
-            EXPECT_EQ(r.status, ReadStatus::Damaged);
-            EXPECT_TRUE(HasWords(r.message, {f.name, "attribute " + attribute, "record 1", "twice"}));
-        }
+TEST(DamagedSaveFiles, EachDamageIsNamedWithWhereAndWhyAndGivesNoRecords) {
+    for (const Damage& d : Damages()) {
+        SCOPED_TRACE(d.file + " / " + d.what);
+        TestFolder dir;
+        const SaveFile& f = File(d.file);
+        f.writeGood(dir / d.file);
+        ASSERT_EQ(f.read(dir / d.file).status, ReadStatus::Ok);
+        d.damage(dir / d.file);
+        Outcome r = f.read(dir / d.file);
+        EXPECT_EQ(r.status, ReadStatus::Damaged);
+        EXPECT_EQ(r.message.rfind(d.starts, 0), 0u) << r.message;
+        EXPECT_TRUE(HasWords(r.message, d.words));
     }
 }
 
@@ -223,19 +290,6 @@ TEST(DamagedSaveFiles, AnElementWithoutAttributesIsTheEmptyRecord) {
         TestFolder dir;
         WriteText(dir / f.name, "<" + f.root + "><" + f.element + "/></" + f.root + ">");
         EXPECT_TRUE(f.oneEmptyRecord(dir / f.name));
-    }
-}
-
-TEST(DamagedSaveFiles, AStrictNumberOutOfRangeFailsTheRead) {
-    for (const char* plain : {"2147483648", "-2147483649", "4294967296", "99999999999999999999", "1e3"}) {
-        SCOPED_TRACE(plain);
-        TestFolder dir;
-        File("Slot.xml").writeGood(dir / "Slot.xml");
-        SetStored(dir / "Slot.xml", 2, "SlotNumber", Enc(plain));
-        Outcome r = File("Slot.xml").read(dir / "Slot.xml");
-        EXPECT_EQ(r.status, ReadStatus::Damaged);
-        EXPECT_TRUE(HasWords(r.message, {"Slot.xml", "attribute SlotNumber", "record 2", "not an integer",
-                                         std::string("\"") + plain + "\""}));
     }
 }
 
@@ -273,54 +327,6 @@ TEST(DamagedSaveFiles, ALenientNumberOutOfRangeReadsAsIfAbsent) {
         EXPECT_EQ(f.read(dir / "bad.xml").repairs, 1u);
         EXPECT_EQ(f.read(dir / "absent.xml").repairs, 0u);
     }
-}
-
-TEST(DamagedStoredValues, EdgesOfBase64AndOfTheCipherBlocks) {
-    struct Case {
-        const char* what;
-        std::string stored;
-        CipherFailure why;
-    } cases[] = {
-        {"only padding", "====", CipherFailure::NotBase64},
-        {"three padding characters", "A===", CipherFailure::NotBase64},
-        {"padding before a character", "AA=A", CipherFailure::NotBase64},
-        {"a second group of padding", Enc("True") + "====", CipherFailure::NotBase64},
-        {"a zero byte", std::string("AAAA\0AAA", 8), CipherFailure::NotBase64},
-        {"a letter outside ASCII", "\xc3\xa9" + Enc("True").substr(2), CipherFailure::NotBase64},
-        {"15 cipher bytes", Base64(std::string(15, 'x')), CipherFailure::NotWholeBlocks},
-        {"33 cipher bytes", Base64(std::string(33, 'x')), CipherFailure::NotWholeBlocks},
-        {"a whole text block whose padding block is lost", StoredBlock(std::string(16, 'x')),
-         CipherFailure::BadPadding},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CipherFailure why{};
-        EXPECT_EQ(DataEncryptDecrypt::Decrypt(c.stored, DataEncryptDecrypt::BuildKey(), &why), std::nullopt);
-        EXPECT_EQ(why, c.why);
-    }
-    // A block of nothing but padding is the empty text, as the writer makes it.
-    EXPECT_EQ(DataEncryptDecrypt::Decrypt(StoredBlock(std::string(16, '\x10'))), "");
-}
-
-TEST(DamagedTextForms, NumbersThatAreNotQuiteNumbersDoNotParse) {
-    // What a damaged or hand-edited value may decipher to. None of these may reach a field.
-    const std::string texts[] = {
-        std::string("12\0", 3),      // a zero byte after the digits
-        "\xef\xbc\x91\xef\xbc\x92",  // full-width digits
-        "\xc2\xa0"
-        "5",                                    // a no-break space in front
-        std::string(10'000'000, '9'),           // 10 MB of digits
-        "0." + std::string(10'000, '0') + "1",  // too small for any float
-        "1e-400",
-    };
-    for (const std::string& t : texts) {
-        SCOPED_TRACE(t.substr(0, 16));
-        EXPECT_EQ(ParseInt(t), std::nullopt);
-        EXPECT_EQ(ParseDouble(t), std::nullopt);
-        EXPECT_EQ(ParseFloat(t), std::nullopt);
-    }
-    // Leading zeros are digits like any other.
-    EXPECT_EQ(ParseInt(std::string(40, '0') + "7"), 7);
 }
 
 TEST(DamagedSaveFiles, VeryLargeFilesReadOrFailWithAShortMessage) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardTestKit.h"
+#include "TestGame.h"
 #include "save/SaveTestXml.h"
 #include "shops/BuildingManager.h"
 #include "ui/SoundManager.h"
@@ -89,21 +89,6 @@ void RepeatFirstRecord(const fs::path& file) {
     WriteText(file, xml);
 }
 
-// Every notice of this start, in the order shown; each is closed to see the next.
-std::vector<std::string> Told() {
-    std::vector<std::string> told;
-    for (int i = 0; i < 20; ++i) {
-        std::string shown = BoardGame::Info();
-        if (shown.empty()) break;
-        told.push_back(shown);
-        BoardGame::CloseInfo();
-    }
-    return told;
-}
-
-PlayerManager& Player() {
-    return BoardGame::Player();
-}
 int Placed() {
     int n = 0;
     for (Slot* s : SlotManager::instance->slots) n += (s->rail != nullptr) + (s->machine != nullptr);
@@ -132,11 +117,11 @@ std::vector<StartCase> Cases() {
              // Every slot is back with its own machine, and nothing is stranded in the inventory.
              ASSERT_EQ(Placed(), 10);
              for (int i = 0; i < 5; ++i) {
-                 ASSERT_NE(BoardGame::S(i)->machine, nullptr) << i;
-                 EXPECT_EQ(BoardGame::S(i)->machine->name, kMachines[i]);
-                 EXPECT_EQ(BoardGame::Rec(BoardGame::S(i)->machine)->currentDurability, 480);
+                 ASSERT_NE(TestGame::S(i)->machine, nullptr) << i;
+                 EXPECT_EQ(TestGame::S(i)->machine->name, kMachines[i]);
+                 EXPECT_EQ(TestGame::Rec(TestGame::S(i)->machine)->currentDurability, 480);
              }
-             for (GameObject* o : BoardGame::Inv().items) EXPECT_TRUE(BoardGame::Rec(o)->isEquip) << o->name;
+             for (GameObject* o : TestGame::Inv().items) EXPECT_TRUE(TestGame::Rec(o)->isEquip) << o->name;
          },
          {kBoardCorrected}},
         {"a board record repeated, with a clean backup",
@@ -146,8 +131,8 @@ std::vector<StartCase> Cases() {
         {"an empty Dollar is the lenient zero and the backup stays unused",
          [](const TestFolder& dir) { WriteText(dir / "Player.xml", PlayerXml(PlayerAttrs(""))); },
          [] {
-             EXPECT_EQ(Player().dollar, 0);
-             EXPECT_EQ(Player().level, 7);
+             EXPECT_EQ(TestGame::Player().dollar, 0);
+             EXPECT_EQ(TestGame::Player().level, 7);
          },
          {}},
         {"Level, Dollar, MaxSpace out of range and a damaged backup",
@@ -157,10 +142,10 @@ std::vector<StartCase> Cases() {
              WriteText(dir / "Player.xml.bak", "<currentPlayerData><PlayerData");
          },
          [] {
-             EXPECT_EQ(Player().level, 1);
-             EXPECT_EQ(Player().dollar, 0);  // the lenient value, nothing better being left
-             EXPECT_EQ(Player().gold, 4);
-             EXPECT_EQ(BoardGame::Inv().maxSpace, 20);
+             EXPECT_EQ(TestGame::Player().level, 1);
+             EXPECT_EQ(TestGame::Player().dollar, 0);  // the lenient value, nothing better being left
+             EXPECT_EQ(TestGame::Player().gold, 4);
+             EXPECT_EQ(TestGame::Inv().maxSpace, 20);
          },
          {kPlayerCorrected}},
         {"Level NaN, MaxSpace 0, no backup",
@@ -170,9 +155,9 @@ std::vector<StartCase> Cases() {
              fs::remove(dir / "Player.xml.bak");
          },
          [] {
-             EXPECT_EQ(Player().level, 1);
-             EXPECT_EQ(Player().dollar, 50);
-             EXPECT_EQ(BoardGame::Inv().maxSpace, 20);
+             EXPECT_EQ(TestGame::Player().level, 1);
+             EXPECT_EQ(TestGame::Player().dollar, 50);
+             EXPECT_EQ(TestGame::Inv().maxSpace, 20);
          },
          {kPlayerCorrected}},
         {"CurrentFloor 2147483647, ThemeNum 7",
@@ -227,10 +212,10 @@ std::vector<StartCase> Cases() {
              fs::remove(dir / "Inventory.xml.bak");
          },
          [] {
-             ASSERT_EQ(BoardGame::Inv().items.size(), 12u);
-             for (GameObject* o : {BoardGame::Inv().items[10], BoardGame::Inv().items[11]}) {
-                 EXPECT_FALSE(BoardGame::Rec(o)->isEquip) << o->name;
-                 EXPECT_EQ(BoardGame::Rec(o)->equipSlotNumber, 999) << o->name;
+             ASSERT_EQ(TestGame::Inv().items.size(), 12u);
+             for (GameObject* o : {TestGame::Inv().items[10], TestGame::Inv().items[11]}) {
+                 EXPECT_FALSE(TestGame::Rec(o)->isEquip) << o->name;
+                 EXPECT_EQ(TestGame::Rec(o)->equipSlotNumber, 999) << o->name;
              }
              EXPECT_EQ(Placed(), 10);
          },
@@ -246,7 +231,7 @@ std::vector<StartCase> Cases() {
              fs::remove(dir / "Inventory.xml.bak");
          },
          [] {
-             EXPECT_EQ(BoardGame::Inv().items.size(), 2000u);
+             EXPECT_EQ(TestGame::Inv().items.size(), 2000u);
              EXPECT_EQ(Placed(), 10);
          },
          {"The inventory had invalid values, which were corrected."}},
@@ -258,11 +243,11 @@ std::vector<StartCase> Cases() {
          },
          [] {
              for (int i : {0, 1, 3, 4}) {
-                 ASSERT_NE(BoardGame::S(i)->machine, nullptr) << i;
-                 EXPECT_EQ(BoardGame::S(i)->machine->name, kMachines[i]);
+                 ASSERT_NE(TestGame::S(i)->machine, nullptr) << i;
+                 EXPECT_EQ(TestGame::S(i)->machine->name, kMachines[i]);
              }
-             EXPECT_EQ(BoardGame::S(2)->machine, nullptr);
-             EXPECT_FALSE(BoardGame::Rec(BoardGame::Inv().items[2])->isEquip);  // the grinder, in storage
+             EXPECT_EQ(TestGame::S(2)->machine, nullptr);
+             EXPECT_FALSE(TestGame::Rec(TestGame::Inv().items[2])->isEquip);  // the grinder, in storage
          },
          {}},
         {"a board saved before the inventory's last save (a kill between the two)",
@@ -274,12 +259,12 @@ std::vector<StartCase> Cases() {
              WriteText(dir / "Slot.xml", BuildXml("currentSlotData", board));
          },
          [] {
-             EXPECT_EQ(BoardGame::S(4)->machine, nullptr);
-             GameObject* oven = BoardGame::Inv().items[4];
+             EXPECT_EQ(TestGame::S(4)->machine, nullptr);
+             GameObject* oven = TestGame::Inv().items[4];
              ASSERT_EQ(oven->name, "1_Oven_Black");
              // Back in storage, where it can be installed again, not placed on no slot.
-             EXPECT_FALSE(BoardGame::Rec(oven)->isEquip);
-             EXPECT_EQ(BoardGame::Rec(oven)->equipSlotNumber, 999);
+             EXPECT_FALSE(TestGame::Rec(oven)->isEquip);
+             EXPECT_EQ(TestGame::Rec(oven)->equipSlotNumber, 999);
          },
          {}},
         {"Player.xml and its backup, Inventory.xml and Setting.xml damaged together",
@@ -288,8 +273,8 @@ std::vector<StartCase> Cases() {
                  WriteText(dir / name, "garbage");
          },
          [] {
-             EXPECT_EQ(Player().level, 1);                   // a new game's progress ...
-             EXPECT_EQ(BoardGame::Inv().items.size(), 10u);  // ... but the inventory from its backup
+             EXPECT_EQ(TestGame::Player().level, 1);        // a new game's progress ...
+             EXPECT_EQ(TestGame::Inv().items.size(), 10u);  // ... but the inventory from its backup
              EXPECT_EQ(SoundManager::instance->envSound, 3);
          },
          // The player's progress first, the sound settings last.
@@ -303,8 +288,8 @@ std::vector<StartCase> Cases() {
             {std::string("Dollar ") + plain + " with a clean backup",
              [plain](const TestFolder& dir) { WriteText(dir / "Player.xml", PlayerXml(PlayerAttrs(plain))); },
              [] {
-                 EXPECT_EQ(Player().dollar, 12300);
-                 EXPECT_EQ(Player().level, 7);
+                 EXPECT_EQ(TestGame::Player().dollar, 12300);
+                 EXPECT_EQ(TestGame::Player().level, 7);
              },
              {kPlayerRestored}});
     }
@@ -318,8 +303,8 @@ std::vector<StartCase> Cases() {
                              fs::remove(dir / "Player.xml.bak");
                          },
                          [] {
-                             EXPECT_EQ(BoardGame::Inv().maxSpace, 20);
-                             EXPECT_EQ(Player().dollar, 12300);
+                             EXPECT_EQ(TestGame::Inv().maxSpace, 20);
+                             EXPECT_EQ(TestGame::Player().dollar, 12300);
                          },
                          {kPlayerCorrected}});
     }
@@ -333,18 +318,18 @@ TEST(DamagedSavesAtStartUp, EachIsRepairedOrRestoredToldOnceAndKept) {
         WriteGame(dir);
         c.damage(dir);
         {
-            BoardGame game(dir.path());
+            TestGame game(dir.path());
             ASSERT_TRUE(game.Start());
-            EXPECT_EQ(Told(), c.told);
+            EXPECT_EQ(TestGame::Told(), c.told);
             c.expect();
         }
         // Whatever was not used as it was is kept beside the game, byte for byte.
         int keptAside = 0;
         for (const std::string& name : dir.Names()) keptAside += name.find(".damaged-") != std::string::npos;
         EXPECT_GE(keptAside, int(c.told.size()));
-        BoardGame again(dir.path());
+        TestGame again(dir.path());
         ASSERT_TRUE(again.Start());
-        EXPECT_EQ(Told(), std::vector<std::string>{}) << "told a second time";
+        EXPECT_EQ(TestGame::Told(), std::vector<std::string>{}) << "told a second time";
         c.expect();
     }
 }

@@ -4,12 +4,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "SaveTestXml.h"
 #include "TestFolder.h"
 #include "save/DataEncryptDecrypt.h"
 
 namespace {
-
-const std::string kOtherKey = "0123456789abcdef0123456789abcdef";
 
 TEST(Cipher, RoundTripsAndHasThePaddedLength) {
     const std::string texts[] = {
@@ -64,6 +63,7 @@ TEST(Cipher, IgnoresWhiteSpaceInsideTheStoredText) {
     EXPECT_EQ(DataEncryptDecrypt::Decrypt(spaced), "Dough10");
 }
 
+// Every way a stored value fails, each with its reason: the edges of Base64 and of the cipher blocks.
 TEST(Cipher, RejectsWhatItDidNotWrite) {
     const std::string good = DataEncryptDecrypt::encryData("300");
     struct Case {
@@ -76,10 +76,20 @@ TEST(Cipher, RejectsWhatItDidNotWrite) {
         {"length not a multiple of four", good.substr(0, 23), CipherFailure::NotBase64},
         {"padding in the middle", good.substr(0, 4) + "==" + good.substr(6), CipherFailure::NotBase64},
         {"three padding characters", good.substr(0, 21) + "===", CipherFailure::NotBase64},
+        {"only padding", "====", CipherFailure::NotBase64},
+        {"three padding characters after one", "A===", CipherFailure::NotBase64},
+        {"padding before a character", "AA=A", CipherFailure::NotBase64},
+        {"a second group of padding", Enc("True") + "====", CipherFailure::NotBase64},
+        {"a zero byte", std::string("AAAA\0AAA", 8), CipherFailure::NotBase64},
+        {"a letter outside ASCII", "\xc3\xa9" + Enc("True").substr(2), CipherFailure::NotBase64},
         {"20 decoded bytes", "AAAAAAAAAAAAAAAAAAAAAAAAAAA=", CipherFailure::NotWholeBlocks},
+        {"15 cipher bytes", Base64(std::string(15, 'x')), CipherFailure::NotWholeBlocks},
+        {"33 cipher bytes", Base64(std::string(33, 'x')), CipherFailure::NotWholeBlocks},
         {"empty", "", CipherFailure::NotWholeBlocks},
         {"only white space", " \n", CipherFailure::NotWholeBlocks},
         {"another key", DataEncryptDecrypt::encryData("300", kOtherKey), CipherFailure::BadPadding},
+        {"a whole text block whose padding block is lost", StoredBlock(std::string(16, 'x')),
+         CipherFailure::BadPadding},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +98,8 @@ TEST(Cipher, RejectsWhatItDidNotWrite) {
         EXPECT_EQ(why, c.why);
         EXPECT_EQ(DataEncryptDecrypt::Decrypt(c.stored), std::nullopt);
     }
+    // A block of nothing but padding is the empty text, as the writer makes it.
+    EXPECT_EQ(DataEncryptDecrypt::Decrypt(StoredBlock(std::string(16, '\x10'))), "");
 }
 
 TEST(Cipher, RefusesAKeyOfTheWrongLength) {

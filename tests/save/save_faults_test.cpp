@@ -2,7 +2,7 @@
 // logs each cause once; once saving works again nothing of the play is lost.
 #include <gtest/gtest.h>
 
-#include "board/BoardTestKit.h"
+#include "TestGame.h"
 #include "core/GameManager.h"
 #include "core/Prefs.h"
 #include "shops/BuildingManager.h"
@@ -11,28 +11,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Told() {
-    std::vector<std::string> told;
-    for (int i = 0; i < 20 && !BoardGame::Info().empty(); ++i) {
-        told.push_back(BoardGame::Info());
-        BoardGame::CloseInfo();
-    }
-    return told;
-}
-
 std::size_t Count(const std::string& text, const std::string& word) {
     std::size_t n = 0;
     for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
     return n;
 }
 
-class SaveFaults : public BoardTest {};
+class SaveFaults : public GameTest {};
 
 TEST_F(SaveFaults, AFileThatCannotBeSavedIsToldOnceWhileItLastsAndNothingIsLostAfter) {
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
     game.Run(2);
-    ASSERT_TRUE(Told().empty());
+    ASSERT_TRUE(TestGame::Told().empty());
     // Something has put a folder where each temporary file goes.
     for (const char* name : {"Slot.xml.tmp", "Inventory.xml.tmp", "Building.xml.tmp"})
         fs::create_directories(dir / name);
@@ -43,42 +34,42 @@ TEST_F(SaveFaults, AFileThatCannotBeSavedIsToldOnceWhileItLastsAndNothingIsLostA
     BuildingManager::instance->Save();
     const std::string log = testing::internal::GetCapturedStderr();
     // In play, in the order they happened: the auto-save writes the board, then the inventory.
-    EXPECT_EQ(Told(), (std::vector<std::string>{"The factory board could not be saved.",
-                                                "The inventory could not be saved.",
-                                                "The building could not be saved."}));
+    EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"The factory board could not be saved.",
+                                                          "The inventory could not be saved.",
+                                                          "The building could not be saved."}));
     EXPECT_EQ(Count(log, "cannot create Slot.xml.tmp"), 1u) << log;
     EXPECT_EQ(Count(log, "cannot create Inventory.xml.tmp"), 1u) << log;
     EXPECT_EQ(Count(log, "cannot create Building.xml.tmp"), 1u) << log;
     game.Run(5);
-    EXPECT_TRUE(Told().empty()) << "told again while the same failure lasts";
+    EXPECT_TRUE(TestGame::Told().empty()) << "told again while the same failure lasts";
 
     // The folders go: the next auto-save keeps what was played meanwhile.
     for (const char* name : {"Slot.xml.tmp", "Inventory.xml.tmp", "Building.xml.tmp"}) fs::remove(dir / name);
     game.Run(1.5);
-    const int worn = BoardGame::Rec(BoardGame::S(0)->machine)->currentDurability;
+    const int worn = TestGame::Rec(TestGame::S(0)->machine)->currentDurability;
     game.Run(1.5);
     auto board = ReadSlotData(dir / "Slot.xml");
     ASSERT_TRUE(board.ok());
     EXPECT_LE(board.records.at(0).currentDurability, worn);
     EXPECT_LT(board.records.at(0).currentDurability, 500);
-    EXPECT_TRUE(Told().empty());
+    EXPECT_TRUE(TestGame::Told().empty());
 
     // A new failure is a new thing to tell.
     fs::create_directories(dir / "Slot.xml.tmp");
     game.Run(1.5);
-    EXPECT_EQ(Told(), (std::vector<std::string>{"The factory board could not be saved."}));
+    EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"The factory board could not be saved."}));
     fs::remove(dir / "Slot.xml.tmp");
 }
 
 TEST_F(SaveFaults, AFullDiskDuringSalesIsToldOnce) {
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
     game.Run(1);
     ScopedFileFaults faults;
     FileFaults::FillDisk(0);
-    for (int i = 0; i < 50; ++i) BoardGame::Player().SetDollar(1);  // every sale saves the player
+    for (int i = 0; i < 50; ++i) TestGame::Player().SetDollar(1);  // every sale saves the player
     game.Run(3);
-    const std::vector<std::string> told = Told();
+    const std::vector<std::string> told = TestGame::Told();
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told[0], "Player data could not be saved.");
     EXPECT_EQ(std::count(told.begin(), told.end(), "Player data could not be saved."), 1);
@@ -86,11 +77,12 @@ TEST_F(SaveFaults, AFullDiskDuringSalesIsToldOnce) {
 
 TEST_F(SaveFaults, AStoreThatCannotBeOpenedSaysSoAndSavesOnceItCan) {
     fs::create_directories(dir / "bakeworks.db");  // a folder where the database should be
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
     // Not "reset": nothing was lost, only nothing is kept until the file opens.
-    EXPECT_EQ(Told(), (std::vector<std::string>{
-                          "Saved records could not be opened.\nThey are not saved until they can be."}));
+    EXPECT_EQ(TestGame::Told(),
+              (std::vector<std::string>{
+                  "Saved records could not be opened.\nThey are not saved until they can be."}));
     EXPECT_TRUE(Prefs().InMemoryOnly());
     EXPECT_TRUE(fs::is_directory(dir / "bakeworks.db"));
 

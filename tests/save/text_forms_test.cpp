@@ -92,62 +92,70 @@ TEST(TextForms, WrittenNumbersReadBack) {
         EXPECT_EQ(ParseInt(IntToText(v)), v) << v;
 }
 
-TEST(TextForms, ParsesIntegers) {
+// What a number text reads as: an integer, a decimal (a double, and a float as its rounding), or
+// nothing. Damaged or hand-edited values decipher to texts like these; none that is refused may
+// reach a field.
+TEST(TextForms, ParsesNumbersOrRefusesThem) {
+    constexpr std::optional<std::int32_t> kNoInt;
+    constexpr std::optional<double> kNoDecimal;
     struct Case {
-        const char* text;
-        std::optional<std::int32_t> value;
+        std::string text;
+        std::optional<std::int32_t> asInt;
+        std::optional<double> asDecimal;
     } cases[] = {
-        {"0", 0},
-        {"42", 42},
-        {"-42", -42},
-        {"+42", 42},
-        {" 7\n", 7},
-        {"007", 7},
-        {"2147483647", 2147483647},
-        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-        {"2147483648", std::nullopt},
-        {"99999999999999999999", std::nullopt},
-        {"", std::nullopt},
-        {" ", std::nullopt},
-        {"-", std::nullopt},
-        {"+-1", std::nullopt},
-        {"--1", std::nullopt},
-        {"1.5", std::nullopt},
-        {"1e3", std::nullopt},
-        {"1,000", std::nullopt},
-        {"12abc", std::nullopt},
-        {"0x10", std::nullopt},
-        {"1 2", std::nullopt},
+        {"0", 0, 0},
+        {"42", 42, 42},
+        {"-42", -42, -42},
+        {"+42", 42, 42},
+        {"+2", 2, 2},
+        {" 7\n", 7, 7},
+        {" 4 ", 4, 4},
+        {"007", 7, 7},
+        {std::string(40, '0') + "7", 7, 7},  // leading zeros are digits like any other
+        {"300", 300, 300},
+        {"2147483647", 2147483647, 2147483647.0},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min(), -2147483648.0},
+        {"2147483648", kNoInt, 2147483648.0},
+        {"99999999999999999999", kNoInt, 1e20},
+        {"12.5", kNoInt, 12.5},
+        {"-0.5", kNoInt, -0.5},
+        {".5", kNoInt, 0.5},
+        {"1.5", kNoInt, 1.5},
+        {"0.1", kNoInt, 0.1},
+        {"1e3", kNoInt, 1000},
+        {"1E+15", kNoInt, 1e15},
+        {"1.5E+15", kNoInt, 1.5e15},
+        {"1E-05", kNoInt, 1e-5},
+        {"1.234568E+07", kNoInt, 12345680.0},
+        {"", kNoInt, kNoDecimal},
+        {" ", kNoInt, kNoDecimal},
+        {"-", kNoInt, kNoDecimal},
+        {"+-1", kNoInt, kNoDecimal},
+        {"--1", kNoInt, kNoDecimal},
+        {"abc", kNoInt, kNoDecimal},
+        {"1.2.3", kNoInt, kNoDecimal},
+        {"12,5", kNoInt, kNoDecimal},
+        {"1,000", kNoInt, kNoDecimal},
+        {"12abc", kNoInt, kNoDecimal},
+        {"5 dollars", kNoInt, kNoDecimal},
+        {"1 2", kNoInt, kNoDecimal},
+        {"0x10", kNoInt, kNoDecimal},
+        {"0x1p3", kNoInt, kNoDecimal},
+        {std::string("12\0", 3), kNoInt, kNoDecimal},      // a zero byte after the digits
+        {"\xef\xbc\x91\xef\xbc\x92", kNoInt, kNoDecimal},  // full-width digits
+        {"\xc2\xa0"
+         "5",
+         kNoInt, kNoDecimal},                                         // a no-break space in front
+        {std::string(10'000'000, '9'), kNoInt, kNoDecimal},           // 10 MB of digits
+        {"0." + std::string(10'000, '0') + "1", kNoInt, kNoDecimal},  // too small for any float
+        {"1e-400", kNoInt, kNoDecimal},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseInt(c.text), c.value) << '"' << c.text << '"';
-}
-
-TEST(TextForms, ParsesDecimals) {
-    struct Case {
-        const char* text;
-        std::optional<double> value;
-    } cases[] = {
-        {"300", 300},
-        {"12.5", 12.5},
-        {"-0.5", -0.5},
-        {"+2", 2},
-        {".5", 0.5},
-        {"1E+15", 1e15},
-        {"1.5E+15", 1.5e15},
-        {"1E-05", 1e-5},
-        {"1e3", 1000},
-        {" 4 ", 4},
-        {"", std::nullopt},
-        {"abc", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"12,5", std::nullopt},
-        {"1,000", std::nullopt},
-        {"0x1p3", std::nullopt},
-        {"5 dollars", std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ParseDouble(c.text), c.value) << '"' << c.text << '"';
-    EXPECT_EQ(ParseFloat("0.1"), 0.1f);
-    EXPECT_EQ(ParseFloat("1.234568E+07"), 12345680.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE('"' + c.text.substr(0, 16) + '"');
+        EXPECT_EQ(ParseInt(c.text), c.asInt);
+        EXPECT_EQ(ParseDouble(c.text), c.asDecimal);
+        EXPECT_EQ(ParseFloat(c.text), c.asDecimal ? std::optional<float>(float(*c.asDecimal)) : std::nullopt);
+    }
 }
 
 TEST(TextForms, ParsesBooleansInAnyLetterCase) {

@@ -1,5 +1,5 @@
 // The arrival point: bread values, critical sales, the gold roll, and what it clears.
-#include "../board/BoardTestKit.h"
+#include "TestGame.h"
 #include "core/World.h"
 #include "flow/Items.h"
 #include "platform/Random.h"
@@ -8,7 +8,7 @@
 #include "selling/SalesLog.h"
 
 namespace {
-class Arrival : public BoardTest {
+class Arrival : public GameTest {
   protected:
     void SetUp() override {
         ASSERT_TRUE(game.Start());
@@ -42,13 +42,13 @@ class Arrival : public BoardTest {
         }
         FAIL() << "no such roll";
     }
-    BoardGame game{dir.path()};
+    TestGame game{dir.path()};
     ArrivalPoint* point = nullptr;
 };
 }  // namespace
 
 TEST_F(Arrival, ABreadThatRollsInIsSold) {
-    PlayerManager& p = BoardGame::Player();
+    PlayerManager& p = TestGame::Player();
     const double dollars = p.dollar, exp = p.currentExp;
     const float temp = p.tempDollar;
     RigGoldRoll(false);
@@ -81,11 +81,11 @@ TEST_F(Arrival, EachItemIsPaidByTheTable) {
         {"Egg1", false, 0, nullptr},
         {"Dough3", true, 0, nullptr},
     };
-    PlayerManager& p = BoardGame::Player();
+    PlayerManager& p = TestGame::Player();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        game.Run(3.1);            // earlier texts are back in their pools
-        BoardGame::Grant(50, 0);  // a level whose threshold no sale here reaches
+        game.Run(3.1);           // earlier texts are back in their pools
+        TestGame::Grant(50, 0);  // a level whose threshold no sale here reaches
         p.currentExp = 0;
         RigGoldRoll(false);
         GameObject* item = Item(c.item, c.critical);
@@ -112,7 +112,7 @@ TEST_F(Arrival, EachItemIsPaidByTheTable) {
 }
 
 TEST_F(Arrival, TheGoldRollPaysOneGoldForAnyItem) {
-    PlayerManager& p = BoardGame::Player();
+    PlayerManager& p = TestGame::Player();
     for (const char* name : {"Egg1", "Croissan"}) {
         SCOPED_TRACE(name);
         const double gold = p.gold, dollars = p.dollar;

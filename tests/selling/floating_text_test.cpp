@@ -1,10 +1,12 @@
 // Floating texts: where they appear, what they say, and when they go back.
-#include "../board/BoardTestKit.h"
+#include "TestGame.h"
 #include "core/World.h"
 #include "selling/FloatingText.h"
 
-TEST_F(BoardTest, FloatingTextsSitBesideTheSellerAndReturnAfterThreeSeconds) {
-    BoardGame game(dir.path());
+using FloatingTexts = GameTest;
+
+TEST_F(FloatingTexts, FloatingTextsSitBesideTheSellerAndReturnAfterThreeSeconds) {
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
     GameObject* seller = game.engine.CreateObject("Seller");
     seller->transform.localPosition = {2 * world::kWorldUnit, 3 * world::kWorldUnit};

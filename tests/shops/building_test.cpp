@@ -1,5 +1,5 @@
 // Building floors: the floor table, its level messages, and storeys rebuilt at start-up.
-#include "../board/BoardTestKit.h"
+#include "TestGame.h"
 #include "shops/BuildingManager.h"
 #include "shops/FloorTable.h"
 #include "ui/CameraHandler.h"
@@ -25,7 +25,7 @@ TEST(FloorTable, LevelMessagesName) {
 }
 
 namespace {
-class Floors : public BoardTest {
+class Floors : public GameTest {
   protected:
     BuildingManager& B() { return *BuildingManager::instance; }
     std::vector<float> Storeys() {
@@ -37,19 +37,19 @@ class Floors : public BoardTest {
 }  // namespace
 
 TEST_F(Floors, ALevel3PlayerBuysTheSecondFloor) {
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
-    BoardGame::Grant(2, 1000);
+    TestGame::Grant(2, 1000);
     B().OpenExtensionBuildingUI();
-    EXPECT_EQ(BoardGame::Info(), "3레벨부터 건물을 올릴 수 있습니다.");
+    EXPECT_EQ(TestGame::Info(), "3레벨부터 건물을 올릴 수 있습니다.");
     EXPECT_FALSE(B().extensionBuildingUI->activeSelf());
 
-    BoardGame::Grant(3, 10);  // exactly the price
+    TestGame::Grant(3, 10);  // exactly the price
     B().OpenExtensionBuildingUI();
     EXPECT_TRUE(B().extensionBuildingUI->activeSelf());
     EXPECT_EQ(B().amountText->text, "10");
     B().CreateFloor();
-    EXPECT_EQ(BoardGame::Player().dollar, 0);
+    EXPECT_EQ(TestGame::Player().dollar, 0);
     EXPECT_EQ(B().currentFloor, 3);
     EXPECT_EQ(Storeys(), (std::vector<float>{-188, -6}));
     EXPECT_EQ(B().roof->transform.localPosition.y, 117.5f);
@@ -61,39 +61,39 @@ TEST_F(Floors, ALevel3PlayerBuysTheSecondFloor) {
     EXPECT_EQ(saved.records.back().currentFloor, 3);
 
     B().OpenExtensionBuildingUI();
-    EXPECT_EQ(BoardGame::Info(), "Can be added to level 8.");
+    EXPECT_EQ(TestGame::Info(), "Can be added to level 8.");
     EXPECT_FALSE(B().extensionBuildingUI->activeSelf());
 }
 
 TEST_F(Floors, ALevel20PlayerBuysFourFloorsInARow) {
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
-    BoardGame::Grant(20, 7010);
+    TestGame::Grant(20, 7010);
     for (const char* label : {"10", "1,000", "2,000", "4,000"}) {
         B().OpenExtensionBuildingUI();
         EXPECT_EQ(B().amountText->text, label);
         B().CreateFloor();
     }
     EXPECT_EQ(B().currentFloor, 6);
-    EXPECT_EQ(BoardGame::Player().dollar, 0);
+    EXPECT_EQ(TestGame::Player().dollar, 0);
     EXPECT_EQ(Storeys(), (std::vector<float>{-188, -6, 176, 358, 540}));
     EXPECT_EQ(SlotManager::instance->slots.size(), 25u);
     B().OpenExtensionBuildingUI();
-    EXPECT_EQ(BoardGame::Info(), "Can be added to level 23.");
+    EXPECT_EQ(TestGame::Info(), "Can be added to level 23.");
 }
 
 TEST_F(Floors, NotEnoughDollarsClosesThePanel) {
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
-    BoardGame::Grant(8, 999);
+    TestGame::Grant(8, 999);
     B().currentFloor = 3;
     B().OpenExtensionBuildingUI();
     EXPECT_EQ(B().amountText->text, "1,000");
     B().CreateFloor();
-    EXPECT_EQ(BoardGame::Info(), "The amount is not enough.");
+    EXPECT_EQ(TestGame::Info(), "The amount is not enough.");
     EXPECT_FALSE(B().extensionBuildingUI->activeSelf());
     EXPECT_EQ(B().currentFloor, 3);
-    EXPECT_EQ(BoardGame::Player().dollar, 999);
+    EXPECT_EQ(TestGame::Player().dollar, 999);
 }
 
 TEST_F(Floors, StoreysComeBackFromTheFile) {
@@ -111,7 +111,7 @@ TEST_F(Floors, StoreysComeBackFromTheFile) {
         SCOPED_TRACE(c.currentFloor);
         TestFolder folder;
         WriteBuildingData({BuildingData(c.currentFloor, 0, false, false)}, folder / "Building.xml");
-        BoardGame game(folder.path());
+        TestGame game(folder.path());
         ASSERT_TRUE(game.Start());
         EXPECT_EQ(Storeys(), c.storeys);
         EXPECT_EQ(B().roof->transform.localPosition.y, c.roofY);
@@ -122,9 +122,9 @@ TEST_F(Floors, StoreysComeBackFromTheFile) {
 
 TEST_F(Floors, AtTheTopNoMoreFloorsAreOffered) {
     WriteBuildingData({BuildingData(9, 0, false, false)}, dir / "Building.xml");
-    BoardGame game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
-    BoardGame::Grant(43, 300000);
+    TestGame::Grant(43, 300000);
     B().OpenExtensionBuildingUI();
     EXPECT_EQ(B().amountText->text, "100,000");
     B().CreateFloor();
@@ -133,8 +133,8 @@ TEST_F(Floors, AtTheTopNoMoreFloorsAreOffered) {
     B().CreateFloor();
     EXPECT_EQ(B().currentFloor, 11);
     B().OpenExtensionBuildingUI();
-    EXPECT_EQ(BoardGame::Info(), "Can't add any more.");
+    EXPECT_EQ(TestGame::Info(), "Can't add any more.");
     B().CreateFloor();  // refused without paying
-    EXPECT_EQ(BoardGame::Player().dollar, 0);
+    EXPECT_EQ(TestGame::Player().dollar, 0);
     EXPECT_EQ(B().currentFloor, 11);
 }

@@ -1,6 +1,8 @@
 // The inventory: sort order, capacity purchases, the panels.
-#include "../board/BoardTestKit.h"
+#include "TestGame.h"
 #include "shops/InventorySlot.h"
+
+using Inventory = GameTest;
 
 namespace {
 GameObject* Item(Engine& e, const std::string& engName, int grade, bool placed) {
@@ -44,45 +46,45 @@ TEST(InventorySort, PlacedFirstThenNamesDescendingThenGrades) {
     }
 }
 
-TEST_F(BoardTest, BuyingASpaceRaisesTheCapacityAndThePrice) {
-    BoardGame game(dir.path());
+TEST_F(Inventory, BuyingASpaceRaisesTheCapacityAndThePrice) {
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
-    InventoryManager& inv = BoardGame::Inv();
+    InventoryManager& inv = TestGame::Inv();
     ASSERT_EQ(inv.maxSpace, 20);
     inv.OpenInvenExpansionUI();
     EXPECT_EQ(inv.buyDollarText->text, "1200");
     EXPECT_EQ(inv.buyGoldText->text, "50");
 
-    BoardGame::Player().dollar = 1199;
+    TestGame::Player().dollar = 1199;
     inv.BuySpaceDollar();
-    EXPECT_EQ(BoardGame::Info(), "The amount is not enough.");
+    EXPECT_EQ(TestGame::Info(), "The amount is not enough.");
     EXPECT_EQ(inv.maxSpace, 20);
     EXPECT_TRUE(inv.InvenExpansionUI->activeSelf());
 
-    BoardGame::Player().dollar = 1200;  // exactly the price is enough
+    TestGame::Player().dollar = 1200;  // exactly the price is enough
     inv.BuySpaceDollar();
-    EXPECT_EQ(BoardGame::Player().dollar, 0);
+    EXPECT_EQ(TestGame::Player().dollar, 0);
     EXPECT_EQ(inv.maxSpace, 21);
-    EXPECT_EQ(BoardGame::Info(), "Increase inventory 1.");
+    EXPECT_EQ(TestGame::Info(), "Increase inventory 1.");
     EXPECT_TRUE(inv.InvenExpansionUI->activeSelf());
     EXPECT_EQ(inv.buyDollarText->text, "1260");
-    EXPECT_EQ(BoardGame::Ui().itemNumText->text, "Number of items : 10 / 21");
+    EXPECT_EQ(TestGame::Ui().itemNumText->text, "Number of items : 10 / 21");
     // The new capacity is in the player file.
     auto player = ReadPlayerData(dir / "Player.xml");
     ASSERT_TRUE(player.ok());
     EXPECT_EQ(player.records.back().maxSpace, 21);
 
-    BoardGame::Player().gold = 50;
+    TestGame::Player().gold = 50;
     inv.BuySpaceGold();
-    EXPECT_EQ(BoardGame::Player().gold, 0);
+    EXPECT_EQ(TestGame::Player().gold, 0);
     EXPECT_EQ(inv.maxSpace, 22);
 }
 
-TEST_F(BoardTest, InventoryPanelListsEachItemOnceAndOpensItsDetail) {
-    BoardGame game(dir.path());
+TEST_F(Inventory, InventoryPanelListsEachItemOnceAndOpensItsDetail) {
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
-    GameObject* stored = BoardGame::AddStored("2_Rail");
-    UIManager& ui = BoardGame::Ui();
+    GameObject* stored = TestGame::AddStored("2_Rail");
+    UIManager& ui = TestGame::Ui();
     ui.OpenInventoryUI();
     ui.OpenInventoryUI();  // twice: the old rows go back first
     auto rows = game.engine.FindAllWithTag("InventorySlot");
@@ -91,7 +93,7 @@ TEST_F(BoardTest, InventoryPanelListsEachItemOnceAndOpensItsDetail) {
     EXPECT_EQ(listed, 11);
     EXPECT_EQ(ui.itemNumText->text, "Number of items : 11 / 20");
     // The stored rail sorts after every placed item.
-    EXPECT_EQ(BoardGame::Inv().items.back(), stored);
+    EXPECT_EQ(TestGame::Inv().items.back(), stored);
 
     struct Case {
         GameObject* item;
@@ -106,14 +108,14 @@ TEST_F(BoardTest, InventoryPanelListsEachItemOnceAndOpensItsDetail) {
         for (GameObject* r : game.engine.FindAllWithTag("InventorySlot"))
             if (auto* s = r->GetComponent<InventorySlot>(); s && s->itemObj == c.item) row = s;
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->equiImg->activeSelf(), BoardGame::Rec(c.item)->isEquip);
+        EXPECT_EQ(row->equiImg->activeSelf(), TestGame::Rec(c.item)->isEquip);
         row->OpenSelectItemUI();
         EXPECT_TRUE(ui.selectItemUI->activeSelf());
         EXPECT_EQ(ui.selectBtns->activeSelf(), c.buttons);
         EXPECT_EQ(ui.closeBtn->activeSelf(), !c.buttons);
-        EXPECT_EQ(ui.selectItemName->text, BoardGame::Rec(c.item)->engName);
+        EXPECT_EQ(ui.selectItemName->text, TestGame::Rec(c.item)->engName);
         const std::string expected =
-            c.durability.empty() ? std::to_string(BoardGame::Rec(c.item)->currentDurability) : c.durability;
+            c.durability.empty() ? std::to_string(TestGame::Rec(c.item)->currentDurability) : c.durability;
         EXPECT_EQ(ui.selectDurabilityText->text, expected);
         EXPECT_NE(ui.selectItemInfo->text.find("\n<color=#ff7f00>"), std::string::npos);
         EXPECT_EQ(ui.selectSpeedText->text.substr(ui.selectSpeedText->text.size() - 2), "/s");
@@ -125,21 +127,21 @@ TEST_F(BoardTest, InventoryPanelListsEachItemOnceAndOpensItsDetail) {
     for (GameObject* r : game.engine.FindAllWithTag("InventorySlot")) EXPECT_FALSE(r->activeInHierarchy());
 }
 
-TEST_F(BoardTest, InstallingFromTheDetailPanelEntersBuildMode) {
-    BoardGame game(dir.path());
+TEST_F(Inventory, InstallingFromTheDetailPanelEntersBuildMode) {
+    TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
-    GameObject* stored = BoardGame::AddStored("1_Chicken");
-    UIManager& ui = BoardGame::Ui();
+    GameObject* stored = TestGame::AddStored("1_Chicken");
+    UIManager& ui = TestGame::Ui();
     ui.OpenInventoryUI();
-    BoardGame::Build().buildObj = stored;
+    TestGame::Build().buildObj = stored;
     ui.OpenSelectItemUI();
     game.Do("tap InstallBtn");
-    EXPECT_TRUE(BoardGame::Build().buildMode);
-    EXPECT_EQ(BoardGame::Build().buildObj, stored);
+    EXPECT_TRUE(TestGame::Build().buildMode);
+    EXPECT_EQ(TestGame::Build().buildObj, stored);
     EXPECT_FALSE(ui.selectItemUI->activeSelf());
     EXPECT_TRUE(ui.cancelBtn->activeSelf());
     game.Frames(20);  // the inventory panel has popped out
     game.Do("tap CancelIcon");
-    EXPECT_FALSE(BoardGame::Build().buildMode);
+    EXPECT_FALSE(TestGame::Build().buildMode);
     EXPECT_FALSE(ui.cancelBtn->activeSelf());
 }

@@ -2,13 +2,12 @@
 // objects, and the save folder's files keep their size. Also meant to run under the sanitizers,
 // where LeakSanitizer checks at exit that a whole session frees what it made.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
 
-#include "../core/ShellTestKit.h"
+#include "TestGame.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
 #include "flow/ObjectPool.h"
@@ -22,7 +21,6 @@ namespace {
 // The starting line (milk cow, chicken, grinder, kneader, oven on right-running rails), with
 // machines that never wear out, so it sells all session long.
 void WriteWorkingLine(const fs::path& dir) {
-    ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
     const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White",
                                "1_Oven_Black"};
     const char* products[5] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
@@ -63,7 +61,7 @@ Census Count(Engine& engine, const fs::path& dir) {
 // One simulated hour at the game's cadence: 0.02 s frames, the wall clock moving with them, the
 // player stepping away (pause, which syncs what is pending) at the end. The runner also syncs once
 // a second; that only costs disk time here, so it is left out.
-void PlayAnHour(GameRun& game) {
+void PlayAnHour(TestGame& game) {
     for (int minute = 0; minute < 60; ++minute) {
         for (int frame = 0; frame < 3000; ++frame) game.engine.Tick(0.02f);
         game.clock->Advance(60);
@@ -74,13 +72,10 @@ void PlayAnHour(GameRun& game) {
 }
 
 TEST(Soak, TwoHoursOfTheLineMakeNoNewObjectsAfterTheFirstAndKeepTheFilesSmall) {
-    // Two hours rewrite the save files some 15,000 times; on a disk each replacing rename costs about
-    // a millisecond, which is disk time, not what this test is about. Keep the folder in memory.
-    std::error_code ec;
-    if (fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
-    TestFolder dir;
+    // Two hours rewrite the save files some 15,000 times.
+    TestFolder dir(TestFolder::Medium::Memory);
     WriteWorkingLine(dir.path());
-    GameRun game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.RunUntilScene("InGame"));
     for (int i = 0; i < 500 && !LoadingManager::instance->isDone; ++i) game.engine.Tick(0.02f);
     ASSERT_TRUE(LoadingManager::instance->isDone);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "../core/ShellTestKit.h"
+#include "TestGame.h"
 #include "platform/Input.h"
 #include "ui/CameraHandler.h"
 #include "ui/SoundManager.h"
 
 namespace {
 
-class Camera : public ShellTest {
+class Camera : public GameTest {
   protected:
     Engine engine;
     CameraHandler* cam = nullptr;

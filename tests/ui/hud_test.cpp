@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../core/ShellTestKit.h"
+#include "TestGame.h"
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
@@ -17,7 +17,7 @@ namespace {
 
 // The shell's half of the play scene (camera, canvases, HUD and its managers), loaded and ready:
 // no board, so nothing sells while the meter is measured.
-class Hud : public ShellTest {
+class Hud : public GameTest {
   protected:
     Engine engine;
     UIManager* ui = nullptr;
@@ -42,10 +42,6 @@ class Hud : public ShellTest {
     void Back() {
         engine.input().BackKey();
         engine.Tick(0.02f);
-    }
-    std::string InfoText() const {
-        auto* m = InfoMessageManager::instance;
-        return m->infoMessageUI->activeSelf() ? m->infoText->text : "";
     }
 };
 
@@ -133,7 +129,7 @@ TEST_F(Hud, ButtonsOfLaterFeaturesSayTheyAreComing) {
         GameObject* b = engine.Find(button);
         ASSERT_NE(b, nullptr) << button;
         b->GetComponent<Button>()->Click();
-        EXPECT_EQ(InfoText(), "Coming soon.") << button;
+        EXPECT_EQ(TestGame::Info(), "Coming soon.") << button;
     }
 }
 
@@ -148,12 +144,11 @@ TEST_F(Hud, TutorialButtonGoesBackToTheTutorial) {
 namespace {
 
 // The whole play scene, with the default board of a new game.
-class HudOnBoard : public ShellTest {
+class HudOnBoard : public GameTest {
   protected:
-    std::unique_ptr<GameRun> game;
+    std::unique_ptr<TestGame> game;
     void SetUp() override {
-        ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
-        game = std::make_unique<GameRun>(dir.path());
+        game = std::make_unique<TestGame>(dir.path());
         ASSERT_TRUE(game->RunUntilScene("InGame"));
         game->Run(2.1);
     }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "../core/ShellTestKit.h"
+#include "TestGame.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Widgets.h"
 
 namespace {
 
-class InfoMessage : public ShellTest {
+class InfoMessage : public GameTest {
   protected:
     Engine engine;
     InfoMessageManager* m = nullptr;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "../core/ShellTestKit.h"
+#include "TestGame.h"
 #include "core/LevelUpUI.h"
 #include "nlohmann/json.hpp"
 #include "platform/Paths.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class Localization : public ShellTest {
+class Localization : public GameTest {
   protected:
     void TearDown() override { LocalizationManager::requestedLanguage.clear(); }
 };
@@ -42,8 +42,7 @@ TEST_F(Localization, KeyedLabelsShowKoreanOnlyForKnownKeysInKorean) {
 
 // Every label of the shell's screens that carries a key finds it in the table.
 TEST_F(Localization, EveryKeyOfTheShellsScreensIsInTheTable) {
-    ASSERT_TRUE(WriteTutorialData({TutorialData(false)}, dir / "Tutorial.xml").ok);
-    GameRun game(dir.path(), "kr");
+    TestGame game(dir.path(), {.lang = "kr", .tutorialSeen = false});
     std::set<std::string> missing, seen;
     auto collect = [&] {
         for (auto& o : game.engine.Objects())
@@ -74,12 +73,6 @@ TEST(LocalizedTextFile, KeysAreTheEnglishTextsInBothLists) {
     }
     for (auto& i : d.korItems) EXPECT_TRUE(kor.insert(i.key).second) << "twice: " << i.key;
     EXPECT_EQ(eng, kor);
-}
-
-TEST(LocalizedTextFile, ABrokenTableIsReportedNotFatal) {
-    EXPECT_THROW(LocalizationManager::Parse("{\"engItems\": []}"), std::runtime_error);
-    EXPECT_THROW(LocalizationManager::Parse("not json"), std::runtime_error);
-    EXPECT_TRUE(LocalizationManager::Parse("{\"engItems\": [], \"korItems\": []}").korItems.empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../core/ShellTestKit.h"
+#include "TestGame.h"
 #include "platform/Audio.h"
 #include "save/SaveFiles.h"
 #include "ui/SoundManager.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-class Sound : public ShellTest {
+class Sound : public GameTest {
   protected:
     std::vector<float> Effects() const {
         std::vector<float> v;
@@ -23,7 +23,7 @@ class Sound : public ShellTest {
 };
 
 TEST_F(Sound, AFreshInstallPlaysAtTheStartVolumesAndLevelsTwoAndOne) {
-    GameRun game(dir.path());
+    TestGame game(dir.path(), {.tutorialSeen = false});
     SoundManager* s = SoundManager::instance;
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->envSound, 2);
@@ -37,7 +37,7 @@ TEST_F(Sound, AFreshInstallPlaysAtTheStartVolumesAndLevelsTwoAndOne) {
 }
 
 TEST_F(Sound, EffectButtonStepsAndWrapsAndSavesEachTime) {
-    GameRun game(dir.path());
+    TestGame game(dir.path(), {.tutorialSeen = false});
     SoundManager* s = SoundManager::instance;
     const int levels[] = {3, 4, 5, 0};
     for (int want : levels) {
@@ -50,10 +50,9 @@ TEST_F(Sound, EffectButtonStepsAndWrapsAndSavesEachTime) {
 }
 
 TEST_F(Sound, MusicButtonAtFiveMutesAndTheSavedLevelWaitsForTheSettingsPanel) {
-    ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
     ASSERT_TRUE(WriteSoundData({{2, 5}}, dir / "Setting.xml").ok);
     {
-        GameRun game(dir.path());
+        TestGame game(dir.path());
         ASSERT_TRUE(game.RunUntilScene("InGame"));
         game.Run(0.1);
         SoundManager* s = SoundManager::instance;
@@ -63,7 +62,7 @@ TEST_F(Sound, MusicButtonAtFiveMutesAndTheSavedLevelWaitsForTheSettingsPanel) {
         EXPECT_EQ(s->bgmSource->volume, 0);
         EXPECT_EQ(Saved(), SoundData(2, 0));
     }
-    GameRun game(dir.path());
+    TestGame game(dir.path());
     ASSERT_TRUE(game.RunUntilScene("InGame"));
     game.Run(0.1);
     SoundManager* s = SoundManager::instance;
@@ -78,7 +77,7 @@ TEST_F(Sound, MusicButtonAtFiveMutesAndTheSavedLevelWaitsForTheSettingsPanel) {
 }
 
 TEST_F(Sound, ALevelOutsideTheRangeIsLeftAlone) {
-    GameRun game(dir.path());
+    TestGame game(dir.path(), {.tutorialSeen = false});
     SoundManager* s = SoundManager::instance;
     s->envSound = 9;
     s->bgmSound = -1;
@@ -92,7 +91,7 @@ TEST_F(Sound, ALevelOutsideTheRangeIsLeftAlone) {
 TEST_F(Sound, ASavedLevelOutsideTheRangeComesBackInsideItAndIsToldOnce) {
     ASSERT_TRUE(WriteSoundData({{9, -1}}, dir / "Setting.xml").ok);
     {
-        GameRun game(dir.path());
+        TestGame game(dir.path(), {.tutorialSeen = false});
         EXPECT_EQ(SoundManager::instance->envSound, 5);
         EXPECT_EQ(SoundManager::instance->bgmSound, 0);
         ASSERT_EQ(InfoMessageManager::Waiting().size(), 1u);
@@ -100,7 +99,7 @@ TEST_F(Sound, ASavedLevelOutsideTheRangeComesBackInsideItAndIsToldOnce) {
                   "Sound settings had invalid values, which were corrected.");
     }
     EXPECT_EQ(Saved(), SoundData(5, 0));  // written back at once
-    GameRun game(dir.path());
+    TestGame game(dir.path(), {.tutorialSeen = false});
     EXPECT_TRUE(InfoMessageManager::Waiting().empty());
 }
 
