@@ -21,31 +21,22 @@ using ui::ButtonStyle;
 // Over the recipe choice panels, which sit just over the slot panel.
 constexpr int kConfirmLayer = ui::layer::kPanel + 10;
 
-Label* Txt(GameObject* parent, const std::string& name, Vec2 pos, const std::string& kr,
-           const std::string& en, float size, Color color = palette::kText,
-           TextAlign align = TextAlign::Center, FontFace face = FontFace::Body) {
-    return ui::Text(parent, name, pos, Tr(kr, en), size, color, align, face);
+Label* Txt(GameObject* parent, const std::string& name, Vec2 pos, const std::string& key, float size,
+           Color color = palette::kText, TextAlign align = TextAlign::Center,
+           FontFace face = FontFace::Body) {
+    return ui::KeyedText(parent, name, pos, key, size, color, align, face);
 }
 
-// A text button keyed by its English caption, shown in the player's language.
-Button* Btn(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& kr,
-            const std::string& en, std::function<void()> onClick, ButtonStyle style = ButtonStyle::Primary,
-            float textSize = 30) {
-    Button* b = ui::TextButton(parent, name, pos, size, en, std::move(onClick), style, textSize);
-    if (GameObject* cap = b->gameObject->FindChild("Caption"))
-        if (auto* l = cap->GetComponent<Label>()) l->text = Tr(kr, en);
-    return b;
-}
-
-void SetTitle(ui::Panel& p, const std::string& kr, const std::string& en) {
-    if (p.title) p.title->text = Tr(kr, en);
+Button* Btn(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& key,
+            std::function<void()> onClick, ButtonStyle style = ButtonStyle::Primary, float textSize = 30) {
+    return ui::TextButton(parent, name, pos, size, key, std::move(onClick), style, textSize);
 }
 
 // A small figure: caption above, value below, on a cream chip. Returns the value label.
-Label* Chip(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& kr,
-            const std::string& en, const std::string& icon = {}) {
+Label* Chip(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& key,
+            const std::string& icon = {}) {
     Image* chip = ui::Card(parent, name, pos, size, palette::kCream, 18, palette::kCardEdge, 2);
-    Txt(chip->gameObject, "Caption", {0, size.y / 2 - 22}, kr, en, 21, palette::kMuted, TextAlign::Center,
+    Txt(chip->gameObject, "Caption", {0, size.y / 2 - 22}, key, 21, palette::kMuted, TextAlign::Center,
         FontFace::Title);
     float valueX = 0;
     if (!icon.empty()) {
@@ -84,12 +75,11 @@ Animator* CardMotion(GameObject* root, GameObject* card, const std::string& open
 GameObject* YesNo(GameObject* canvas, const std::string& name, Label** message, std::function<void()> yes,
                   std::function<void()> no) {
     ui::Panel p = ui::MakePanel(canvas, name, {560, 400}, "Sell", no);
-    SetTitle(p, "판매", "Sell");
     *message =
         ui::Text(p.card, "Message", {0, 40}, "", 30, palette::kText, TextAlign::Center, FontFace::Title);
     (*message)->maxWidth = 480;
-    Btn(p.card, "YesBtn", {-125, -110}, {220, 92}, "판매", "Sell", std::move(yes), ButtonStyle::Danger);
-    Btn(p.card, "NoBtn", {125, -110}, {220, 92}, "취소", "Cancel", std::move(no), ButtonStyle::Plain);
+    Btn(p.card, "YesBtn", {-125, -110}, {220, 92}, "Sell", std::move(yes), ButtonStyle::Danger);
+    Btn(p.card, "NoBtn", {125, -110}, {220, 92}, "Cancel", std::move(no), ButtonStyle::Plain);
     return p.root;
 }
 
@@ -107,7 +97,6 @@ std::function<void()> Call(void (UIManager::*op)()) {
 void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
     ui::Panel p = ui::MakePanel(canvas, "InventoryUI", {680, 1060}, "Inventory",
                                 Call(&UIManager::CloseInventoryUI), {0, -20});
-    SetTitle(p, "창고", "Inventory");
     f.inventoryUI = p.root;
     f.inventoryAnimator = CardMotion(p.root, p.card, "InventoryUI_Open", "InventoryUI_Close");
     x.inventoryCard = p.card;
@@ -117,7 +106,7 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
     f.itemNumText = ui::Text(countBar->gameObject, "ItemNumText", {0, 0}, "", 27, palette::kText,
                              TextAlign::Center, FontFace::Title);
     Btn(
-        p.card, "ExpandBtn", {228, 382}, {180, 88}, "+ 공간", "+ Space",
+        p.card, "ExpandBtn", {228, 382}, {180, 88}, "Expand",
         [] {
             if (auto* im = InventoryManager::instance) im->OpenInvenExpansionUI();
         },
@@ -127,12 +116,15 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
     list->tag = "Inventory";
     auto* grid = list->AddComponent<InventoryGrid>();
 
+    // The page arrows are signs, not texts: plain captions with no key.
     Button* prev = ui::TextButton(
-        p.card, "PrevPageBtn", {-170, -465}, {110, 88}, "<", [grid] { grid->PrevPage(); }, ButtonStyle::Plain,
-        36);
+        p.card, "PrevPageBtn", {-170, -465}, {110, 88}, "", [grid] { grid->PrevPage(); }, ButtonStyle::Plain);
+    ui::Text(prev->gameObject, "Caption", {0, 0}, "<", 36, palette::kText, TextAlign::Center,
+             FontFace::Title);
     Button* next = ui::TextButton(
-        p.card, "NextPageBtn", {170, -465}, {110, 88}, ">", [grid] { grid->NextPage(); }, ButtonStyle::Plain,
-        36);
+        p.card, "NextPageBtn", {170, -465}, {110, 88}, "", [grid] { grid->NextPage(); }, ButtonStyle::Plain);
+    ui::Text(next->gameObject, "Caption", {0, 0}, ">", 36, palette::kText, TextAlign::Center,
+             FontFace::Title);
     grid->prevBtn = prev->gameObject;
     grid->nextBtn = next->gameObject;
     grid->pageText = ui::Text(p.card, "PageText", {0, -465}, "1 / 1", 30, palette::kText, TextAlign::Center,
@@ -141,32 +133,32 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
 
 void BuildDetailPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
     ui::Panel p =
-        ui::MakePanel(canvas, "SelectItemUI", {600, 820}, "Item", Call(&UIManager::CloseSelectItemUI));
-    SetTitle(p, "아이템 정보", "Item");
+        ui::MakePanel(canvas, "SelectItemUI", {600, 820}, "Item Info", Call(&UIManager::CloseSelectItemUI));
     f.selectItemUI = p.root;
     GameObject* c = p.card;
-    ui::Card(c, "PictureWell", {0, 200}, {210, 210}, palette::kCream, 40, palette::kCardEdge, 3);
-    f.selectItemImg = ui::Picture(c, "SelectItemImg", {0, 204}, {190, 190}, "");
-    f.selectItemGrades = MakeStarRow(c, "SelectItemGrade", {0, 62}, 38);
+    // Picture, stars, name and the variant line, then up to five lines of description over the chips.
+    ui::Card(c, "PictureWell", {0, 218}, {172, 172}, palette::kCream, 36, palette::kCardEdge, 3);
+    f.selectItemImg = ui::Picture(c, "SelectItemImg", {0, 220}, {156, 156}, "");
+    f.selectItemGrades = MakeStarRow(c, "SelectItemGrade", {0, 108}, 36);
     f.selectItemName =
-        ui::Text(c, "SelectItemName", {0, 16}, "", 36, palette::kText, TextAlign::Center, FontFace::Title);
-    f.selectItemInfo = ui::Text(c, "SelectItemInfo", {0, -62}, "", 24, palette::kText);
-    f.selectItemInfo->maxWidth = 520;
-    f.selectItemSell =
-        Chip(c, "SellChip", {-180, -180}, {170, 86}, "판매가", "Sell price", "assets/art/fx/dollar.svg");
-    f.selectSpeedText = Chip(c, "SpeedChip", {0, -180}, {170, 86}, "속도", "Speed");
-    f.selectDurabilityText = Chip(c, "DurabilityChip", {180, -180}, {170, 86}, "내구도", "Durability");
+        ui::Text(c, "SelectItemName", {0, 68}, "", 36, palette::kText, TextAlign::Center, FontFace::Title);
+    x.selectItemVariant = ui::Text(c, "SelectItemVariant", {0, 32}, "", 24, palette::kMuted);
+    f.selectItemInfo = ui::Text(c, "SelectItemInfo", {0, -58}, "", 24, palette::kText);
+    f.selectItemInfo->maxWidth = 540;
+    f.selectItemSell = Chip(c, "SellChip", {-180, -180}, {170, 86}, "Price", "assets/art/fx/dollar.svg");
+    f.selectSpeedText = Chip(c, "SpeedChip", {0, -180}, {170, 86}, "Speed");
+    f.selectDurabilityText = Chip(c, "DurabilityChip", {180, -180}, {170, 86}, "Durability");
 
     GameObject* buttons = ui::Node(c, "SelectBtns", {0, -305});
     f.selectBtns = buttons;
-    Btn(buttons, "InstallBtn", {-180, 0}, {170, 92}, "설치", "Install", Call(&UIManager::CreateSelectItem));
-    x.selectRepairBtn = Btn(buttons, "InvenRepairBtn", {0, 0}, {170, 92}, "수리", "Repair",
+    Btn(buttons, "InstallBtn", {-180, 0}, {170, 92}, "Install", Call(&UIManager::CreateSelectItem));
+    x.selectRepairBtn = Btn(buttons, "InvenRepairBtn", {0, 0}, {170, 92}, "Repair",
                             Call(&UIManager::OpenInvenRepairUI), ButtonStyle::Secondary)
                             ->gameObject;
-    Btn(buttons, "InvenSellBtn", {180, 0}, {170, 92}, "판매", "Sell", Call(&UIManager::OpenYesOrNo_Inven),
+    Btn(buttons, "InvenSellBtn", {180, 0}, {170, 92}, "Sell", Call(&UIManager::OpenYesOrNo_Inven),
         ButtonStyle::Danger);
-    f.closeBtn = Btn(c, "SelectCloseBtn", {0, -305}, {260, 92}, "닫기", "Close",
-                     Call(&UIManager::CloseSelectItemUI), ButtonStyle::Primary)
+    f.closeBtn = Btn(c, "SelectCloseBtn", {0, -305}, {260, 92}, "Close", Call(&UIManager::CloseSelectItemUI),
+                     ButtonStyle::Primary)
                      ->gameObject;
     f.closeBtn->SetActive(false);
 }
@@ -175,15 +167,13 @@ void BuildExpansionPanel(GameObject* canvas) {
     auto close = [] {
         if (auto* im = InventoryManager::instance) im->CloseInvenExpansionUI();
     };
-    ui::Panel p = ui::MakePanel(canvas, "InvenExpansionUI", {560, 560}, "More space", close);
-    SetTitle(p, "창고 확장", "More space");
+    ui::Panel p = ui::MakePanel(canvas, "InvenExpansionUI", {560, 560}, "Expand Inventory", close);
     auto* im = InventoryManager::instance;
     ui::Picture(p.card, "Icon", {0, 120}, {120, 120}, "assets/art/ui/btn_inventory.svg");
-    Label* info =
-        Txt(p.card, "Info", {0, 18}, "창고를 1칸 늘립니다.", "Adds one space to the inventory.", 28);
+    Label* info = Txt(p.card, "Info", {0, 18}, "Add 1 space to your inventory.", 28);
     info->maxWidth = 480;
     Button* dollar = Btn(
-        p.card, "BuyDollarBtn", {-125, -130}, {220, 110}, "", "",
+        p.card, "BuyDollarBtn", {-125, -130}, {220, 110}, "",
         [] {
             if (auto* m = InventoryManager::instance) m->BuySpaceDollar();
         },
@@ -192,7 +182,7 @@ void BuildExpansionPanel(GameObject* canvas) {
     Label* dollarText = ui::Text(dollar->gameObject, "BuyDollarText", {18, 0}, "", 32, palette::kTextLight,
                                  TextAlign::Center, FontFace::Title);
     Button* gold = Btn(
-        p.card, "BuyGoldBtn", {125, -130}, {220, 110}, "", "",
+        p.card, "BuyGoldBtn", {125, -130}, {220, 110}, "",
         [] {
             if (auto* m = InventoryManager::instance) m->BuySpaceGold();
         },
@@ -212,13 +202,11 @@ void BuildFloorPanel(GameObject* canvas) {
     auto close = [] {
         if (auto* b = BuildingManager::instance) b->CloseExtensionBuildingUI();
     };
-    ui::Panel p = ui::MakePanel(canvas, "ExtensionBuildingUI", {560, 580}, "New floor", close);
-    SetTitle(p, "건물 증축", "New floor");
+    ui::Panel p = ui::MakePanel(canvas, "ExtensionBuildingUI", {560, 580}, "Add Floor", close);
     ui::Picture(p.card, "Icon", {0, 130}, {130, 130}, "assets/art/ui/btn_floors.svg");
-    Label* info = Txt(p.card, "Info", {0, 10}, "한 층을 더 올려 기계 칸 5개를 늘립니다.",
-                      "Add a floor with five more cells for machines.", 28);
+    Label* info = Txt(p.card, "Info", {0, 10}, "Add a floor with five more cells for machines.", 28);
     info->maxWidth = 480;
-    Button* buy = Btn(p.card, "CreateFloorBtn", {0, -150}, {300, 110}, "", "", [] {
+    Button* buy = Btn(p.card, "CreateFloorBtn", {0, -150}, {300, 110}, "", [] {
         if (auto* b = BuildingManager::instance) b->CreateFloor();
     });
     buy->operation = "BuildingManager.CreateFloor";
@@ -254,7 +242,7 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
     GameObject* m = mc->gameObject;
     f.slotItemMachineUI = m;
     ui::Card(m, "Header", {0, 228}, {656, 80}, palette::kGold, 24, Color::Clear(), 0);
-    Txt(m, "Title", {0, 228}, "기계", "Machine", 36, palette::kOutline, TextAlign::Center, FontFace::Title);
+    Txt(m, "Title", {0, 228}, "Machine Info", 36, palette::kOutline, TextAlign::Center, FontFace::Title);
     Button* mClose = ui::IconButton(m, "CloseBtn", {300, 240}, {88, 88}, "assets/art/ui/btn_close.svg",
                                     Call(&UIManager::CloseSlotItemInfoUI));
     (void)mClose;
@@ -266,22 +254,20 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
     f.slotItemMachineInfo =
         ui::Text(m, "SlotItemMachineInfo", {-90, 60}, "", 22, palette::kText, TextAlign::Left);
     f.slotItemMachineInfo->maxWidth = 400;
-    f.slotItemMachineSell =
-        Chip(m, "SellChip", {-240, -110}, {146, 80}, "판매가", "Sell", "assets/art/fx/dollar.svg");
-    f.slotItemMachineSpeed = Chip(m, "SpeedChip", {-82, -110}, {146, 80}, "속도", "Speed");
-    f.slotItemMachineDurabilityText =
-        Chip(m, "DurabilityChip", {76, -110}, {146, 80}, "내구도", "Durability");
+    f.slotItemMachineSell = Chip(m, "SellChip", {-240, -110}, {146, 80}, "Price", "assets/art/fx/dollar.svg");
+    f.slotItemMachineSpeed = Chip(m, "SpeedChip", {-82, -110}, {146, 80}, "Speed");
+    f.slotItemMachineDurabilityText = Chip(m, "DurabilityChip", {76, -110}, {146, 80}, "Durability");
     Image* product =
         ui::Card(m, "ProductChip", {234, -110}, {146, 80}, palette::kCream, 18, palette::kCardEdge, 2);
-    Txt(product->gameObject, "Caption", {0, 18}, "생산", "Makes", 21, palette::kMuted, TextAlign::Center,
+    Txt(product->gameObject, "Caption", {0, 18}, "Product", 21, palette::kMuted, TextAlign::Center,
         FontFace::Title);
     f.slotItemMachineProductImg = ui::Picture(product->gameObject, "ProductImg", {0, -14}, {44, 44}, "");
     x.productChip = product->gameObject;
-    Btn(m, "RepairBtn", {-215, -210}, {200, 88}, "수리", "Repair", Call(&UIManager::OpenRepairUI),
+    Btn(m, "RepairBtn", {-215, -210}, {200, 88}, "Repair", Call(&UIManager::OpenRepairUI),
         ButtonStyle::Secondary);
-    Btn(m, "RetrieveMachineBtn", {0, -210}, {200, 88}, "회수", "Retrieve", Call(&UIManager::RetrieveMachine),
+    Btn(m, "RetrieveMachineBtn", {0, -210}, {200, 88}, "Retrieve", Call(&UIManager::RetrieveMachine),
         ButtonStyle::Plain);
-    Btn(m, "SellMachineBtn", {215, -210}, {200, 88}, "판매", "Sell", Call(&UIManager::OpenYesOrNo_Machine),
+    Btn(m, "SellMachineBtn", {215, -210}, {200, 88}, "Sell", Call(&UIManager::OpenYesOrNo_Machine),
         ButtonStyle::Danger);
 
     // The rail card.
@@ -292,7 +278,7 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
     f.slotItemRailUI = r;
     x.railCard = r;
     ui::Card(r, "Header", {0, 148}, {656, 80}, palette::kCardEdge, 24, Color::Clear(), 0);
-    Txt(r, "Title", {0, 148}, "레일", "Rail", 36, palette::kOutline, TextAlign::Center, FontFace::Title);
+    Txt(r, "Title", {0, 148}, "Rail Info", 36, palette::kOutline, TextAlign::Center, FontFace::Title);
     x.railClose = ui::IconButton(r, "CloseBtn", {300, 160}, {88, 88}, "assets/art/ui/btn_close.svg",
                                  Call(&UIManager::CloseSlotItemInfoUI))
                       ->gameObject;
@@ -303,12 +289,11 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
         ui::Text(r, "SlotItemRailName", {-130, 70}, "", 32, palette::kText, TextAlign::Left, FontFace::Title);
     f.slotItemRailInfo = ui::Text(r, "SlotItemRailInfo", {-130, 0}, "", 22, palette::kText, TextAlign::Left);
     f.slotItemRailInfo->maxWidth = 440;
-    f.slotItemRailSell =
-        Chip(r, "SellChip", {-245, -140}, {130, 80}, "판매가", "Sell", "assets/art/fx/dollar.svg");
-    f.slotItemRailSpeed = Chip(r, "SpeedChip", {-105, -140}, {130, 80}, "속도", "Speed");
-    Btn(r, "RetrieveRailBtn", {67, -140}, {170, 88}, "회수", "Retrieve", Call(&UIManager::RetrieveRail),
+    f.slotItemRailSell = Chip(r, "SellChip", {-245, -140}, {130, 80}, "Price", "assets/art/fx/dollar.svg");
+    f.slotItemRailSpeed = Chip(r, "SpeedChip", {-105, -140}, {130, 80}, "Speed");
+    Btn(r, "RetrieveRailBtn", {67, -140}, {170, 88}, "Retrieve", Call(&UIManager::RetrieveRail),
         ButtonStyle::Plain);
-    Btn(r, "SellRailBtn", {245, -140}, {170, 88}, "판매", "Sell", Call(&UIManager::OpenYesOrNo_Rail),
+    Btn(r, "SellRailBtn", {245, -140}, {170, 88}, "Sell", Call(&UIManager::OpenYesOrNo_Rail),
         ButtonStyle::Danger);
 
     m->SetActive(false);
@@ -318,15 +303,14 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
 
 void BuildRepairPanel(GameObject* canvas, UIManager& f) {
     ui::Panel p = ui::MakePanel(canvas, "RepairUI", {560, 440}, "Repair", Call(&UIManager::CloseRepairUI));
-    SetTitle(p, "수리", "Repair");
     f.repairUI = p.root;
-    Txt(p.card, "Info", {0, 80}, "내구도를 가득 채웁니다.", "Restores full durability.", 28);
+    Txt(p.card, "Info", {0, 80}, "Restores full durability.", 28);
     Image* cost = ui::Card(p.card, "Cost", {0, -10}, {300, 76}, palette::kCream, 38, palette::kCardEdge, 2);
     ui::Picture(cost->gameObject, "Icon", {-100, 0}, {48, 48}, "assets/art/fx/dollar.svg");
     f.repairAmountText = ui::Text(cost->gameObject, "RepairAmountText", {20, 0}, "", 34, palette::kText,
                                   TextAlign::Center, FontFace::Title);
-    Btn(p.card, "RepairOkBtn", {-125, -130}, {220, 92}, "수리", "Repair", Call(&UIManager::RepairMachineBtn));
-    Btn(p.card, "RepairCancelBtn", {125, -130}, {220, 92}, "취소", "Cancel", Call(&UIManager::CloseRepairUI),
+    Btn(p.card, "RepairOkBtn", {-125, -130}, {220, 92}, "Repair", Call(&UIManager::RepairMachineBtn));
+    Btn(p.card, "RepairCancelBtn", {125, -130}, {220, 92}, "Cancel", Call(&UIManager::CloseRepairUI),
         ButtonStyle::Plain);
 }
 

@@ -19,6 +19,7 @@ class BoardPanels : public Component {
     Label* yesNoRailText = nullptr;
     Label* yesNoInvenText = nullptr;
     GameObject* selectRepairBtn = nullptr;
+    Label* selectItemVariant = nullptr;  // the detail panel's line under the name
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

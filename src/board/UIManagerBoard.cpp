@@ -108,8 +108,10 @@ void UIManager::OpenSelectItemUI() {
     Show(selectItemUI, true);
     if (!m) return;
     const bool kr = IsKorean();
-    FitPicture(selectItemImg, m->machineSprite, m->isRail, 200);
+    FitPicture(selectItemImg, m->machineSprite, m->isRail, 156);
     if (selectItemName) selectItemName->text = kr ? m->machineName : m->engName;
+    if (Parts() && Parts()->selectItemVariant)
+        Parts()->selectItemVariant->text = content::Kinds().VariantOf(m->objName, kr);
     if (selectItemInfo)
         selectItemInfo->text = kr ? Describe(m->info, m->abilInfo) : Describe(m->engInfo, m->engAbilInfo);
     SetGrade(m->grade, selectItemGrades);

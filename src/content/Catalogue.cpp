@@ -178,6 +178,8 @@ CatalogueEntry ReadKind(const ContentEntry& entry, const ItemCatalogue& items,
     out.isRail = entry.Bool("isRail");
     out.machineName = entry.NonEmptyText("machineName");
     out.engName = entry.NonEmptyText("engName");
+    if (entry.Has("variant")) out.variant = entry.NonEmptyText("variant");
+    if (entry.Has("engVariant")) out.engVariant = entry.NonEmptyText("engVariant");
     out.info = entry.NonEmptyText("info");
     out.engInfo = entry.NonEmptyText("engInfo");
     out.abilInfo = entry.NonEmptyText("abilInfo");

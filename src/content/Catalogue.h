@@ -64,6 +64,8 @@ struct CatalogueEntry {
     std::string name;  // catalogue name; also objName
     bool isRail = false;
     std::string machineName, engName;
+    // A line under the name for kinds that share one ("Blue" under "Oven"); empty when the name is enough.
+    std::string variant, engVariant;
     std::string info, engInfo;
     std::string abilInfo, engAbilInfo;
     int grade = 1;
@@ -99,6 +101,11 @@ struct Catalogue {
     bool IsMachine(std::string_view name) const {
         const CatalogueEntry* e = Find(name);
         return e && !e->isRail;
+    }
+    // The line shown under the kind's name in one language ("" for none or an unknown name).
+    std::string VariantOf(std::string_view name, bool korean) const {
+        const CatalogueEntry* e = Find(name);
+        return e ? (korean ? e->variant : e->engVariant) : std::string();
     }
 
     struct TextHash {

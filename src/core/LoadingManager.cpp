@@ -6,6 +6,7 @@
 #include "board/SlotManager.h"
 #include "core/PlayerManager.h"
 #include "platform/Reflect.h"
+#include "save/SaveRecovery.h"
 #include "shops/BuildingManager.h"
 #include "shops/InventoryManager.h"
 #include "ui/InfoMessageManager.h"
@@ -35,17 +36,17 @@ void LoadingManager::Step(int n, const char* korean, const char* english) {
 }
 
 namespace {
-// One step's work; a part that fails to load must not leave the overlay up for ever.
+// One step's work; a part that fails to load must not leave the overlay up for ever. The player
+// hears which part by the name its save file goes by ("플레이어 정보를 불러오지 못했습니다.").
 template <class F>
-void Guarded(const char* what, Notice rank, F work) {
+void Guarded(const char* file, Notice rank, F work) {
     try {
         work();
     } catch (const std::exception& e) {
-        std::cerr << "bakeworks: loading " << what << ": " << e.what() << "\n";
-        InfoMessageManager::Tell(
-            Tr("일부 정보를 불러오지 못했습니다.", "Some information could not be loaded.") + "\n(" + what +
-                ")",
-            rank);
+        std::cerr << "bakeworks: loading " << file << ": " << e.what() << "\n";
+        std::string kr;
+        const std::string en = ContentsOf(file, &kr);
+        InfoMessageManager::Tell(Tr(kr + " 불러오지 못했습니다.", en + " could not be loaded."), rank);
     }
 }
 }  // namespace
@@ -55,7 +56,7 @@ Routine LoadingManager::Load() {
     if (SoundManager::instance) SoundManager::instance->bgmSource = MainCameraMusic();
 
     Step(1, "플레이어 정보를 가져오고 있습니다.", "Getting Player information.");
-    Guarded("player", Notice::PlayerProgress, [] {
+    Guarded("Player.xml", Notice::PlayerProgress, [] {
         if (PlayerManager::instance) PlayerManager::instance->Load();
     });
     co_await WaitForSeconds(0.5);
@@ -63,19 +64,19 @@ Routine LoadingManager::Load() {
     // The building adds its floors' slots before the board refers to them by number, and the
     // inventory holds the items before the board looks them up.
     Step(2, "공장 정보를 가져오고 있습니다.", "Getting Factory information.");
-    Guarded("building", Notice::Building, [] {
+    Guarded("Building.xml", Notice::Building, [] {
         if (BuildingManager::instance) BuildingManager::instance->Load();
     });
     co_await WaitForSeconds(0.5);
 
     Step(3, "창고 정보를 가져오고 있습니다.", "Getting Inventory information.");
-    Guarded("inventory", Notice::Inventory, [] {
+    Guarded("Inventory.xml", Notice::Inventory, [] {
         if (InventoryManager::instance) InventoryManager::instance->Load();
     });
     co_await WaitForSeconds(0.5);
 
     Step(4, "아이템 정보를 가져오고 있습니다.", "Getting Item information.");
-    Guarded("board", Notice::Board, [] {
+    Guarded("Slot.xml", Notice::Board, [] {
         if (SlotManager::instance) SlotManager::instance->Load();
     });
     co_await WaitForSeconds(0.5);

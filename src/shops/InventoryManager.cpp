@@ -154,10 +154,10 @@ void InventoryManager::ListItems() {
         row->SetEquipImg();
         auto* m = item->GetComponent<MachineStatus>();
         if (m) {
-            if (row->itemName) row->itemName->text = kr ? m->machineName : m->engName;
+            row->SetName(kr ? m->machineName : m->engName, content::Kinds().VariantOf(m->objName, kr));
             if (row->itemImg) {
                 row->itemImg->sprite = m->machineSprite;
-                row->itemImg->size = m->isRail ? Vec2{112, 28} : Vec2{92, 92};
+                row->itemImg->size = m->isRail ? Vec2{112, 28} : Vec2{84, 84};
             }
             row->SetGrade(m->grade);
         }

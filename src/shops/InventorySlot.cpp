@@ -16,6 +16,17 @@ void InventorySlot::SetEquipImg() {
     if (equiImg) equiImg->SetActive(m && m->isEquip);
 }
 
+void InventorySlot::SetName(const std::string& name, const std::string& variant) {
+    if (itemName) {
+        itemName->text = name;
+        itemName->gameObject->transform.localPosition.y = variant.empty() ? -60.f : -51.f;
+    }
+    if (itemVariant) {
+        itemVariant->text = variant;
+        itemVariant->gameObject->SetActive(!variant.empty());
+    }
+}
+
 void InventorySlot::SetGrade(int grade) {
     ShowStarsCentred(grades, grade);
 }
@@ -87,26 +98,31 @@ GameObject* MakeInventorySlot(Engine& e) {
     root->screenSpace = true;
     auto* row = root->AddComponent<InventorySlot>();
     auto* card = root->AddComponent<Image>();
-    card->size = {140, 166};
+    card->size = {140, 176};
     card->color = palette::kCream;
     card->cornerRadius = 20;
     card->outlineColor = palette::kCardEdge;
     card->outlineWidth = 3;
     auto* button = root->AddComponent<Button>();
-    button->size = {140, 166};
+    button->size = {140, 176};
     button->operation = "InventorySlot.OpenSelectItemUI";
     button->onClick = [row] { row->OpenSelectItemUI(); };
 
-    row->grades = MakeStarRow(root, "Grade", {0, 62}, 26);
-    row->itemImg = ui::Picture(root, "ItemImg", {0, 10}, {92, 92}, "");
+    // Stars, the picture with the placed tab over its foot, then the name: one line and a variant
+    // line under it, or a name of up to two lines.
+    row->grades = MakeStarRow(root, "Grade", {0, 72}, 26);
+    row->itemImg = ui::Picture(root, "ItemImg", {0, 22}, {84, 84}, "");
     row->itemName =
-        ui::Text(root, "ItemName", {0, -58}, "", 21, palette::kText, TextAlign::Center, FontFace::Title);
+        ui::Text(root, "ItemName", {0, -60}, "", 20, palette::kText, TextAlign::Center, FontFace::Title);
     row->itemName->maxWidth = 132;
+    row->itemVariant = ui::Text(root, "ItemVariant", {0, -73}, "", 20, palette::kMuted);
+    row->itemVariant->maxWidth = 132;
+    row->itemVariant->gameObject->SetActive(false);
 
     // The placed marker: a green tab across the foot of the picture.
-    Image* tab = ui::Card(root, "EquipImg", {0, -30}, {100, 28}, palette::kGreen, 14, palette::kOutline, 2);
-    ui::Text(tab->gameObject, "Caption", {0, 0}, Tr("배치됨", "Placed"), 19, palette::kTextLight,
-             TextAlign::Center, FontFace::Title);
+    Image* tab = ui::Card(root, "EquipImg", {0, -22}, {104, 30}, palette::kGreen, 15, palette::kOutline, 2);
+    ui::KeyedText(tab->gameObject, "Caption", {0, 0}, "Placed", 20, palette::kTextLight, TextAlign::Center,
+                  FontFace::Title);
     row->equiImg = tab->gameObject;
     row->equiImg->SetActive(false);
 

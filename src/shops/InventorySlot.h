@@ -12,6 +12,10 @@ class InventorySlot : public Component {
     GameObject* itemObj = nullptr;  // the inventory item this row shows
     std::vector<GameObject*> grades;
     Label* itemName = nullptr;
+    Label* itemVariant = nullptr;  // colour, cream or side under the name, when the kind has one
+
+    // Name and variant line; a name without a variant may take two lines.
+    void SetName(const std::string& name, const std::string& variant);
 
     void SetEquipImg();
     void SetGrade(int grade);
@@ -23,7 +27,7 @@ class InventoryGrid : public Component {
   public:
     int columns = 4;
     int rowsPerPage = 4;
-    Vec2 cell{150, 176};
+    Vec2 cell{150, 186};
     int page = 0;
     Label* pageText = nullptr;
     GameObject* prevBtn = nullptr;

@@ -38,8 +38,9 @@ void BuildTutorialScene(Engine& e) {
     GameObject* card = BuildLoadingBackdrop(root, true);
     card->transform.localPosition = {0, -120};
     card->GetComponent<Image>()->size = {640, 720};
-    ui::KeyedText(card, "WelcomeTitle", {0, 300}, "Welcome to your bakery!", 40, palette::kAccent,
-                  TextAlign::Center, FontFace::Title);
+    Label* title = ui::KeyedText(card, "WelcomeTitle", {0, 300}, "Welcome to your bakery!", 40,
+                                 palette::kAccent, TextAlign::Center, FontFace::Title);
+    title->maxWidth = 590;
     struct Line {
         const char* icon;
         const char* key;
@@ -47,7 +48,7 @@ void BuildTutorialScene(Engine& e) {
     const Line lines[] = {
         {"assets/art/items/Egg1.svg", "Machines make eggs, milk and flour."},
         {"assets/art/items/Dough1.svg", "Rails carry them to kneaders and ovens."},
-        {"assets/art/items/Baguette.svg", "Fresh bread is sold for dollars and experience."},
+        {"assets/art/items/Baguette.svg", "Sell fresh bread to earn dollars and EXP."},
         {"assets/art/fx/star.svg", "Level up to unlock new recipes and floors."},
     };
     float y = 190;

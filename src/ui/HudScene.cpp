@@ -98,12 +98,15 @@ void BuildTopBar(GameObject* hud, UIManager* m) {
         const char* key;
         GameObject** field;
     };
-    const Marker markers[] = {{"View: Off", &m->off},
-                              {"View: Ingredients", &m->cookingIngredients},
-                              {"View: Durability", &m->durability},
-                              {"View: Recipe", &m->production}};
+    // "View" above, the view shown below, as on the panels' chips.
+    ui::KeyedText(view->gameObject, "Caption", {0, 15}, "View", 20, palette::kMuted, TextAlign::Center,
+                  FontFace::Title);
+    const Marker markers[] = {{"Off", &m->off},
+                              {"Ingredients", &m->cookingIngredients},
+                              {"Durability", &m->durability},
+                              {"Products", &m->production}};
     for (const Marker& mk : markers) {
-        Label* l = ui::KeyedText(view->gameObject, "Marker", {0, 0}, mk.key, 24, palette::kText,
+        Label* l = ui::KeyedText(view->gameObject, "Marker", {0, -11}, mk.key, 24, palette::kText,
                                  TextAlign::Center, FontFace::Title);
         l->maxWidth = 176;
         *mk.field = l->gameObject;
@@ -125,7 +128,7 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
          [m] { m->OpenInventoryUI(); }},
         {"GachaBtn", "btn_gacha", "Gacha", "UIManager.OpenGachaUI", [m] { m->ShowComingSoon(); }},
         {"ShopBtn", "btn_shop", "Shop", "UIManager.OpenShopUI", [m] { m->ShowComingSoon(); }},
-        {"FloorsBtn", "btn_floors", "Floors", "BuildingManager.OpenExtensionBuildingUI",
+        {"FloorsBtn", "btn_floors", "Add Floor", "BuildingManager.OpenExtensionBuildingUI",
          [] {
              if (BuildingManager::instance) BuildingManager::instance->OpenExtensionBuildingUI();
          }},
@@ -173,7 +176,7 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
     }
     ui::KeyedText(card, "LanguageLabel", {-245, -110}, "Language", 32, palette::kText, TextAlign::Left,
                   FontFace::Title);
-    ui::KeyedText(card, "LanguageInfo", {-245, -155}, "Follows your device language", 26, palette::kMuted,
+    ui::KeyedText(card, "LanguageInfo", {-245, -155}, "Follows your system language", 26, palette::kMuted,
                   TextAlign::Left);
     ui::TextButton(
         card, "TutorialBtn", {0, -255}, {380, 96}, "Play the tutorial again", [m] { m->TutorialStart(); },

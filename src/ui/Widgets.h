@@ -20,7 +20,7 @@ inline const Color kGreen = Color::Hex(0x5dbb63);
 inline const Color kBlue = Color::Hex(0x4a90d9);
 inline const Color kRed = Color::Hex(0xd9534f);
 inline const Color kGold = Color::Hex(0xf5c84c);
-inline const Color kMuted = Color::Hex(0xb9a58c);
+inline const Color kMuted = Color::Hex(0x85684b);  // secondary text: 4.7:1 on cream
 inline const Color kDim = Color{0.12f, 0.07f, 0.03f, 0.55f};
 inline const Color kExp = Color::Hex(0x7cc6f2);
 }  // namespace palette

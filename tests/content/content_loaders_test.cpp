@@ -538,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "korItems entry \"Close\": key \"Close\" is listed twice"},
         BrokenCase{"value not text", "localizedText.json", [](json& d) { d["korItems"][0]["value"] = 7; },
-                   "korItems entry \"Level\": field \"value\": expected text, got 7"},
+                   "korItems entry \"Earnings\": field \"value\": expected text, got 7"},
         BrokenCase{"list missing", "localizedText.json", [](json& d) { d.erase("korItems"); },
                    "missing field \"korItems\""}));
 

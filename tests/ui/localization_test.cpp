@@ -8,6 +8,7 @@
 #include "nlohmann/json.hpp"
 #include "platform/Paths.h"
 #include "save/SaveFiles.h"
+#include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -40,16 +41,15 @@ TEST_F(Localization, KeyedLabelsShowKoreanOnlyForKnownKeysInKorean) {
     }
 }
 
-// Every label of the shell's screens that carries a key finds it in the table.
-TEST_F(Localization, EveryKeyOfTheShellsScreensIsInTheTable) {
+// The file is exactly the texts the player sees: every key a screen asks for (each keyed label of
+// the start, loading, tutorial and play scenes, the hidden panels and the inventory's rows
+// included) is in both lists, and every key the file holds is asked for by some screen.
+TEST_F(Localization, TheTableHoldsExactlyTheKeysTheScreensAskFor) {
     TestGame game(dir.path(), {.lang = "kr", .tutorialSeen = false});
-    std::set<std::string> missing, seen;
+    std::set<std::string> asked;
     auto collect = [&] {
         for (auto& o : game.engine.Objects())
-            if (auto* k = o->GetComponent<LocallzedText>()) {
-                seen.insert(k->key);
-                if (!LocalizationManager::instance->localizedText.count(k->key)) missing.insert(k->key);
-            }
+            if (auto* k = o->GetComponent<LocallzedText>()) asked.insert(k->key);
     };
     for (const char* scene : {"Start", "Loading", "Tutorial"}) {
         ASSERT_TRUE(game.RunUntilScene(scene));
@@ -57,9 +57,39 @@ TEST_F(Localization, EveryKeyOfTheShellsScreensIsInTheTable) {
     }
     game.engine.LoadScene("InGame");
     ASSERT_TRUE(game.RunUntilScene("InGame"));
+    game.Run(3);  // past the loading overlay
     collect();
-    EXPECT_GT(seen.size(), 20u);
-    EXPECT_TRUE(missing.empty()) << *missing.begin();
+    ASSERT_TRUE(UIManager::instance);
+    UIManager::instance->OpenInventoryUI();  // its rows come from the pool when it opens
+    game.Run(0.5);
+    collect();
+    EXPECT_GT(asked.size(), 40u);
+
+    auto text = Paths::ReadDataFile("content/localizedText.json");
+    ASSERT_TRUE(text);
+    const LocalizationData d = LocalizationManager::Parse(*text);
+    std::set<std::string> eng, kor;
+    for (auto& i : d.engItems) eng.insert(i.key);
+    for (auto& i : d.korItems) kor.insert(i.key);
+    for (const std::string& key : asked) {
+        EXPECT_TRUE(kor.count(key)) << "A screen asks for the key \"" << key
+                                    << "\" but content/localizedText.json has no Korean text for it: add "
+                                       "{\"key\": \""
+                                    << key
+                                    << "\", \"value\": \"<Korean>\"} to \"korItems\" (words from "
+                                       "docs/glossary.md).";
+        EXPECT_TRUE(eng.count(key)) << "A screen asks for the key \"" << key
+                                    << "\" but content/localizedText.json has no English item for it: add "
+                                       "{\"key\": \""
+                                    << key << "\", \"value\": \"" << key << "\"} to \"engItems\".";
+    }
+    for (const std::set<std::string>* held : {&eng, &kor})
+        for (const std::string& key : *held)
+            EXPECT_TRUE(asked.count(key))
+                << "content/localizedText.json holds the key \"" << key
+                << "\" but no screen asks for it: remove it from both \"engItems\" and \"korItems\", or give "
+                   "it to the label that should show it (ui::KeyedText, ui::TextButton, ui::MakePanel). A "
+                   "panel that is built only on demand must be opened in this test.";
 }
 
 TEST(LocalizedTextFile, KeysAreTheEnglishTextsInBothLists) {
