@@ -204,7 +204,7 @@ void BuildFloorPanel(GameObject* canvas) {
     };
     ui::Panel p = ui::MakePanel(canvas, "ExtensionBuildingUI", {560, 580}, "Add Floor", close);
     ui::Picture(p.card, "Icon", {0, 130}, {130, 130}, "assets/art/ui/btn_floors.svg");
-    Label* info = Txt(p.card, "Info", {0, 10}, "Add a floor with five more cells for machines.", 28);
+    Label* info = Txt(p.card, "Info", {0, 10}, "Add a floor with 5 more cells.", 28);
     info->maxWidth = 480;
     Button* buy = Btn(p.card, "CreateFloorBtn", {0, -150}, {300, 110}, "", [] {
         if (auto* b = BuildingManager::instance) b->CreateFloor();

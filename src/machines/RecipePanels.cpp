@@ -286,8 +286,8 @@ ChoiceButton MakeChoice(GameObject* parent, const std::string& name, Vec2 pos, f
         c->raycastTarget = true;  // a locked button cannot be pressed
         ui::Picture(c->gameObject, "LockIcon", {0, 12}, {side * 0.42f, side * 0.42f},
                     "assets/art/fx/lock.svg");
-        // One line: "100레벨부터" just fits the smallest cell at 15.
-        float size = side >= 100 ? 19.f : IsKorean() ? 15.f : 17.f;
+        // One line in both languages: "Lv. 100" fits the smallest cell.
+        float size = side >= 100 ? 22.f : 20.f;
         Label* l =
             ui::KeyedText(c->gameObject, "Level", {0, -side * 0.3f}, "Lv. " + std::to_string(lockLevel), size,
                           palette::kTextLight, TextAlign::Center, FontFace::Title);

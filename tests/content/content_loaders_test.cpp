@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -187,6 +188,26 @@ TEST(ShippedContent, NamesAreTheGameVocabulary) {
     EXPECT_EQ(Content().items.Find("ChocoCupCake")->flavour, Flavour::Plain);
 }
 
+// In the inventory a player tells kinds apart by name, variant line and grade stars: in each
+// language no two kinds show the same three (three ovens are all "Oven" in English, each with
+// its colour under it).
+TEST(ShippedContent, EveryKindLooksDifferentInTheInventory) {
+    for (const bool korean : {true, false}) {
+        std::map<std::string, std::string> seen;
+        for (const CatalogueEntry& kind : Content().catalogue.kinds) {
+            const std::string shown = (korean ? kind.machineName : kind.engName) + " / " +
+                                      Content().catalogue.VariantOf(kind.name, korean) + " / " +
+                                      std::to_string(kind.grade);
+            auto [it, fresh] = seen.emplace(shown, kind.name);
+            EXPECT_TRUE(fresh) << kind.name << " and " << it->second << " both show \"" << shown << "\" in "
+                               << (korean ? "Korean" : "English");
+        }
+    }
+    EXPECT_EQ(Content().catalogue.VariantOf("2_Oven_Blue", false), "Blue");
+    EXPECT_EQ(Content().catalogue.VariantOf("2_Oven_Blue", true), "");  // "블루 오븐" says it
+    EXPECT_EQ(Content().catalogue.VariantOf("Not a kind", false), "");
+}
+
 TEST(ShippedContent, StockWindows) {
     const ItemCatalogue& items = Content().items;
     struct Case {
@@ -354,6 +375,8 @@ TEST(ShippedContent, EveryLabelInBothLanguages) {
         // English labels show their key, so the English text must be the key itself.
         EXPECT_EQ(pair.en, key);
         EXPECT_FALSE(pair.kr.empty()) << key;
+        // The lock covers say "Lv. 10" in Korean too: the short form fits the smallest cell.
+        if (key.rfind("Lv. ", 0) == 0) continue;
         EXPECT_NE(pair.kr, key) << key << " is not translated";
     }
 }
@@ -425,6 +448,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"machine marked as a rail", "catalogue.json",
                    [](json& d) { EntryNamed(d, "gachaObjs", "name", "3_Aircon(R)")["isRail"] = true; },
                    "entry \"3_Aircon(R)\": field \"isRail\": must be false for behaviour \"wind\""},
+        BrokenCase{"empty variant line", "catalogue.json",
+                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Oven_Blue")["engVariant"] = " "; },
+                   "entry \"2_Oven_Blue\": field \"engVariant\": must not be empty"},
         BrokenCase{"grade out of range", "catalogue.json",
                    [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Oven_Blue")["grade"] = 4; },
                    "entry \"2_Oven_Blue\": field \"grade\": 4 is out of range (1 to 3)"},
