@@ -1,0 +1,299 @@
+// Text: finding the font files, the <color> markup, and text drawn through cached textures.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "platform/Render.h"
+#include "platform/RenderCache.h"
+
+// ---- fonts -----------------------------------------------------------------------------------
+
+namespace {
+std::string gFontLanguage = "en";
+
+std::string FindWithFontconfig(const char* pattern) {
+    static bool inited = FcInit();
+    if (!inited) return {};
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (!pat) return {};
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    std::string path;
+    FcChar8* file = nullptr;
+    FcChar8* family = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
+        // Only accept the family we asked for, not fontconfig's nearest substitute.
+        std::string want(pattern);
+        want = want.substr(0, want.find(':'));
+        std::string got(reinterpret_cast<char*>(family));
+        if (got.find(want) != std::string::npos || want.find(got) != std::string::npos)
+            path = reinterpret_cast<char*>(file);
+    }
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pat);
+    return path;
+}
+}  // namespace
+
+void SetFontLanguage(const std::string& language) {
+    gFontLanguage = language;
+}
+
+// Titles and numbers use a rounded face, body text a plain gothic; Korean and English each have
+// their own body face. BAKEWORKS_FONT_TITLE / BAKEWORKS_FONT_BODY override the files.
+std::string FontPath(FontFace face, bool bold) {
+    const char* env = std::getenv(face == FontFace::Title ? "BAKEWORKS_FONT_TITLE" : "BAKEWORKS_FONT_BODY");
+    if (env && *env) return env;
+    static std::map<std::string, std::string> found;
+    std::string key;
+    if (face == FontFace::Title)
+        key = bold ? "NanumSquareRound:style=Bold" : "NanumSquareRound:style=Regular";
+    else if (gFontLanguage == "kr")
+        key = bold ? "NanumGothic:style=Bold" : "NanumGothic:style=Regular";
+    else
+        key = bold ? "NanumBarunGothic:style=Bold" : "NanumBarunGothic:style=Regular";
+    auto it = found.find(key);
+    if (it != found.end()) return it->second;
+    std::string path = FindWithFontconfig(key.c_str());
+    if (path.empty()) {
+        const char* base = "/usr/share/fonts/truetype/nanum/";
+        if (face == FontFace::Title)
+            path = std::string(base) + (bold ? "NanumSquareRoundB.ttf" : "NanumSquareRoundR.ttf");
+        else
+            path = std::string(base) + (bold ? "NanumGothicBold.ttf" : "NanumGothic.ttf");
+    }
+    found[key] = path;
+    return path;
+}
+
+namespace {
+struct Run {
+    std::string text;
+    SDL_Color color;
+    bool colored;
+};
+
+bool ParseHexColor(const std::string& s, SDL_Color& out) {
+    if (s.size() != 7 || s[0] != '#') return false;
+    char* end = nullptr;
+    unsigned long v = std::strtoul(s.c_str() + 1, &end, 16);
+    if (*end) return false;
+    out = {Uint8(v >> 16), Uint8(v >> 8), Uint8(v), 255};
+    return true;
+}
+
+// Splits one line into runs of <color=#rrggbb>...</color> markup; unknown tags stay as text.
+std::vector<Run> ParseMarkup(const std::string& line, SDL_Color base) {
+    std::vector<Run> runs;
+    std::vector<SDL_Color> stack{base};
+    std::string cur;
+    auto flush = [&] {
+        if (!cur.empty()) runs.push_back({cur, stack.back(), stack.size() > 1});
+        cur.clear();
+    };
+    for (size_t i = 0; i < line.size();) {
+        if (line.compare(i, 7, "<color=") == 0) {
+            size_t close = line.find('>', i);
+            SDL_Color c;
+            if (close != std::string::npos && ParseHexColor(line.substr(i + 7, close - i - 7), c)) {
+                flush();
+                c.a = base.a;
+                stack.push_back(c);
+                i = close + 1;
+                continue;
+            }
+        }
+        if (line.compare(i, 8, "</color>") == 0 && stack.size() > 1) {
+            flush();
+            stack.pop_back();
+            i += 8;
+            continue;
+        }
+        cur += line[i++];
+    }
+    flush();
+    return runs;
+}
+
+std::vector<std::string> SplitLines(const std::string& s) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = s.find('\n', start);
+        lines.push_back(s.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+}  // namespace
+
+static TTF_Font* GetFont(Renderer::Cache& cache, FontFace face, int px, int outline) {
+    std::string path = FontPath(face, true);
+    auto key = std::make_pair(path + "#" + std::to_string(outline), px);
+    auto it = cache.fonts.find(key);
+    if (it != cache.fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    cache.fonts[key] = f;
+    return f;
+}
+
+// Renders a (possibly multi-line, multi-colour) text into one surface.
+static SDL_Surface* RenderTextSurface(Renderer::Cache& cache, const std::string& text, int px, SDL_Color base,
+                                      FontFace face, int outline, TextAlign align, int maxWidth) {
+    TTF_Font* font = GetFont(cache, face, px, outline);
+    if (!font) return nullptr;
+    std::vector<SDL_Surface*> lineSurfs;
+    for (const std::string& line : SplitLines(text)) {
+        std::vector<Run> runs = ParseMarkup(line, base);
+        if (runs.size() == 1 && maxWidth > 0) {
+#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
+            // Wrapped lines follow the label's alignment like unwrapped ones.
+            TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                          : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                      : TTF_WRAPPED_ALIGN_CENTER);
+#endif
+            lineSurfs.push_back(
+                TTF_RenderUTF8_Blended_Wrapped(font, runs[0].text.c_str(), runs[0].color, maxWidth));
+            continue;
+        }
+        int w = 0, h = TTF_FontHeight(font);
+        std::vector<SDL_Surface*> parts;
+        for (auto& r : runs) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, r.text.c_str(), r.color);
+            if (s) {
+                w += s->w;
+                h = std::max(h, s->h);
+            }
+            parts.push_back(s);
+        }
+        SDL_Surface* ls = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetSurfaceBlendMode(ls, SDL_BLENDMODE_NONE);
+        SDL_FillRect(ls, nullptr, 0);
+        int x = 0;
+        for (SDL_Surface* s : parts) {
+            if (!s) continue;
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x, 0, s->w, s->h};
+            SDL_BlitSurface(s, nullptr, ls, &dst);
+            x += s->w;
+            SDL_FreeSurface(s);
+        }
+        lineSurfs.push_back(ls);
+    }
+    int w = 1, h = 0, lineH = TTF_FontLineSkip(font);
+    for (SDL_Surface* s : lineSurfs) {
+        if (!s) {
+            h += lineH;
+            continue;
+        }
+        w = std::max(w, s->w);
+        h += std::max(s->h, lineH);
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(out, nullptr, 0);
+    int y = 0;
+    for (SDL_Surface* s : lineSurfs) {
+        if (!s) {
+            y += lineH;
+            continue;
+        }
+        int x = align == TextAlign::Left ? 0 : align == TextAlign::Right ? w - s->w : (w - s->w) / 2;
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, y, s->w, s->h};
+        SDL_BlitSurface(s, nullptr, out, &dst);
+        y += std::max(s->h, lineH);
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
+float Renderer::TextWidth(const std::string& text, float size, FontFace face) {
+    TTF_Font* font = GetFont(*cache_, face, int(size), 0);
+    if (!font) return 0;
+    int best = 0;
+    for (auto& line : SplitLines(text)) {
+        std::string plain;
+        for (auto& r : ParseMarkup(line, {0, 0, 0, 255})) plain += r.text;
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, plain.c_str(), &w, &h);
+        best = std::max(best, w);
+    }
+    return float(best);
+}
+
+void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align,
+                        FontFace face, float outline, Color outlineColor, float maxWidth, float alpha) {
+    if (text.empty() || size < 1) return;
+    int px = std::max(4, int(std::lround(size)));
+    int ol = int(std::lround(outline));
+    auto make = [&](int outlinePx, Color col) -> Cache::Tex* {
+        char key[96];
+        std::snprintf(key, sizeof key, "|%d|%d|%d|%.3f,%.3f,%.3f|%d|%d|", px, int(face), outlinePx, col.r,
+                      col.g, col.b, int(align), int(maxWidth));
+        std::string k = text + key;
+        auto it = cache_->texts.find(k);
+        if (it == cache_->texts.end()) {
+            SDL_Color base{Uint8(col.r * 255), Uint8(col.g * 255), Uint8(col.b * 255), 255};
+            // The outline pass paints every run in the outline colour.
+            std::string t = text;
+            if (outlinePx > 0) {
+                t.clear();
+                auto lines = SplitLines(text);
+                for (size_t i = 0; i < lines.size(); ++i) {
+                    for (auto& r : ParseMarkup(lines[i], base)) t += r.text;
+                    if (i + 1 < lines.size()) t += '\n';
+                }
+            }
+            SDL_Surface* s = RenderTextSurface(*cache_, t, px, base, face, outlinePx, align, int(maxWidth));
+            Cache::Tex tex;
+            if (s) {
+                tex.tex = SDL_CreateTextureFromSurface(r_, s);
+                tex.w = s->w;
+                tex.h = s->h;
+                SDL_FreeSurface(s);
+                if (tex.tex) SDL_SetTextureBlendMode(tex.tex, SDL_BLENDMODE_BLEND);
+            }
+            it = cache_->texts.emplace(k, tex).first;
+        }
+        it->second.lastUsed = cache_->frame;
+        return &it->second;
+    };
+    auto blit = [&](Cache::Tex* t) {
+        if (!t || !t->tex) return;
+        float x = align == TextAlign::Left    ? pos.x
+                  : align == TextAlign::Right ? pos.x - t->w
+                                              : pos.x - t->w / 2.f;
+        SDL_FRect dst{x, pos.y - t->h / 2.f, float(t->w), float(t->h)};
+        SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.f, 1.f) * 255));
+        SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
+    };
+    if (ol > 0) {
+        Cache::Tex* o = make(ol, outlineColor);
+        Cache::Tex* f = make(0, c);
+        if (o && f && o->tex && f->tex) {
+            float x = align == TextAlign::Left    ? pos.x
+                      : align == TextAlign::Right ? pos.x - o->w
+                                                  : pos.x - o->w / 2.f;
+            SDL_FRect od{x, pos.y - o->h / 2.f, float(o->w), float(o->h)};
+            SDL_FRect fd{x + ol, pos.y - o->h / 2.f + ol, float(f->w), float(f->h)};
+            Uint8 a = Uint8(std::clamp(alpha, 0.f, 1.f) * 255);
+            SDL_SetTextureAlphaMod(o->tex, a);
+            SDL_SetTextureAlphaMod(f->tex, a);
+            SDL_RenderCopyF(r_, o->tex, nullptr, &od);
+            SDL_RenderCopyF(r_, f->tex, nullptr, &fd);
+        }
+        return;
+    }
+    blit(make(0, c));
+}
