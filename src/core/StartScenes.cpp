@@ -1,5 +1,6 @@
 // The start scene with its loading tip, the "Loading" chooser, and the objects that live across
 // scenes.
+#include "core/GameSettings.h"
 #include "core/Loading.h"
 #include "core/LoadingManager.h"
 #include "core/SceneParts.h"
@@ -14,6 +15,7 @@ void CreateShellPersistents(Engine& e) {
     e.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
     e.CreateObject("Tutorial")->AddComponent<Tutorial>();
     e.CreateObject("SoundManager")->AddComponent<SoundManager>();
+    e.CreateObject("GameSettings")->AddComponent<GameSettings>();
     e.FlushCreation();
 }
 

@@ -33,6 +33,8 @@ class Input {
     Vec2 cameraPosition;
     float cameraZoom = 1.f;
     bool keepScreenAwake = false;
+    // The player's battery saver: the window draws at most 30 frames a second (the runner reads it).
+    bool batterySaver = false;
     // True while the current press started on an interface button or panel (camera drag ignores it).
     bool pointerOverUi = false;
 

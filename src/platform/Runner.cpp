@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -16,6 +18,7 @@
 #include "platform/Console.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/FramePacer.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
 #include "platform/Render.h"
@@ -211,6 +214,23 @@ struct WindowConsole {
         r.DrawText("> " + line + "_", {24, 1240}, 24, Color::Hex(0xf5c84c), TextAlign::Left, FontFace::Body);
     }
 };
+
+// The window's clock: waits end early when an event arrives (which stays in the queue).
+class SdlPacingClock : public PacingClock {
+  public:
+    double Now() override { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+    void WaitFor(double seconds) override {
+        SDL_WaitEventTimeout(nullptr, std::max(1, int(std::ceil(seconds * 1000))));
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start_ = Clock::now();
+};
+
+bool OnBattery() {
+    return SDL_GetPowerInfo(nullptr, nullptr) == SDL_POWERSTATE_ON_BATTERY;
+}
 }  // namespace
 
 int RunWindowed(const RunOptions& options, const GameSetup& setup) {
@@ -255,18 +275,29 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
         renderer->overlay = [&](Renderer& r) { wc.Draw(r); };
         setup(engine, console, options);
 
-        auto last = std::chrono::steady_clock::now();
+        // Benchmarks pin the pacing mode: BAKEWORKS_PACING=focused|battery|unfocused.
+        const char* pinEnv = std::getenv("BAKEWORKS_PACING");
+        const std::string pinned = pinEnv ? pinEnv : "";
+        SdlPacingClock pacingClock;
+        FramePacer pacer(
+            pacingClock,
+            pinned.empty() ? std::function<bool()>(OnBattery) : [pinned] { return pinned == "battery"; });
+        if (pinned == "unfocused") pacer.SetFocused(false);
         SyncPump sync;
         // Start-up benchmark: BAKEWORKS_EXIT_AFTER_FIRST_FRAME=1 leaves at once after the first presented
         // frame, skipping the teardown, so the process's lifetime is its time to the first frame.
         const char* exitEnv = std::getenv("BAKEWORKS_EXIT_AFTER_FIRST_FRAME");
         const bool exitAfterFirstFrame = exitEnv && std::strcmp(exitEnv, "1") == 0;
-        bool minimised = false, running = true, scriptDone = !script.active();
+        bool running = true, scriptDone = !script.active();
         Input& in = engine.input();
+        auto setShown = [&](bool shown) {
+            if (shown == pacer.shown()) return;
+            engine.Pause(!shown);
+            pacer.SetShown(shown);
+            if (shown) pacer.Restart();
+        };
         while (running) {
             SDL_Event ev;
-            // While minimised or hidden, sleep in the event queue instead of spinning.
-            if (minimised && SDL_WaitEventTimeout(&ev, 500)) SDL_PushEvent(&ev);
             while (SDL_PollEvent(&ev)) {
                 switch (ev.type) {
                     case SDL_QUIT:
@@ -274,18 +305,24 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
                         running = false;
                         break;
                     case SDL_WINDOWEVENT:
-                        if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                            ev.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                            if (!minimised) engine.Pause(true);
-                            minimised = true;
-                        } else if (ev.window.event == SDL_WINDOWEVENT_RESTORED ||
-                                   ev.window.event == SDL_WINDOWEVENT_SHOWN ||
-                                   ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                            if (minimised) {
-                                engine.Pause(false);
-                                last = std::chrono::steady_clock::now();
-                            }
-                            minimised = false;
+                        switch (ev.window.event) {
+                            case SDL_WINDOWEVENT_MINIMIZED:
+                            case SDL_WINDOWEVENT_HIDDEN:
+                                setShown(false);
+                                break;
+                            case SDL_WINDOWEVENT_RESTORED:
+                            case SDL_WINDOWEVENT_SHOWN:
+                            case SDL_WINDOWEVENT_EXPOSED:
+                                setShown(true);
+                                break;
+                            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                                if (pinned.empty()) pacer.SetFocused(true);
+                                break;
+                            case SDL_WINDOWEVENT_FOCUS_LOST:
+                                if (pinned.empty()) pacer.SetFocused(false);
+                                break;
+                            default:
+                                break;
                         }
                         break;
                     case SDL_MOUSEBUTTONDOWN:
@@ -331,11 +368,13 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
                 }
             }
             if (!running || engine.quitRequested()) break;
-            if (minimised) continue;
-            auto now = std::chrono::steady_clock::now();
-            float dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            if (dt > 0.1f) dt = 0.1f;  // a long stall (debugger, drag of the window) is not game time
+            pacer.SetBatterySaver(in.batterySaver);
+            // Minimised, hidden, or early: sleep until the next frame or a window event.
+            if (!pacer.Due()) {
+                pacer.WaitUntilDue();
+                continue;
+            }
+            const float dt = float(pacer.BeginFrame());
             if (!scriptDone && console.idle()) {
                 std::string line;
                 if (script.Next(line))

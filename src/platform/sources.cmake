@@ -5,6 +5,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/platform/Console.cpp
   src/platform/Engine.cpp
   src/platform/Files.cpp
+  src/platform/FramePacer.cpp
   src/platform/GameObject.cpp
   src/platform/Input.cpp
   src/platform/KeyValueStore.cpp

@@ -1,7 +1,9 @@
 // The play scene's camera and canvases, and its heads-up display with the shell's panels.
 #include <functional>
+#include <iterator>
 
 #include "core/GameManager.h"
+#include "core/GameSettings.h"
 #include "core/LevelUpUI.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -148,39 +150,105 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
     }
 }
 
+// An on/off switch that shows a setting's current value: the knob right and green when on.
+class ToggleSwitch : public Component {
+  public:
+    std::function<bool()> value;
+    Image* track = nullptr;
+    GameObject* knob = nullptr;
+    float travel = 0;
+    void Update(float) override {
+        const bool on = value && value();
+        track->color = on ? palette::kGreen : palette::kCardEdge;
+        knob->transform.localPosition.x = on ? travel : -travel;
+    }
+};
+
+// The settings panel is a stack of rows from the top down; its card grows with the rows, so a new
+// setting is one more entry (the screen has room for two more switch rows).
 UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
-    ui::Panel p = ui::MakePanel(canvas, "SettingUI", {600, 700}, "Settings", [m] { m->CloseSettingUI(); });
-    GameObject* card = p.card;
-    struct Row {
+    constexpr float kWidth = 600, kRowWidth = 540, kHeader = 110, kGap = 14, kBottom = 36;
+    constexpr float kLevelRow = 116, kSwitchRow = 112, kLanguageRow = 92, kTutorialRow = 96;
+    struct LevelRow {
         const char* key;
         const char* name;
         const char* tag;
-        float y;
         std::function<void()> onClick;
         std::function<int()> level;
     };
-    const Row rows[] = {
-        {"Sound Effects", "EnvSoundBtn", "EnvSoundImg", 160, [m] { m->SoundSetEnv(); },
+    const LevelRow levels[] = {
+        {"Sound Effects", "EnvSoundBtn", "EnvSoundImg", [m] { m->SoundSetEnv(); },
          [] { return SoundManager::instance ? SoundManager::instance->envSound : 0; }},
-        {"Music", "BgmSoundBtn", "BgmImg", 10, [m] { m->SoundSetBgm(); },
+        {"Music", "BgmSoundBtn", "BgmImg", [m] { m->SoundSetBgm(); },
          [] { return SoundManager::instance ? SoundManager::instance->bgmSound : 0; }},
     };
-    for (const Row& r : rows) {
-        ui::Card(card, "RowBg", {0, r.y}, {540, 130}, palette::kCream, 24, palette::kCardEdge, 2);
-        ui::KeyedText(card, "RowLabel", {-245, r.y + 22}, r.key, 32, palette::kText, TextAlign::Left,
+    struct SwitchRow {
+        const char* key;
+        const char* captionKey;
+        const char* name;
+        std::function<void()> onClick;
+        std::function<bool()> value;
+    };
+    const SwitchRow switches[] = {
+        {"Battery saver", "30 frames a second, less power", "BatterySaverBtn",
+         [] {
+             if (GameSettings::instance) GameSettings::instance->ToggleBatterySaver();
+         },
+         [] { return GameSettings::instance && GameSettings::instance->batterySaver; }},
+    };
+    const int nLevels = int(std::size(levels)), nSwitches = int(std::size(switches));
+    const float height = kHeader + nLevels * (kLevelRow + kGap) + nSwitches * (kSwitchRow + kGap) +
+                         kLanguageRow + kGap + kTutorialRow + kBottom;
+    ui::Panel p =
+        ui::MakePanel(canvas, "SettingUI", {kWidth, height}, "Settings", [m] { m->CloseSettingUI(); });
+    GameObject* card = p.card;
+    float top = height / 2 - kHeader;  // the top edge of the next row
+    auto next = [&](float rowHeight) {
+        const float y = top - rowHeight / 2;
+        top -= rowHeight + kGap;
+        return y;
+    };
+    const float left = -kRowWidth / 2 + 25;
+    for (const LevelRow& r : levels) {
+        const float y = next(kLevelRow);
+        ui::Card(card, "RowBg", {0, y}, {kRowWidth, kLevelRow}, palette::kCream, 24, palette::kCardEdge, 2);
+        ui::KeyedText(card, "RowLabel", {left, y + 22}, r.key, 32, palette::kText, TextAlign::Left,
                       FontFace::Title);
-        AddPips(card, {-235, r.y - 30}, r.level);
+        AddPips(card, {left + 10, y - 28}, r.level);
         Button* b =
-            ui::IconButton(card, r.name, {200, r.y}, {100, 100}, "assets/art/ui/sound_on.svg", r.onClick);
+            ui::IconButton(card, r.name, {200, y}, {100, 100}, "assets/art/ui/sound_on.svg", r.onClick);
         b->gameObject->tag = r.tag;
     }
-    ui::KeyedText(card, "LanguageLabel", {-245, -110}, "Language", 32, palette::kText, TextAlign::Left,
-                  FontFace::Title);
-    ui::KeyedText(card, "LanguageInfo", {-245, -155}, "Follows your system language", 26, palette::kMuted,
-                  TextAlign::Left);
+    for (const SwitchRow& r : switches) {
+        const float y = next(kSwitchRow);
+        // The whole row is the button: a big target, and the switch on it shows the value.
+        Image* bg = ui::Card(card, r.name, {0, y}, {kRowWidth, kSwitchRow}, palette::kCream, 24,
+                             palette::kCardEdge, 2);
+        auto* b = bg->gameObject->AddComponent<Button>();
+        b->size = {kRowWidth, kSwitchRow};
+        b->onClick = r.onClick;
+        GameObject* row = bg->gameObject;
+        ui::KeyedText(row, "RowLabel", {left, 20}, r.key, 32, palette::kText, TextAlign::Left,
+                      FontFace::Title);
+        Label* caption =
+            ui::KeyedText(row, "RowCaption", {left, -24}, r.captionKey, 24, palette::kMuted, TextAlign::Left);
+        caption->maxWidth = 360;
+        auto* sw = row->AddComponent<ToggleSwitch>();
+        sw->value = r.value;
+        sw->track = ui::Card(row, "Track", {200, 0}, {116, 64}, palette::kCardEdge, 32, palette::kOutline, 3);
+        sw->knob = ui::Card(sw->track->gameObject, "Knob", {0, 0}, {50, 50}, palette::kCard, 25,
+                            palette::kOutline, 3)
+                       ->gameObject;
+        sw->travel = 26;
+    }
+    const float language = next(kLanguageRow);
+    ui::KeyedText(card, "LanguageLabel", {left, language + 22}, "Language", 32, palette::kText,
+                  TextAlign::Left, FontFace::Title);
+    ui::KeyedText(card, "LanguageInfo", {left, language - 24}, "Follows your system language", 26,
+                  palette::kMuted, TextAlign::Left);
     ui::TextButton(
-        card, "TutorialBtn", {0, -255}, {380, 96}, "Play the tutorial again", [m] { m->TutorialStart(); },
-        ui::ButtonStyle::Secondary, 30);
+        card, "TutorialBtn", {0, next(kTutorialRow)}, {380, kTutorialRow}, "Play the tutorial again",
+        [m] { m->TutorialStart(); }, ui::ButtonStyle::Secondary, 30);
     m->settingUI = p.root;
     return m;
 }

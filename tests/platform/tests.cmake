@@ -6,6 +6,7 @@ bakeworks_test(platform
   platform/random_clock_test.cpp
   platform/console_test.cpp
   platform/screenshot_test.cpp
+  platform/pacing_test.cpp
 )
 
 # The built game binary: a script with a bad line exits non-zero.

@@ -1,0 +1,57 @@
+#include "core/GameSettings.h"
+
+#include <iostream>
+#include <string>
+
+#include "core/Prefs.h"
+#include "platform/Input.h"
+#include "platform/Reflect.h"
+
+void GameSettings::Awake() {
+    if (instance && instance != this) {
+        Engine::Get().Destroy(gameObject);  // the first one stays
+        return;
+    }
+    instance = this;
+    gameObject->persistent = true;
+    Load();
+}
+
+void GameSettings::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameSettings::Load() {
+    // Anything but 1 (a missing key, a text, a stray number) is the default, off.
+    batterySaver = Prefs().GetInt(kBatterySaverKey, 0) == 1;
+    Apply();
+}
+
+void GameSettings::SetBatterySaver(bool on) {
+    batterySaver = on;
+    Apply();
+    Save(kBatterySaverKey, on ? 1 : 0);
+}
+
+void GameSettings::ToggleBatterySaver() {
+    SetBatterySaver(!batterySaver);
+}
+
+void GameSettings::Apply() {
+    Engine::Get().input().batterySaver = batterySaver;
+}
+
+void GameSettings::Save(std::string_view key, int value) {
+    KeyValueStore& store = Prefs();
+    store.SetInt(key, value);
+    // A failed write stays pending in the store and goes out with its next save.
+    if (FileStatus st = store.Save(); !st)
+        std::cerr << "bakeworks: cannot save " << key << ": " << st.message << "\n";
+}
+
+BW_REFLECT(GameSettings) {
+    r.field("batterySaver", &GameSettings::batterySaver, false);  // SetBatterySaver also saves it
+    r.op("SetBatterySaver", &GameSettings::SetBatterySaver);
+    r.op("ToggleBatterySaver", &GameSettings::ToggleBatterySaver);
+    r.op("Load", &GameSettings::Load);
+}
