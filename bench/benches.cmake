@@ -22,3 +22,12 @@ add_dependencies(startup_bench bakeworks empty_window)
 add_executable(hostile_saves_bench hostile_saves_bench.cpp)
 target_link_libraries(hostile_saves_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakeworks_game>" bakeworks_warnings)
 target_include_directories(hostile_saves_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+
+# The window's running cost: the game in each pacing mode beside a bare window (needs a display).
+add_executable(bare_window bare_window.cpp)
+target_link_libraries(bare_window PRIVATE SDL2::SDL2 bakeworks_warnings)
+add_executable(window_bench window_bench.cpp)
+target_link_libraries(window_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakeworks_game>" bakeworks_warnings)
+target_compile_definitions(window_bench PRIVATE BAKEWORKS_BINARY="$<TARGET_FILE:bakeworks>"
+                                                BARE_WINDOW_BINARY="$<TARGET_FILE:bare_window>")
+add_dependencies(window_bench bakeworks bare_window)

@@ -4,9 +4,7 @@
 // offscreen) video driver, alternately, after one untimed warm-up run each.
 //
 //   startup_bench [--runs N] [--driver dummy|offscreen]
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +17,8 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "Spawn.h"
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -27,36 +26,9 @@ namespace {
 // Runs `argv` with `env` added to this process's environment; milliseconds until it exited, or a
 // negative number when it failed or took longer than 60 s.
 double TimeRun(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-    std::vector<std::string> envStore;
-    for (char** e = environ; *e; ++e) {
-        std::string kv = *e;
-        bool replaced = false;
-        for (auto& mine : env) {
-            std::string key = mine.substr(0, mine.find('=') + 1);  // "NAME="
-            if (kv.rfind(key, 0) == 0) replaced = true;
-        }
-        if (!replaced) envStore.push_back(kv);
-    }
-    envStore.insert(envStore.end(), env.begin(), env.end());
-    std::vector<char*> envp, args;
-    for (auto& s : envStore) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argStore = argv;
-    for (auto& s : argStore) args.push_back(s.data());
-    args.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
     auto t0 = Clock::now();
-    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        std::fprintf(stderr, "startup_bench: cannot start %s: %s\n", args[0], std::strerror(rc));
-        return -1;
-    }
+    pid_t pid = bench::Spawn(argv, env);
+    if (pid < 0) return -1;
     int status = 0;
     for (;;) {
         pid_t done = waitpid(pid, &status, WNOHANG);
@@ -64,14 +36,14 @@ double TimeRun(const std::vector<std::string>& argv, const std::vector<std::stri
         if (Clock::now() - t0 > std::chrono::seconds(60)) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            std::fprintf(stderr, "startup_bench: %s did not leave after its first frame\n", args[0]);
+            std::fprintf(stderr, "startup_bench: %s did not leave after its first frame\n", argv[0].c_str());
             return -1;
         }
         usleep(200);
     }
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "startup_bench: %s failed (status %d)\n", args[0], status);
+        std::fprintf(stderr, "startup_bench: %s failed (status %d)\n", argv[0].c_str(), status);
         return -1;
     }
     return ms;

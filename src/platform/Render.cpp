@@ -92,23 +92,28 @@ Renderer::~Renderer() {
         if (t.tex) SDL_DestroyTexture(t.tex);
     for (auto& [k, t] : cache_->texts)
         if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : cache_->cards)
+        if (t.tex) SDL_DestroyTexture(t.tex);
     for (auto& [k, f] : cache_->fonts)
         if (f) TTF_CloseFont(f);
+    if (cache_->backdrop.tex) SDL_DestroyTexture(cache_->backdrop.tex);
     if (owns_ && r_) SDL_DestroyRenderer(r_);
 }
 
-SDL_Texture* Renderer::SpriteTexture(const std::string& path, int w, int h) {
+const Renderer::Tex* Renderer::SpriteTexture(const std::string& path, int w, int h) {
+    // Even sizes only: a picture that grows or shrinks (a pop-in) makes half as many textures.
     w = std::clamp((w + 1) & ~1, 2, 2048);
     h = std::clamp((h + 1) & ~1, 2, 2048);
     std::string key = path + "@" + std::to_string(w) + "x" + std::to_string(h);
     auto it = cache_->sprites.find(key);
     if (it != cache_->sprites.end()) {
         it->second.lastUsed = cache_->frame;
-        return it->second.tex;
+        return &it->second;
     }
     std::string full = Paths::DataFile(path);
     SDL_Surface* surf = nullptr;
-    if (path.size() > 4 && path.substr(path.size() - 4) == ".svg") {
+    const bool svg = path.size() > 4 && path.substr(path.size() - 4) == ".svg";
+    if (svg) {
         if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
             surf = IMG_LoadSizedSVG_RW(rw, w, h);
             SDL_RWclose(rw);
@@ -116,20 +121,107 @@ SDL_Texture* Renderer::SpriteTexture(const std::string& path, int w, int h) {
     } else {
         surf = IMG_Load(full.c_str());
     }
-    SDL_Texture* tex = nullptr;
+    Tex t;
+    t.lastUsed = cache_->frame;
     if (surf) {
-        tex = SDL_CreateTextureFromSurface(r_, surf);
-        if (tex) {
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        t.tex = SDL_CreateTextureFromSurface(r_, surf);
+        if (t.tex) {
+            SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        }
+        // A picture rasterised at the pixel size it is drawn at is copied, not scaled. A PNG, or an
+        // SVG whose proportions differ from the box (kept by the rasteriser), is stretched to it.
+        if (svg && surf->w == w && surf->h == h) {
+            t.w = w;
+            t.h = h;
         }
         SDL_FreeSurface(surf);
     }
-    cache_->sprites[key] = {tex, w, h, cache_->frame};
-    return tex;
+    return &(cache_->sprites[key] = t);
 }
 
 void Renderer::FillRoundedRect(Rect rc, float radius, Color c) {
+    DrawCard(rc, radius, c, 0, {});
+}
+
+namespace {
+// Coverage (0..1) of a pixel centred at (px, py) by a rounded rectangle from (0, 0) to (w, h):
+// the distance to its edge, anti-aliased over one pixel.
+float RoundedCoverage(float px, float py, float w, float h, float r) {
+    const float qx = std::abs(px - w / 2) - (w / 2 - r), qy = std::abs(py - h / 2) - (h / 2 - r);
+    const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+    const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
+    return std::clamp(0.5f - d, 0.f, 1.f);
+}
+
+Uint32 Premix(Color fill, float fillCover, Color edge, float edgeCover) {
+    // The fill over the outline, in straight alpha.
+    const float fa = fill.a * fillCover, ea = edge.a * edgeCover * (1 - fa);
+    const float a = fa + ea;
+    if (a <= 0) return 0;
+    auto ch = [&](float f, float e) { return Uint32(std::lround((f * fa + e * ea) / a * 255)); };
+    return Uint32(std::lround(a * 255)) << 24 | ch(fill.r, edge.r) << 16 | ch(fill.g, edge.g) << 8 |
+           ch(fill.b, edge.b);
+}
+}  // namespace
+
+// A rounded card with its outline, from a texture made once at the card's pixel size (and dropped
+// when it has not been drawn for a while): far cheaper to put on the screen every frame than its
+// triangles, and its edges are smooth.
+void Renderer::DrawCard(Rect rc, float radius, Color fill, float outlineWidth, Color outline) {
+    const float ow = outlineWidth > 0 && outline.a > 0 ? outlineWidth : 0;
+    Rect outer{rc.x - ow, rc.y - ow, rc.w + 2 * ow, rc.h + 2 * ow};
+    radius = std::max(0.f, std::min(radius, std::min(rc.w, rc.h) / 2));
+    if (radius < 0.5f && ow == 0) {
+        SDL_SetRenderDrawColor(r_, Uint8(fill.r * 255), Uint8(fill.g * 255), Uint8(fill.b * 255),
+                               Uint8(fill.a * 255));
+        SDL_FRect fr{rc.x, rc.y, rc.w, rc.h};
+        SDL_RenderFillRectF(r_, &fr);
+        return;
+    }
+    const float s = pxScale_;
+    const int w = std::max(1, int(std::lround(outer.w * s))), h = std::max(1, int(std::lround(outer.h * s)));
+    if (w > 4096 || h > 4096) return;
+    auto q = [](float v) { return int(std::lround(v * 255)); };
+    char key[160];
+    std::snprintf(key, sizeof key, "%dx%d r%d o%d %d,%d,%d,%d %d,%d,%d,%d", w, h,
+                  int(std::lround(radius * s * 4)), int(std::lround(ow * s * 4)), q(fill.r), q(fill.g),
+                  q(fill.b), q(fill.a), q(outline.r), q(outline.g), q(outline.b), q(outline.a));
+    auto it = cache_->cards.find(key);
+    if (it == cache_->cards.end()) {
+        Tex t;
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surf) {
+            const float r = radius * s, o = ow * s;
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surf->pixels) + y * surf->pitch);
+                for (int x = 0; x < w; ++x) {
+                    const float px = x + 0.5f, py = y + 0.5f;
+                    const float edge = o > 0 ? RoundedCoverage(px, py, float(w), float(h), r + o) : 0;
+                    const float inner = RoundedCoverage(px - o, py - o, w - 2 * o, h - 2 * o, r);
+                    row[x] = Premix(fill, inner, outline, edge);
+                }
+            }
+            t.tex = SDL_CreateTextureFromSurface(r_, surf);
+            SDL_FreeSurface(surf);
+            if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        }
+        t.w = w;
+        t.h = h;
+        it = cache_->cards.emplace(key, t).first;
+    }
+    it->second.lastUsed = cache_->frame;
+    if (!it->second.tex) {
+        // No texture could be made: draw the card's triangles instead.
+        if (ow > 0) FillRoundedGeometry(outer, radius + ow, outline);
+        FillRoundedGeometry(rc, radius, fill);
+        return;
+    }
+    SDL_FRect dst{outer.x, outer.y, w / s, h / s};
+    SDL_RenderCopyF(r_, it->second.tex, nullptr, &dst);
+}
+
+void Renderer::FillRoundedGeometry(Rect rc, float radius, Color c) {
     radius = std::max(0.f, std::min(radius, std::min(rc.w, rc.h) / 2));
     SDL_Color col{Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255)};
     if (radius < 0.5f) {
@@ -191,11 +283,121 @@ void Collect(GameObject* o, std::vector<DrawItem>& world, std::vector<DrawItem>&
 }
 }  // namespace
 
+bool Renderer::MakeQuad(Component* c, bool isScreen, const Input& in, Quad& q) {
+    GameObject* o = c->gameObject;
+    const Vec2 wp = o->WorldPosition(), sc = o->WorldScale();
+    const Vec2 center = isScreen ? Input::CanvasToScreen(wp) : in.WorldToScreen(wp);
+    const float zoom = isScreen ? 1.f : in.cameraZoom;
+    q = Quad{};
+    q.c = c;
+    q.x = center.x;
+    q.y = center.y;
+    q.rot = o->WorldRotation();
+    if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
+        q.w = std::abs(s->size.x * sc.x) * zoom;
+        q.h = std::abs(s->size.y * sc.y) * zoom;
+        if (s->sprite.empty() || q.w < 1 || q.h < 1 || s->color.a <= 0) return false;
+        q.sprite = s->sprite;
+        q.color = s->color;
+        q.flip = ((s->flipX != (sc.x < 0)) ? SDL_FLIP_HORIZONTAL : 0) |
+                 ((s->flipY != (sc.y < 0)) ? SDL_FLIP_VERTICAL : 0);
+        return true;
+    }
+    auto* im = dynamic_cast<Image*>(c);
+    if (!im) return false;
+    q.w = std::abs(im->size.x * sc.x) * zoom;
+    q.h = std::abs(im->size.y * sc.y) * zoom;
+    if (q.w < 1 || q.h < 1 || im->color.a <= 0) return false;
+    q.fill = std::clamp(im->fillAmount, 0.f, 1.f);
+    q.color = im->color;
+    if (auto* b = o->GetComponent<Button>(); b && !b->interactable) q.color.a *= 0.6f;
+    q.sprite = im->sprite;
+    q.flip = im->flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    q.radius = im->cornerRadius;
+    if (im->outlineWidth > 0 && im->outlineColor.a > 0) {
+        q.outlineWidth = im->outlineWidth;
+        q.outline = im->outlineColor;
+    }
+    return true;
+}
+
+void Renderer::DrawQuad(const Quad& q) {
+    if (q.sprite.empty()) {
+        const float left = q.x - q.w / 2, top = q.y - q.h / 2;
+        if (q.w * q.fill >= 1)
+            DrawCard({left, top, q.w * q.fill, q.h}, q.radius, q.color, q.outlineWidth, q.outline);
+        return;
+    }
+    // Rasterised at the output's pixel size, so the copy to the screen is not scaled.
+    const float s = pxScale_;
+    const Tex* t = SpriteTexture(q.sprite, int(std::ceil(q.w * s)), int(std::ceil(q.h * s)));
+    if (!t || !t->tex || q.fill <= 0) return;
+    SDL_SetTextureColorMod(t->tex, Uint8(q.color.r * 255), Uint8(q.color.g * 255), Uint8(q.color.b * 255));
+    SDL_SetTextureAlphaMod(t->tex, Uint8(q.color.a * 255));
+    const float w = t->w > 0 ? t->w / s : q.w, h = t->h > 0 ? t->h / s : q.h;
+    SDL_FRect dst{q.x - w / 2, q.y - h / 2, w * q.fill, h};
+    if (q.fill >= 1) {
+        SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, -q.rot, nullptr, SDL_RendererFlip(q.flip));
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t->tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{0, 0, std::max(1, int(tw * q.fill)), th};
+    SDL_RenderCopyExF(r_, t->tex, &src, &dst, -q.rot, nullptr, SDL_RendererFlip(q.flip));
+}
+
+void Renderer::ClearTo(Color c) {
+    SDL_SetRenderDrawColor(r_, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), 255);
+    SDL_RenderClear(r_);
+}
+
+// The backdrop is drawn into a texture of the output's own pixel size, so that putting it on the
+// screen is one plain copy of opaque pixels, and again only when one of its quads or the output
+// size has changed.
+void Renderer::DrawBackdrop(std::vector<Quad>& quads) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    const int w = int(std::lround(Input::kWidth * sx)), h = int(std::lround(Input::kHeight * sy));
+    Cache::Backdrop& b = cache_->backdrop;
+    if (b.tex && (b.w != w || b.h != h)) {
+        SDL_DestroyTexture(b.tex);
+        b.tex = nullptr;
+    }
+    if (!b.tex && !b.failed) {
+        b.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        b.failed = !b.tex;  // no target textures: draw the backdrop every frame instead
+        b.w = w;
+        b.h = h;
+        b.quads.clear();
+        b.valid = false;
+    }
+    if (!b.tex) {
+        ClearTo(clearColor);
+        for (const Quad& q : quads) DrawQuad(q);
+        return;
+    }
+    if (!b.valid || quads != b.quads || clearColor != b.clear) {
+        SDL_SetRenderTarget(r_, b.tex);
+        SDL_RenderSetScale(r_, sx, sy);
+        ClearTo(clearColor);
+        for (const Quad& q : quads) DrawQuad(q);
+        SDL_SetRenderTarget(r_, nullptr);
+        SDL_SetTextureBlendMode(b.tex, SDL_BLENDMODE_NONE);
+        b.quads.swap(quads);
+        b.clear = clearColor;
+        b.valid = true;
+        ++backdropRedraws_;
+    }
+    ClearTo(clearColor);  // the letterbox bars around the canvas
+    SDL_FRect dst{0, 0, Input::kWidth, Input::kHeight};
+    SDL_RenderCopyF(r_, b.tex, nullptr, &dst);
+}
+
 void Renderer::Draw(Engine& engine) {
     ++cache_->frame;
-    SDL_SetRenderDrawColor(r_, Uint8(clearColor.r * 255), Uint8(clearColor.g * 255),
-                           Uint8(clearColor.b * 255), 255);
-    SDL_RenderClear(r_);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    pxScale_ = sx > 0 ? sx : 1;
     std::vector<DrawItem> world, screen;
     size_t seq = 0;
     for (auto& o : engine.Objects())
@@ -206,91 +408,68 @@ void Renderer::Draw(Engine& engine) {
     std::stable_sort(world.begin(), world.end(), byOrder);
     std::stable_sort(screen.begin(), screen.end(), byOrder);
     Input& in = engine.input();
+    auto farOff = [](const Quad& q) { return q.y < -400 || q.y > Input::kHeight + 400; };
 
-    auto drawList = [&](std::vector<DrawItem>& list, bool isScreen) {
-        for (auto& item : list) {
-            GameObject* o = item.c->gameObject;
-            Vec2 wp = o->WorldPosition();
-            Vec2 sc = o->WorldScale();
-            float rot = o->WorldRotation();
-            Vec2 center = isScreen ? Input::CanvasToScreen(wp) : in.WorldToScreen(wp);
-            float zoom = isScreen ? 1.f : in.cameraZoom;
+    // The world's pictures below kBackdropOrderBelow come first in the sorted list.
+    size_t first = 0;
+    std::vector<Quad> backdrop;
+    for (; first < world.size() && world[first].order < kBackdropOrderBelow; ++first) {
+        Quad q;
+        if (MakeQuad(world[first].c, false, in, q) && !farOff(q)) backdrop.push_back(std::move(q));
+    }
+    DrawBackdrop(backdrop);
+
+    auto drawList = [&](const std::vector<DrawItem>& list, size_t from, bool isScreen) {
+        Quad q;
+        for (size_t i = from; i < list.size(); ++i) {
+            Component* c = list[i].c;
+            if (dynamic_cast<SpriteRenderer*>(c) || dynamic_cast<Image*>(c)) {
+                if (MakeQuad(c, isScreen, in, q) && (isScreen || !farOff(q))) DrawQuad(q);
+                continue;
+            }
+            GameObject* o = c->gameObject;
+            const Vec2 wp = o->WorldPosition(), sc = o->WorldScale();
+            const Vec2 center = isScreen ? Input::CanvasToScreen(wp) : in.WorldToScreen(wp);
+            const float zoom = isScreen ? 1.f : in.cameraZoom;
             if (!isScreen && (center.y < -400 || center.y > Input::kHeight + 400))
                 continue;  // far off screen
-            if (auto* s = dynamic_cast<SpriteRenderer*>(item.c)) {
-                float w = std::abs(s->size.x * sc.x) * zoom, h = std::abs(s->size.y * sc.y) * zoom;
-                if (s->sprite.empty() || w < 1 || h < 1 || s->color.a <= 0) continue;
-                SDL_Texture* t = SpriteTexture(s->sprite, int(std::ceil(w)), int(std::ceil(h)));
-                if (!t) continue;
-                SDL_SetTextureColorMod(t, Uint8(s->color.r * 255), Uint8(s->color.g * 255),
-                                       Uint8(s->color.b * 255));
-                SDL_SetTextureAlphaMod(t, Uint8(s->color.a * 255));
-                SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
-                int flip = ((s->flipX != (sc.x < 0)) ? SDL_FLIP_HORIZONTAL : 0) |
-                           ((s->flipY != (sc.y < 0)) ? SDL_FLIP_VERTICAL : 0);
-                SDL_RenderCopyExF(r_, t, nullptr, &dst, -rot, nullptr, SDL_RendererFlip(flip));
-            } else if (auto* im = dynamic_cast<Image*>(item.c)) {
-                float w = std::abs(im->size.x * sc.x) * zoom, h = std::abs(im->size.y * sc.y) * zoom;
-                if (w < 1 || h < 1 || im->color.a <= 0) continue;
-                float fill = std::clamp(im->fillAmount, 0.f, 1.f);
-                Color col = im->color;
-                if (auto* b = o->GetComponent<Button>(); b && !b->interactable) col.a *= 0.6f;
-                if (im->sprite.empty()) {
-                    Rect r{center.x - w / 2, center.y - h / 2, w * fill, h};
-                    if (im->outlineWidth > 0 && im->outlineColor.a > 0) {
-                        float ow = im->outlineWidth;
-                        FillRoundedRect({r.x - ow, r.y - ow, r.w + 2 * ow, r.h + 2 * ow},
-                                        im->cornerRadius + ow, im->outlineColor);
-                    }
-                    if (r.w >= 1) FillRoundedRect(r, im->cornerRadius, col);
-                } else {
-                    SDL_Texture* t = SpriteTexture(im->sprite, int(std::ceil(w)), int(std::ceil(h)));
-                    if (!t) continue;
-                    int tw = 0, th = 0;
-                    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-                    SDL_SetTextureColorMod(t, Uint8(col.r * 255), Uint8(col.g * 255), Uint8(col.b * 255));
-                    SDL_SetTextureAlphaMod(t, Uint8(col.a * 255));
-                    SDL_Rect src{0, 0, std::max(1, int(tw * fill)), th};
-                    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w * fill, h};
-                    if (fill > 0)
-                        SDL_RenderCopyExF(r_, t, &src, &dst, -rot, nullptr,
-                                          im->flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-                }
-            } else if (auto* l = dynamic_cast<Label*>(item.c)) {
+            if (auto* l = dynamic_cast<Label*>(c)) {
                 float size = l->fontSize * std::abs(sc.y) * zoom;
                 DrawText(l->text, center, size, l->color, l->align, l->face,
                          l->outlineWidth * std::abs(sc.y) * zoom, l->outlineColor,
                          l->maxWidth * std::abs(sc.x) * zoom, l->color.a);
-            } else if (auto* p = dynamic_cast<ParticleEffect*>(item.c)) {
+            } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
                 for (auto& pt : p->particles()) {
                     float t = pt.life > 0 ? pt.age / pt.life : 1;
                     float sz = (p->startSize + (p->endSize - p->startSize) * t) * zoom;
-                    Vec2 c = isScreen ? Input::CanvasToScreen(pt.pos) : in.WorldToScreen(pt.pos);
-                    SDL_Texture* tex = SpriteTexture(p->sprite, 64, 64);
+                    Vec2 at = isScreen ? Input::CanvasToScreen(pt.pos) : in.WorldToScreen(pt.pos);
+                    const Tex* puff = SpriteTexture(p->sprite, 64, 64);
+                    SDL_Texture* tex = puff ? puff->tex : nullptr;
                     if (!tex) continue;
                     SDL_SetTextureColorMod(tex, Uint8(p->color.r * 255), Uint8(p->color.g * 255),
                                            Uint8(p->color.b * 255));
                     SDL_SetTextureAlphaMod(tex, Uint8(std::clamp((1 - t) * p->color.a, 0.f, 1.f) * 255));
-                    SDL_FRect dst{c.x - sz / 2, c.y - sz / 2, sz, sz};
+                    SDL_FRect dst{at.x - sz / 2, at.y - sz / 2, sz, sz};
                     SDL_RenderCopyF(r_, tex, nullptr, &dst);
                 }
             }
         }
     };
-    drawList(world, false);
-    drawList(screen, true);
+    drawList(world, first, false);
+    drawList(screen, 0, true);
     if (overlay) overlay(*this);
-    // Drop text that has not been drawn for a while (floating numbers change all the time).
-    if (cache_->frame % 120 == 0) {
-        for (auto it = cache_->texts.begin(); it != cache_->texts.end();) {
-            if (cache_->frame - it->second.lastUsed > 240) {
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-                it = cache_->texts.erase(it);
-            } else {
-                ++it;
+    // Drop text and cards that have not been drawn for a while (floating numbers and bars change
+    // all the time).
+    if (cache_->frame % 120 == 0)
+        for (auto* map : {&cache_->texts, &cache_->cards})
+            for (auto it = map->begin(); it != map->end();) {
+                if (cache_->frame - it->second.lastUsed > 240) {
+                    if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                    it = map->erase(it);
+                } else {
+                    ++it;
+                }
             }
-        }
-    }
 }
 
 bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error) {

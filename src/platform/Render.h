@@ -10,6 +10,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 class Engine;
+class Input;
 
 // A picture from the game's SVG (or PNG) art, drawn centred on its object.
 class SpriteRenderer : public Component {
@@ -106,6 +107,12 @@ class ParticleEffect : public Component {
     float Rand01();
 };
 
+// World pictures drawn below this sortingOrder are the backdrop (the sky, the building's walls,
+// storeys, roof and ground): the renderer keeps them in one texture and draws them again only when
+// one of them changes (a storey bought, a theme applied), the camera moves or the window is resized.
+// Labels and particle effects are never part of it.
+constexpr int kBackdropOrderBelow = -300;
+
 // Draws the objects of the engine onto an SDL renderer: world first (through the camera),
 // then the screen-space interface; each group by sortingOrder, then in hierarchy order.
 class Renderer {
@@ -124,11 +131,24 @@ class Renderer {
                   FontFace face, float outline = 0, Color outlineColor = {}, float maxWidth = 0,
                   float alpha = 1);
 
+    // How often the backdrop has been drawn into its texture (once, while nothing changes).
+    uint64_t backdropRedraws() const { return backdropRedraws_; }
+
     // Textures and glyph runs are cached across frames.
     struct Cache;
+    struct Quad;
+    struct Tex;
 
   private:
-    SDL_Texture* SpriteTexture(const std::string& path, int w, int h);
+    const Tex* SpriteTexture(const std::string& path, int w, int h);
+    void DrawCard(Rect rc, float radius, Color fill, float outlineWidth, Color outline);
+    void FillRoundedGeometry(Rect rc, float radius, Color c);
+    bool MakeQuad(Component* c, bool isScreen, const Input& in, Quad& q);
+    void DrawQuad(const Quad& q);
+    void DrawBackdrop(std::vector<Quad>& quads);
+    void ClearTo(Color c);
+    uint64_t backdropRedraws_ = 0;
+    float pxScale_ = 1;  // output pixels per logical pixel
     SDL_Renderer* r_;
     bool owns_;
     std::unique_ptr<Cache> cache_;

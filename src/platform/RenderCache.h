@@ -5,19 +5,42 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/Render.h"
 
 typedef struct _TTF_Font TTF_Font;
 
+// A sprite or an interface picture as it is drawn this frame, in screen pixels: what the backdrop
+// compares from frame to frame.
+struct Renderer::Quad {
+    const Component* c = nullptr;
+    std::string sprite;  // empty: a rounded card
+    float x = 0, y = 0, w = 0, h = 0, rot = 0;
+    Color color;
+    int flip = 0;  // SDL_RendererFlip bits
+    float fill = 1, radius = 0, outlineWidth = 0;
+    Color outline;
+    bool operator==(const Quad&) const = default;
+};
+
+struct Renderer::Tex {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;  // its pixel size when it is drawn unscaled (0: stretched to its box)
+    uint64_t lastUsed = 0;
+};
+
 struct Renderer::Cache {
-    struct Tex {
-        SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
-        uint64_t lastUsed = 0;
-    };
     std::unordered_map<std::string, Tex> sprites;
     std::unordered_map<std::string, Tex> texts;
+    std::unordered_map<std::string, Tex> cards;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    struct Backdrop {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        bool valid = false, failed = false;
+        std::vector<Quad> quads;  // what the texture shows
+        Color clear;
+    } backdrop;
     uint64_t frame = 0;
 };

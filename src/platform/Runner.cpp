@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -396,6 +397,10 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
         }
         if (!engine.quitRequested()) engine.Quit();
         sync.Flush();
+        // The window benchmark reads how many frames were drawn in how long.
+        if (const char* report = std::getenv("BAKEWORKS_FRAME_REPORT"); report && *report)
+            std::ofstream(report) << "frames " << pacer.frames() << " seconds " << pacingClock.Now()
+                                  << " backdrops " << renderer->backdropRedraws() << "\n";
         code = console.failed() ? 1 : 0;
         renderer.reset();
         engine.SetAudio(std::make_unique<Audio>());

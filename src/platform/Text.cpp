@@ -235,9 +235,13 @@ float Renderer::TextWidth(const std::string& text, float size, FontFace face) {
 void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align,
                         FontFace face, float outline, Color outlineColor, float maxWidth, float alpha) {
     if (text.empty() || size < 1) return;
-    int px = std::max(4, int(std::lround(size)));
-    int ol = int(std::lround(outline));
-    auto make = [&](int outlinePx, Color col) -> Cache::Tex* {
+    // Rasterised at the output's pixel size (sharp in a small window, and copied unscaled); the
+    // rectangles below are in logical pixels again.
+    const float scale = pxScale_;
+    int px = std::max(4, int(std::lround(size * scale)));
+    int ol = int(std::lround(outline * scale));
+    maxWidth *= scale;
+    auto make = [&](int outlinePx, Color col) -> Tex* {
         char key[96];
         std::snprintf(key, sizeof key, "|%d|%d|%d|%.3f,%.3f,%.3f|%d|%d|", px, int(face), outlinePx, col.r,
                       col.g, col.b, int(align), int(maxWidth));
@@ -256,7 +260,7 @@ void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, 
                 }
             }
             SDL_Surface* s = RenderTextSurface(*cache_, t, px, base, face, outlinePx, align, int(maxWidth));
-            Cache::Tex tex;
+            Tex tex;
             if (s) {
                 tex.tex = SDL_CreateTextureFromSurface(r_, s);
                 tex.w = s->w;
@@ -269,24 +273,24 @@ void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, 
         it->second.lastUsed = cache_->frame;
         return &it->second;
     };
-    auto blit = [&](Cache::Tex* t) {
+    auto blit = [&](Tex* t) {
         if (!t || !t->tex) return;
-        float x = align == TextAlign::Left    ? pos.x
-                  : align == TextAlign::Right ? pos.x - t->w
-                                              : pos.x - t->w / 2.f;
-        SDL_FRect dst{x, pos.y - t->h / 2.f, float(t->w), float(t->h)};
+        const float w = t->w / scale, h = t->h / scale;
+        float x = align == TextAlign::Left ? pos.x : align == TextAlign::Right ? pos.x - w : pos.x - w / 2.f;
+        SDL_FRect dst{x, pos.y - h / 2.f, w, h};
         SDL_SetTextureAlphaMod(t->tex, Uint8(std::clamp(alpha, 0.f, 1.f) * 255));
         SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
     };
     if (ol > 0) {
-        Cache::Tex* o = make(ol, outlineColor);
-        Cache::Tex* f = make(0, c);
+        Tex* o = make(ol, outlineColor);
+        Tex* f = make(0, c);
         if (o && f && o->tex && f->tex) {
+            const float ow = o->w / scale, oh = o->h / scale, lo = ol / scale;
             float x = align == TextAlign::Left    ? pos.x
-                      : align == TextAlign::Right ? pos.x - o->w
-                                                  : pos.x - o->w / 2.f;
-            SDL_FRect od{x, pos.y - o->h / 2.f, float(o->w), float(o->h)};
-            SDL_FRect fd{x + ol, pos.y - o->h / 2.f + ol, float(f->w), float(f->h)};
+                      : align == TextAlign::Right ? pos.x - ow
+                                                  : pos.x - ow / 2.f;
+            SDL_FRect od{x, pos.y - oh / 2.f, ow, oh};
+            SDL_FRect fd{x + lo, pos.y - oh / 2.f + lo, f->w / scale, f->h / scale};
             Uint8 a = Uint8(std::clamp(alpha, 0.f, 1.f) * 255);
             SDL_SetTextureAlphaMod(o->tex, a);
             SDL_SetTextureAlphaMod(f->tex, a);

@@ -10,6 +10,7 @@
 
 #include "EngineTestKit.h"
 #include "TestFolder.h"
+#include "platform/Input.h"
 #include "platform/Paths.h"
 #include "platform/Render.h"
 
@@ -97,6 +98,55 @@ TEST_F(Screenshot, ALabelAndASpriteRenderAndTheSameFrameGivesTheSameBytes) {
     Counts empty = CountPixels(s, 0, 0, 720, 250, bg);
     EXPECT_EQ(empty.nonBackground, 0) << "nothing drawn where nothing is";
     SDL_FreeSurface(s);
+}
+
+// The backdrop (world pictures below kBackdropOrderBelow) is kept in a texture: drawn once while
+// nothing changes, again when one of its pictures or the camera changes, and never shown stale.
+// Run on a surface of half the canvas, as a small window is, so pictures are drawn at its pixels.
+TEST_F(Screenshot, TheBackdropIsDrawnAgainOnlyWhenItChangesAndNeverShowsStale) {
+    SpriteRenderer *sky = nullptr, *item = nullptr;
+    Build([&](Engine& e) {
+        GameObject* back = e.CreateObject("Sky");
+        sky = back->AddComponent<SpriteRenderer>();
+        sky->sprite = "art/disc.svg";
+        sky->size = {200, 200};  // half scale: a 100 px disc round the surface centre (180, 320)
+        sky->sortingOrder = kBackdropOrderBelow - 1;
+        GameObject* front = e.CreateObject("Item");
+        front->transform.localPosition = {0, 400};
+        item = front->AddComponent<SpriteRenderer>();
+        item->sprite = "art/disc.svg";
+        item->size = {100, 100};
+    });
+    Frames(1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    SDL_RenderSetLogicalSize(sdl, 720, 1280);
+    Renderer renderer(sdl, true);
+    const SDL_Color bg{0xbf, 0xe3, 0xf2, 255};
+    auto redAt = [&](int cx, int cy) {
+        return CountPixels(surface, cx - 40, cy - 40, cx + 40, cy + 40, bg).red;
+    };
+
+    for (int i = 0; i < 3; ++i) renderer.Draw(engine);
+    EXPECT_EQ(renderer.backdropRedraws(), 1u);
+    EXPECT_GT(redAt(180, 320), 5500) << "most of the 100 px disc (about 7850 px) is red";
+    item->gameObject->transform.localPosition = {100, 400};  // in front: the backdrop stands
+    renderer.Draw(engine);
+    EXPECT_EQ(renderer.backdropRedraws(), 1u);
+
+    engine.input().cameraPosition = {200, 0};  // the sky moves 100 px left on this surface
+    renderer.Draw(engine);
+    EXPECT_EQ(renderer.backdropRedraws(), 2u);
+    EXPECT_GT(redAt(80, 320), 5500);
+    EXPECT_LT(CountPixels(surface, 170, 280, 250, 360, bg).red, 100) << "nothing left where it was";
+
+    sky->color.a = 0;  // hidden by its colour
+    renderer.Draw(engine);
+    EXPECT_EQ(renderer.backdropRedraws(), 3u);
+    EXPECT_EQ(redAt(80, 320), 0);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(Screenshot, AnUnwritablePathIsAClearError) {
