@@ -73,30 +73,43 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    fs::path saves = fs::temp_directory_path() / ("bakeworks-startup-" + std::to_string(getpid()));
+    const fs::path dir = fs::temp_directory_path() / ("bakeworks-startup-" + std::to_string(getpid()));
+    const fs::path saves = dir / "saves", cache = dir / "cache";
     fs::create_directories(saves);
     const std::vector<std::string> env = {"SDL_VIDEODRIVER=" + driver, "SDL_AUDIODRIVER=dummy",
-                                          "SDL_RENDER_DRIVER=software", "BAKEWORKS_EXIT_AFTER_FIRST_FRAME=1"};
+                                          "SDL_RENDER_DRIVER=software", "BAKEWORKS_EXIT_AFTER_FIRST_FRAME=1",
+                                          "XDG_CACHE_HOME=" + cache.string()};
     const std::vector<std::string> game = {BAKEWORKS_BINARY, "--save-dir", saves.string(), "--lang", "en",
                                            "--seed",         "1"};
     const std::vector<std::string> empty = {EMPTY_WINDOW_BINARY};
 
-    // Warm the page cache and the font cache once; these runs are not counted.
+    // Warm the page cache, the font cache and the game's picture cache once; not counted.
     if (TimeRun(game, env) < 0 || TimeRun(empty, env) < 0) return 1;
-    std::vector<double> g, e;
+    // Warm: the picture cache as the last run left it. Cold: emptied before each run (the files
+    // themselves stay in the page cache; a first run after a reboot also reads them from the disk).
+    std::vector<double> warm, cold, e;
     for (int i = 0; i < runs; ++i) {
-        double a = TimeRun(game, env), b = TimeRun(empty, env);
-        if (a < 0 || b < 0) return 1;
-        g.push_back(a);
-        e.push_back(b);
+        double a = TimeRun(game, env);
+        fs::remove_all(cache);
+        double b = TimeRun(game, env);
+        double c = TimeRun(empty, env);
+        if (a < 0 || b < 0 || c < 0) return 1;
+        warm.push_back(a);
+        cold.push_back(b);
+        e.push_back(c);
     }
-    fs::remove_all(saves);
-    Stats gs = Of(g), es = Of(e);
+    fs::remove_all(dir);
+    Stats ws = Of(warm), cs = Of(cold), es = Of(e);
     std::printf("start-up to the first presented frame, SDL_VIDEODRIVER=%s, %d runs each (ms)\n",
                 driver.c_str(), runs);
-    std::printf("%-14s %8s %8s %8s\n", "program", "median", "min", "max");
-    std::printf("%-14s %8.1f %8.1f %8.1f\n", "game", gs.median, gs.min, gs.max);
-    std::printf("%-14s %8.1f %8.1f %8.1f\n", "empty window", es.median, es.min, es.max);
-    std::printf("game / empty window: %.2f (goal at most 2)\n", es.median > 0 ? gs.median / es.median : 0);
+    std::printf("%-24s %8s %8s %8s %8s\n", "program", "median", "min", "max", "/ empty");
+    auto row = [&](const char* name, const Stats& st) {
+        std::printf("%-24s %8.1f %8.1f %8.1f %8.2f\n", name, st.median, st.min, st.max,
+                    es.median > 0 ? st.median / es.median : 0);
+    };
+    row("game, warm cache", ws);
+    row("game, cold cache", cs);
+    row("empty window", es);
+    std::printf("goal: the game with a warm cache at most 2 x the empty window\n");
     return 0;
 }

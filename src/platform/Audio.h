@@ -38,5 +38,6 @@ class Audio {
     virtual void DoVolume(AudioPlayer&) {}
 };
 
-// Opens the sound device; returns a silent Audio (and a reason) when there is none.
+// The sound output: silent when headless (with the reason); in the window, SDL_mixer, which opens
+// the device when the first sound plays and goes silent (saying why, once) if there is none.
 std::unique_ptr<Audio> OpenAudio(bool headless, std::string* whyMuted = nullptr);

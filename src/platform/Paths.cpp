@@ -59,6 +59,26 @@ void Paths::SetSaveFolder(const std::string& folder) {
     EnsureFolder(folder);
 }
 
+namespace {
+std::string& CacheFolderRef() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+std::string Paths::CacheFolder() {
+    if (!CacheFolderRef().empty()) return CacheFolderRef();
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/bakeworks";
+    if (home && *home) return std::string(home) + "/.cache/bakeworks";
+    return {};
+}
+
+void Paths::SetCacheFolder(const std::string& folder) {
+    CacheFolderRef() = folder;
+}
+
 std::optional<std::string> Paths::ReadDataFile(const std::string& relative) {
     std::ifstream in(DataFile(relative), std::ios::binary);
     if (!in) return std::nullopt;

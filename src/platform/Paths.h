@@ -11,6 +11,11 @@ std::string DataFile(const std::string& relative);
 // --save-dir, else $XDG_DATA_HOME/bakeworks, else ~/.local/share/bakeworks. Created on demand.
 std::string SaveFolder();
 void SetSaveFolder(const std::string& folder);
+// Where the game keeps what it can make again (rasterised pictures, the font files fontconfig
+// found): $XDG_CACHE_HOME/bakeworks, else ~/.cache/bakeworks; "" when neither is known. Not created
+// here; everything in it is safe to delete.
+std::string CacheFolder();
+void SetCacheFolder(const std::string& folder);  // "" goes back to the default
 // Reads a packaged file; nullopt when it is missing.
 std::optional<std::string> ReadDataFile(const std::string& relative);
 bool EnsureFolder(const std::string& folder);

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
+#include "platform/PictureCache.h"
 #include "platform/RenderCache.h"
 
 // ---- widgets ---------------------------------------------------------------------------------
@@ -95,7 +97,7 @@ Renderer::~Renderer() {
     for (auto& [k, t] : cache_->cards)
         if (t.tex) SDL_DestroyTexture(t.tex);
     for (auto& [k, f] : cache_->fonts)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     if (cache_->backdrop.tex) SDL_DestroyTexture(cache_->backdrop.tex);
     if (owns_ && r_) SDL_DestroyRenderer(r_);
 }
@@ -114,10 +116,7 @@ const Renderer::Tex* Renderer::SpriteTexture(const std::string& path, int w, int
     SDL_Surface* surf = nullptr;
     const bool svg = path.size() > 4 && path.substr(path.size() - 4) == ".svg";
     if (svg) {
-        if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
-            surf = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
-        }
+        surf = PictureCache::LoadSvg(full, w, h);
     } else {
         surf = IMG_Load(full.c_str());
     }
@@ -159,8 +158,8 @@ Uint32 Premix(Color fill, float fillCover, Color edge, float edgeCover) {
     const float fa = fill.a * fillCover, ea = edge.a * edgeCover * (1 - fa);
     const float a = fa + ea;
     if (a <= 0) return 0;
-    auto ch = [&](float f, float e) { return Uint32(std::lround((f * fa + e * ea) / a * 255)); };
-    return Uint32(std::lround(a * 255)) << 24 | ch(fill.r, edge.r) << 16 | ch(fill.g, edge.g) << 8 |
+    auto ch = [&](float f, float e) { return Uint32((f * fa + e * ea) / a * 255 + 0.5f); };
+    return Uint32(a * 255 + 0.5f) << 24 | ch(fill.r, edge.r) << 16 | ch(fill.g, edge.g) << 8 |
            ch(fill.b, edge.b);
 }
 }  // namespace
@@ -193,13 +192,33 @@ void Renderer::DrawCard(Rect rc, float radius, Color fill, float outlineWidth, C
         SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surf) {
             const float r = radius * s, o = ow * s;
+            auto rowAt = [&](int y) {
+                return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surf->pixels) + y * surf->pitch);
+            };
+            // Only the corners need every pixel worked out: between them a row is one value across
+            // its middle, and the rows between the corners are all the same.
+            const int band = int(std::ceil(r + 2 * o)) + 2;
+            auto pixel = [&](int x, int y) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float edge = o > 0 ? RoundedCoverage(px, py, float(w), float(h), r + o) : 0;
+                const float inner = RoundedCoverage(px - o, py - o, w - 2 * o, h - 2 * o, r);
+                return Premix(fill, inner, outline, edge);
+            };
+            auto drawRow = [&](int y) {
+                Uint32* row = rowAt(y);
+                if (2 * band >= w) {
+                    for (int x = 0; x < w; ++x) row[x] = pixel(x, y);
+                    return;
+                }
+                for (int x = 0; x < band; ++x) row[x] = pixel(x, y);
+                std::fill(row + band, row + w - band, pixel(band, y));
+                for (int x = w - band; x < w; ++x) row[x] = pixel(x, y);
+            };
             for (int y = 0; y < h; ++y) {
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surf->pixels) + y * surf->pitch);
-                for (int x = 0; x < w; ++x) {
-                    const float px = x + 0.5f, py = y + 0.5f;
-                    const float edge = o > 0 ? RoundedCoverage(px, py, float(w), float(h), r + o) : 0;
-                    const float inner = RoundedCoverage(px - o, py - o, w - 2 * o, h - 2 * o, r);
-                    row[x] = Premix(fill, inner, outline, edge);
+                if (y < band || y >= h - band || y == band) {
+                    drawRow(y);
+                } else {
+                    std::memcpy(rowAt(y), rowAt(band), size_t(w) * 4);
                 }
             }
             t.tex = SDL_CreateTextureFromSurface(r_, surf);

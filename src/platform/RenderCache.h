@@ -34,7 +34,11 @@ struct Renderer::Cache {
     std::unordered_map<std::string, Tex> sprites;
     std::unordered_map<std::string, Tex> texts;
     std::unordered_map<std::string, Tex> cards;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    struct Font {
+        TTF_Font* font = nullptr;
+        int px = 0;  // the size it is set to now
+    };
+    std::map<std::pair<std::string, int>, Font> fonts;  // (file, outline) -> font
     struct Backdrop {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;

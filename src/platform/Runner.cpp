@@ -265,9 +265,7 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
     int code = 0;
     {
         Engine engine(ConfigFor(options, false));
-        std::string whyMuted;
-        engine.SetAudio(OpenAudio(false, &whyMuted));
-        if (!whyMuted.empty()) std::cerr << "bakeworks: no sound (" << whyMuted << "), playing muted\n";
+        engine.SetAudio(OpenAudio(false));  // the device opens with the first sound
         ApplyCommon(engine, options);
         Console console(engine, std::cout);
         WindowConsole wc;

@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
+#include "platform/Paths.h"
 #include "platform/Render.h"
 #include "platform/RenderCache.h"
 
 // ---- fonts -----------------------------------------------------------------------------------
+
+namespace fs = std::filesystem;
 
 namespace {
 std::string gFontLanguage = "en";
@@ -49,10 +54,54 @@ void SetFontLanguage(const std::string& language) {
 
 // Titles and numbers use a rounded face, body text a plain gothic; Korean and English each have
 // their own body face. BAKEWORKS_FONT_TITLE / BAKEWORKS_FONT_BODY override the files.
+namespace {
+// What fontconfig answered in earlier runs, kept in the cache folder: asking it means reading its
+// whole configuration, milliseconds at every start. An answer whose file is gone is asked again.
+class FontAnswers {
+  public:
+    std::string Find(const std::string& pattern) {
+        Load();
+        auto it = answers_.find(pattern);
+        std::error_code ec;
+        if (it != answers_.end() && fs::is_regular_file(it->second, ec)) return it->second;
+        return {};
+    }
+    void Keep(const std::string& pattern, const std::string& path) {
+        answers_[pattern] = path;
+        const std::string folder = Paths::CacheFolder();
+        if (folder.empty()) return;
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        const fs::path file = fs::path(folder) / "fonts.txt", tmp = file.string() + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::trunc);
+            for (auto& [k, v] : answers_) out << k << '\t' << v << '\n';
+            if (!out) return;
+        }
+        fs::rename(tmp, file, ec);  // a cache: when it cannot be kept, fontconfig is asked next time
+    }
+
+  private:
+    void Load() {
+        if (loaded_) return;
+        loaded_ = true;
+        const std::string folder = Paths::CacheFolder();
+        if (folder.empty()) return;
+        std::ifstream in(fs::path(folder) / "fonts.txt");
+        for (std::string line; std::getline(in, line);)
+            if (auto tab = line.find('\t'); tab != std::string::npos && tab > 0 && tab + 1 < line.size())
+                answers_.emplace(line.substr(0, tab), line.substr(tab + 1));
+    }
+    bool loaded_ = false;
+    std::map<std::string, std::string> answers_;
+};
+}  // namespace
+
 std::string FontPath(FontFace face, bool bold) {
     const char* env = std::getenv(face == FontFace::Title ? "BAKEWORKS_FONT_TITLE" : "BAKEWORKS_FONT_BODY");
     if (env && *env) return env;
     static std::map<std::string, std::string> found;
+    static FontAnswers answers;
     std::string key;
     if (face == FontFace::Title)
         key = bold ? "NanumSquareRound:style=Bold" : "NanumSquareRound:style=Regular";
@@ -62,7 +111,11 @@ std::string FontPath(FontFace face, bool bold) {
         key = bold ? "NanumBarunGothic:style=Bold" : "NanumBarunGothic:style=Regular";
     auto it = found.find(key);
     if (it != found.end()) return it->second;
-    std::string path = FindWithFontconfig(key.c_str());
+    std::string path = answers.Find(key);
+    if (path.empty()) {
+        path = FindWithFontconfig(key.c_str());
+        if (!path.empty()) answers.Keep(key, path);
+    }
     if (path.empty()) {
         const char* base = "/usr/share/fonts/truetype/nanum/";
         if (face == FontFace::Title)
@@ -136,15 +189,22 @@ std::vector<std::string> SplitLines(const std::string& s) {
 }
 }  // namespace
 
+// Each font file is opened once (twice when outlined text uses it): opening parses the whole face,
+// which cost start-up milliseconds per size. The size is set before each use.
 static TTF_Font* GetFont(Renderer::Cache& cache, FontFace face, int px, int outline) {
-    std::string path = FontPath(face, true);
-    auto key = std::make_pair(path + "#" + std::to_string(outline), px);
+    const std::string path = FontPath(face, true);
+    auto key = std::make_pair(path, outline);
     auto it = cache.fonts.find(key);
-    if (it != cache.fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
-    if (f && outline > 0) TTF_SetFontOutline(f, outline);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    cache.fonts[key] = f;
+    TTF_Font* f = nullptr;
+    if (it != cache.fonts.end()) {
+        f = it->second.font;
+    } else {
+        f = TTF_OpenFont(path.c_str(), px);
+        if (f && outline > 0) TTF_SetFontOutline(f, outline);
+        if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        it = cache.fonts.emplace(key, Renderer::Cache::Font{f, px}).first;
+    }
+    if (f && it->second.px != px && TTF_SetFontSize(f, px) == 0) it->second.px = px;
     return f;
 }
 

@@ -11,6 +11,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/platform/KeyValueStore.cpp
   src/platform/Paths.cpp
   src/platform/Physics.cpp
+  src/platform/PictureCache.cpp
   src/platform/Random.cpp
   src/platform/Reflect.cpp
   src/platform/Render.cpp

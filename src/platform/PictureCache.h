@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+struct SDL_Surface;
+
+// Rasterised pictures kept between runs, so that start-up copies pixels instead of drawing its
+// largest SVGs again: one file per picture and pixel size in the "pictures" folder of
+// Paths::CacheFolder() ($XDG_CACHE_HOME/bakeworks). An entry carries a hash of the SVG's bytes and a checksum
+// of its pixels: a missing, stale (the SVG changed), truncated or damaged entry is a miss, and
+// the picture is drawn again and its entry replaced. The folder is safe to delete at any time;
+// where it cannot be written, the game draws its pictures as if there were no cache.
+namespace PictureCache {
+// Pictures smaller than this many pixels are drawn each run: quicker than a file.
+constexpr int kMinPixels = 96 * 96;
+
+std::string Folder();
+
+// The SVG file `path` rasterised at w x h (ARGB8888), or nullptr when it cannot be read or drawn.
+SDL_Surface* LoadSvg(const std::string& path, int w, int h);
+
+struct Stats {
+    int hits = 0, misses = 0, rejected = 0, writeFailures = 0;
+};
+Stats& stats();
+}  // namespace PictureCache
