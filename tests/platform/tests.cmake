@@ -7,6 +7,7 @@ bakeworks_test(platform
   platform/console_test.cpp
   platform/screenshot_test.cpp
   platform/pacing_test.cpp
+  platform/picture_cache_test.cpp
 )
 
 # The built game binary: a script with a bad line exits non-zero.
