@@ -11,3 +11,7 @@ target_link_libraries(art_sheet PRIVATE SDL2::SDL2 SDL2_image::SDL2_image SDL2_t
 # Save folders for the screenshot scripts (tools/shots/texts.sh).
 add_executable(seed_save ${CMAKE_CURRENT_LIST_DIR}/shots/seed_save.cpp)
 target_link_libraries(seed_save PRIVATE bakeworks_game bakeworks_warnings)
+
+# The icon's PNG from its SVG (tools/art/icon_gen.py writes the SVG); run by hand, output committed.
+add_executable(icon_png ${CMAKE_CURRENT_LIST_DIR}/icon/icon_png.cpp)
+target_link_libraries(icon_png PRIVATE SDL2::SDL2 SDL2_image::SDL2_image bakeworks_warnings)

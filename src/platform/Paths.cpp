@@ -8,9 +8,22 @@
 namespace fs = std::filesystem;
 
 namespace {
+// An installed game keeps its data beside its binary's folder ("../share/bakeworks" from "bin").
+std::string InstalledDataRoot() {
+#ifdef BAKEWORKS_INSTALL_DATA_REL
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const fs::path root = (exe.parent_path() / BAKEWORKS_INSTALL_DATA_REL).lexically_normal();
+    if (fs::is_directory(root / "content", ec) && fs::is_directory(root / "assets", ec)) return root.string();
+#endif
+    return {};
+}
+
 std::string& DataRootRef() {
     static std::string root = [] {
         if (const char* env = std::getenv("BAKEWORKS_DATA_DIR"); env && *env) return std::string(env);
+        if (std::string installed = InstalledDataRoot(); !installed.empty()) return installed;
         return std::string(BAKEWORKS_SOURCE_DIR);
     }();
     return root;

@@ -3,7 +3,8 @@
 #include <string>
 
 namespace Paths {
-// Where the packaged files (content/, assets/) are: $BAKEWORKS_DATA_DIR, else the source tree.
+// Where the packaged files (content/, assets/) are: $BAKEWORKS_DATA_DIR, else the installed data
+// beside the binary (bin/../share/bakeworks, from `cmake --install`), else the source tree.
 std::string DataRoot();
 void SetDataRoot(const std::string& root);
 std::string DataFile(const std::string& relative);

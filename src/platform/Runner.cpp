@@ -22,6 +22,7 @@
 #include "platform/FramePacer.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
+#include "platform/PictureCache.h"
 #include "platform/Render.h"
 
 namespace {
@@ -229,6 +230,14 @@ class SdlPacingClock : public PacingClock {
     Clock::time_point start_ = Clock::now();
 };
 
+// The window's icon (the launcher's comes from the desktop entry).
+void SetIcon(SDL_Window* window) {
+    if (SDL_Surface* icon = PictureCache::LoadSvg(Paths::DataFile("assets/icons/bakeworks.svg"), 64, 64)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
 bool OnBattery() {
     return SDL_GetPowerInfo(nullptr, nullptr) == SDL_POWERSTATE_ON_BATTERY;
 }
@@ -391,6 +400,7 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
             renderer->Draw(engine);
             SDL_RenderPresent(sdlr);
             if (exitAfterFirstFrame) std::_Exit(0);
+            if (pacer.frames() == 1) SetIcon(window);  // after the first frame: not on the way to it
             sync.Tick();
         }
         if (!engine.quitRequested()) engine.Quit();
