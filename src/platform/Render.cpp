@@ -412,6 +412,10 @@ void Renderer::DrawBackdrop(std::vector<Quad>& quads) {
     SDL_RenderCopyF(r_, b.tex, nullptr, &dst);
 }
 
+void Renderer::BackdropLost() {
+    cache_->backdrop.valid = false;
+}
+
 void Renderer::Draw(Engine& engine) {
     ++cache_->frame;
     float sx = 1, sy = 1;

@@ -133,6 +133,8 @@ class Renderer {
 
     // How often the backdrop has been drawn into its texture (once, while nothing changes).
     uint64_t backdropRedraws() const { return backdropRedraws_; }
+    // The driver lost what its target textures held (SDL_RENDER_TARGETS_RESET): draw it again.
+    void BackdropLost();
 
     // Textures and glyph runs are cached across frames.
     struct Cache;

@@ -333,6 +333,10 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
                                 break;
                         }
                         break;
+                    case SDL_RENDER_TARGETS_RESET:
+                    case SDL_RENDER_DEVICE_RESET:
+                        renderer->BackdropLost();
+                        break;
                     case SDL_MOUSEBUTTONDOWN:
                         if (ev.button.button == SDL_BUTTON_LEFT)
                             in.PointerDown({float(ev.button.x), float(ev.button.y)});
