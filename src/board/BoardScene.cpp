@@ -59,7 +59,9 @@ void BuildBuilding(Engine& e) {
     groundPicture->sortingOrder = world::order::kBuilding;
     manager->buildingGround = groundPicture;
     GameObject* soil = e.CreateObject("Soil", building);
-    soil->transform.localPosition = {0, storeyBottom - f.groundSize.y * 0.88f - 300};
+    // Its top runs a little under the picture, so no seam shows where a scaled window rounds
+    // the two edges apart.
+    soil->transform.localPosition = {0, storeyBottom - f.groundSize.y * 0.88f - 300 + 6};
     auto* soilFill = soil->AddComponent<Image>();
     soilFill->size = {f.groundSize.x, 600};
     soilFill->color = Color::Hex(0x8a5a32);
