@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <vector>
 
 #include "platform/Paths.h"
 
@@ -120,13 +122,46 @@ PictureCache::Stats& PictureCache::stats() {
     return gStats;
 }
 
-SDL_Surface* PictureCache::LoadSvg(const std::string& path, int w, int h) {
+namespace {
+// Keeps the folder under kMaxBytes: the entries written longest ago go first, down to half of it.
+void Prune(const std::string& folder) {
+    std::error_code ec;
+    struct Entry {
+        fs::file_time_type time;
+        uintmax_t size;
+        fs::path path;
+    };
+    std::vector<Entry> entries;
+    uintmax_t total = 0;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        Entry e{it->last_write_time(ec), it->file_size(ec), it->path()};
+        if (ec) continue;
+        total += e.size;
+        entries.push_back(std::move(e));
+    }
+    if (total <= PictureCache::kMaxBytes) return;
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    for (const Entry& e : entries) {
+        if (total <= PictureCache::kMaxBytes / 2) break;
+        if (fs::remove(e.path, ec)) total -= e.size;
+    }
+}
+}  // namespace
+
+SDL_Surface* PictureCache::LoadSvg(const std::string& path, int w, int h, bool keep) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     const std::string svg((std::istreambuf_iterator<char>(in)), {});
     const std::string folder = w * h >= kMinPixels ? Folder() : std::string();
     const uint64_t content = HashBytes(svg.data(), svg.size());
     fs::path entry;
+    static std::string pruned;  // the folder already checked this run
+    if (!folder.empty() && pruned != folder) {
+        pruned = folder;
+        Prune(folder);
+    }
     if (!folder.empty()) {
         entry = EntryPath(folder, path, w, h);
         bool present = false;
@@ -143,6 +178,6 @@ SDL_Surface* PictureCache::LoadSvg(const std::string& path, int w, int h) {
     if (!drawn) return nullptr;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
-    if (s && !folder.empty() && s->pitch == s->w * 4) WriteEntry(folder, entry, content, w, h, s);
+    if (s && keep && !folder.empty() && s->pitch == s->w * 4) WriteEntry(folder, entry, content, w, h, s);
     return s;
 }

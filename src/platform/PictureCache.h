@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 struct SDL_Surface;
@@ -15,8 +16,12 @@ constexpr int kMinPixels = 96 * 96;
 
 std::string Folder();
 
+// Past this many bytes the oldest entries are removed (checked once a run).
+constexpr uintmax_t kMaxBytes = 64u << 20;
+
 // The SVG file `path` rasterised at w x h (ARGB8888), or nullptr when it cannot be read or drawn.
-SDL_Surface* LoadSvg(const std::string& path, int w, int h);
+// With `keep` false a picture drawn anew is not written to the cache (a size that will not last).
+SDL_Surface* LoadSvg(const std::string& path, int w, int h, bool keep = true);
 
 struct Stats {
     int hits = 0, misses = 0, rejected = 0, writeFailures = 0;

@@ -116,7 +116,9 @@ const Renderer::Tex* Renderer::SpriteTexture(const std::string& path, int w, int
     SDL_Surface* surf = nullptr;
     const bool svg = path.size() > 4 && path.substr(path.size() - 4) == ".svg";
     if (svg) {
-        surf = PictureCache::LoadSvg(full, w, h);
+        // While the window is being resized every frame has a new size: none of them is kept.
+        const bool keep = scaleChangedAt_ == 0 || cache_->frame - scaleChangedAt_ > kSettleFrames;
+        surf = PictureCache::LoadSvg(full, w, h, keep);
     } else {
         surf = IMG_Load(full.c_str());
     }
@@ -420,7 +422,10 @@ void Renderer::Draw(Engine& engine) {
     ++cache_->frame;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(r_, &sx, &sy);
-    pxScale_ = sx > 0 ? sx : 1;
+    if (sx > 0 && sx != pxScale_) {
+        if (cache_->frame > 1) scaleChangedAt_ = cache_->frame;
+        pxScale_ = sx;
+    }
     std::vector<DrawItem> world, screen;
     size_t seq = 0;
     for (auto& o : engine.Objects())
@@ -482,17 +487,22 @@ void Renderer::Draw(Engine& engine) {
     drawList(screen, 0, true);
     if (overlay) overlay(*this);
     // Drop text and cards that have not been drawn for a while (floating numbers and bars change
-    // all the time).
-    if (cache_->frame % 120 == 0)
-        for (auto* map : {&cache_->texts, &cache_->cards})
-            for (auto it = map->begin(); it != map->end();) {
-                if (cache_->frame - it->second.lastUsed > 240) {
+    // all the time), and pictures after longer (sizes left behind by a resized window).
+    if (cache_->frame % 120 == 0) {
+        auto drop = [&](std::unordered_map<std::string, Tex>& map, uint64_t idle) {
+            for (auto it = map.begin(); it != map.end();) {
+                if (cache_->frame - it->second.lastUsed > idle) {
                     if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-                    it = map->erase(it);
+                    it = map.erase(it);
                 } else {
                     ++it;
                 }
             }
+        };
+        drop(cache_->texts, 240);
+        drop(cache_->cards, 240);
+        drop(cache_->sprites, 1200);
+    }
 }
 
 bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error) {

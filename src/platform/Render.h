@@ -150,7 +150,9 @@ class Renderer {
     void DrawBackdrop(std::vector<Quad>& quads);
     void ClearTo(Color c);
     uint64_t backdropRedraws_ = 0;
-    float pxScale_ = 1;  // output pixels per logical pixel
+    float pxScale_ = 1;            // output pixels per logical pixel
+    uint64_t scaleChangedAt_ = 0;  // the frame the window last changed size (0: never)
+    static constexpr uint64_t kSettleFrames = 30;
     SDL_Renderer* r_;
     bool owns_;
     std::unique_ptr<Cache> cache_;

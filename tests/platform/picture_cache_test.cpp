@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,9 @@ std::string Disc(const char* colour) {
 
 class PictureCacheTest : public ::testing::Test {
   protected:
-    fs::path dir = fs::temp_directory_path() / ("bakeworks-pixcache-" + std::to_string(::getpid()));
+    static inline int counter = 0;
+    fs::path dir = fs::temp_directory_path() /
+                   ("bakeworks-pixcache-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     fs::path svg = dir / "disc.svg";
 
     void SetUp() override {
@@ -57,6 +60,9 @@ class PictureCacheTest : public ::testing::Test {
 };
 
 TEST_F(PictureCacheTest, TheSecondLoadIsAHitWithTheSamePixelsAndSmallPicturesAreNotKept) {
+    SDL_FreeSurface(PictureCache::LoadSvg(svg.string(), 200, 200, /*keep=*/false));  // a passing size
+    EXPECT_FALSE(fs::exists(dir / "cache" / "pictures") && !fs::is_empty(dir / "cache" / "pictures"));
+    PictureCache::stats() = {};
     const std::string drawn = Pixels();
     ASSERT_FALSE(Entry().empty());
     EXPECT_EQ(Pixels(), drawn);
@@ -118,5 +124,25 @@ TEST_F(PictureCacheTest, AFolderThatCannotBeWrittenOnlyMeansDrawingEachTime) {
     fs::create_directories(dir / "cache" / "pictures");
     fs::permissions(dir / "cache" / "pictures", fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(Pixels(), fresh);
+}
+TEST_F(PictureCacheTest, AFolderGrownPastItsLimitLosesItsOldestEntriesFirst) {
+    const fs::path pictures = dir / "cache" / "pictures";
+    fs::create_directories(pictures);
+    const auto now = fs::file_time_type::clock::now();
+    const uintmax_t size = PictureCache::kMaxBytes / 4;
+    for (int i = 0; i < 6; ++i) {  // 1.5 times the limit, the first written longest ago
+        const fs::path p = pictures / ("old" + std::to_string(i) + ".px");
+        std::ofstream(p).put('x');
+        fs::resize_file(p, size);  // sparse: the test writes no megabytes
+        fs::last_write_time(p, now - std::chrono::hours(24 * (10 - i)));
+    }
+    Pixels();
+    uintmax_t total = 0;
+    for (auto& e : fs::directory_iterator(pictures)) total += fs::file_size(e.path());
+    EXPECT_LE(total, PictureCache::kMaxBytes / 2 + size);
+    EXPECT_FALSE(fs::exists(pictures / "old0.px"));
+    EXPECT_FALSE(fs::exists(pictures / "old3.px"));
+    EXPECT_TRUE(fs::exists(pictures / "old4.px"));
+    EXPECT_TRUE(fs::exists(pictures / "old5.px"));
 }
 }  // namespace

@@ -149,6 +149,39 @@ TEST_F(Screenshot, TheBackdropIsDrawnAgainOnlyWhenItChangesAndNeverShowsStale) {
     SDL_FreeSurface(surface);
 }
 
+// While a window is resized every frame has a new pixel size: its pictures are drawn at it but not
+// written to the disk cache, which only takes sizes that last.
+TEST_F(Screenshot, SizesOfAWindowBeingResizedAreNotKeptOnDisk) {
+    Build([&](Engine& e) {
+        auto* sprite = e.CreateObject("Disc")->AddComponent<SpriteRenderer>();
+        sprite->sprite = "art/disc.svg";
+        sprite->size = {400, 400};
+    });
+    Frames(1);
+    Paths::SetCacheFolder((dir / "cache").string());
+    auto entries = [&] {
+        std::error_code ec;
+        return std::distance(fs::directory_iterator(dir / "cache" / "pictures", ec),
+                             fs::directory_iterator());
+    };
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_RenderSetLogicalSize(sdl, 720, 1280);
+    {
+        Renderer renderer(sdl, true);
+        renderer.Draw(engine);
+        EXPECT_EQ(entries(), 1);  // the first size is kept
+        for (int i = 1; i <= 10; ++i) {
+            SDL_RenderSetScale(sdl, 1.f - i * 0.03f, 1.f - i * 0.03f);
+            renderer.Draw(engine);
+        }
+        for (int i = 0; i < 40; ++i) renderer.Draw(engine);
+        EXPECT_EQ(entries(), 1);
+    }
+    Paths::SetCacheFolder("");
+    SDL_FreeSurface(surface);
+}
+
 TEST_F(Screenshot, AnUnwritablePathIsAClearError) {
     Frames(1);
     std::string error;
