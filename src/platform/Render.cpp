@@ -342,6 +342,11 @@ bool Renderer::MakeQuad(Component* c, bool isScreen, const Input& in, Quad& q) {
     return true;
 }
 
+// Rasterised at the output's pixel size, so the copy to the screen is not scaled.
+const Renderer::Tex* Renderer::QuadTexture(const Quad& q) {
+    return SpriteTexture(q.sprite, int(std::ceil(q.w * pxScale_)), int(std::ceil(q.h * pxScale_)));
+}
+
 void Renderer::DrawQuad(const Quad& q) {
     if (q.sprite.empty()) {
         const float left = q.x - q.w / 2, top = q.y - q.h / 2;
@@ -349,9 +354,8 @@ void Renderer::DrawQuad(const Quad& q) {
             DrawCard({left, top, q.w * q.fill, q.h}, q.radius, q.color, q.outlineWidth, q.outline);
         return;
     }
-    // Rasterised at the output's pixel size, so the copy to the screen is not scaled.
     const float s = pxScale_;
-    const Tex* t = SpriteTexture(q.sprite, int(std::ceil(q.w * s)), int(std::ceil(q.h * s)));
+    const Tex* t = QuadTexture(q);
     if (!t || !t->tex || q.fill <= 0) return;
     SDL_SetTextureColorMod(t->tex, Uint8(q.color.r * 255), Uint8(q.color.g * 255), Uint8(q.color.b * 255));
     SDL_SetTextureAlphaMod(t->tex, Uint8(q.color.a * 255));
@@ -408,6 +412,10 @@ void Renderer::DrawBackdrop(std::vector<Quad>& quads) {
         b.clear = clearColor;
         b.valid = true;
         ++backdropRedraws_;
+    } else {
+        // Its pictures stay in memory while it shows them: the next redraw (a drag) needs them.
+        for (const Quad& q : quads)
+            if (!q.sprite.empty()) QuadTexture(q);
     }
     ClearTo(clearColor);  // the letterbox bars around the canvas
     SDL_FRect dst{0, 0, Input::kWidth, Input::kHeight};

@@ -143,6 +143,7 @@ class Renderer {
 
   private:
     const Tex* SpriteTexture(const std::string& path, int w, int h);
+    const Tex* QuadTexture(const Quad& q);
     void DrawCard(Rect rc, float radius, Color fill, float outlineWidth, Color outline);
     void FillRoundedGeometry(Rect rc, float radius, Color c);
     bool MakeQuad(Component* c, bool isScreen, const Input& in, Quad& q);

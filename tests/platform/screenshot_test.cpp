@@ -12,6 +12,7 @@
 #include "TestFolder.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
+#include "platform/PictureCache.h"
 #include "platform/Render.h"
 
 namespace {
@@ -136,9 +137,13 @@ TEST_F(Screenshot, TheBackdropIsDrawnAgainOnlyWhenItChangesAndNeverShowsStale) {
     renderer.Draw(engine);
     EXPECT_EQ(renderer.backdropRedraws(), 1u);
 
+    // Long after: the backdrop's pictures are still in memory when the camera moves.
+    const int loads = PictureCache::stats().hits + PictureCache::stats().misses;
+    for (int i = 0; i < 1500; ++i) renderer.Draw(engine);
     engine.input().cameraPosition = {200, 0};  // the sky moves 100 px left on this surface
     renderer.Draw(engine);
     EXPECT_EQ(renderer.backdropRedraws(), 2u);
+    EXPECT_EQ(PictureCache::stats().hits + PictureCache::stats().misses, loads);
     EXPECT_GT(redAt(80, 320), 5500);
     EXPECT_LT(CountPixels(surface, 170, 280, 250, 360, bg).red, 100) << "nothing left where it was";
 
