@@ -43,7 +43,7 @@ double CpuSeconds(pid_t pid) {
     return (utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
-// A line of /proc/PID/status in MiB ("VmRSS", "VmHWM").
+// A line of /proc/PID/status in MiB ("VmRSS", "VmHWM", "RssAnon").
 double StatusMiB(pid_t pid, const std::string& key) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(in, line);)
@@ -134,17 +134,20 @@ int main(int argc, char** argv) {
         env.push_back("BAKEWORKS_PACING=focused");
         pid_t pid = bench::Spawn(game, env);
         if (pid < 0) return 1;
+        // RssAnon is the game's own memory (heap, textures); VmRSS adds mapped files such as the
+        // libraries, which the kernel may drop from memory and read again when it is short.
         std::printf("resident set of the window build on the starting line, focused at 60 fps (MiB)\n");
-        std::printf("%8s %10s %10s\n", "minute", "VmRSS", "VmHWM");
+        std::printf("%8s %10s %10s %10s\n", "minute", "RssAnon", "VmRSS", "VmHWM");
         for (int minute = 1; minute <= int(memoryMinutes); ++minute) {
             std::this_thread::sleep_for(std::chrono::minutes(1));
-            double rss = StatusMiB(pid, "VmRSS"), hwm = StatusMiB(pid, "VmHWM");
+            double anon = StatusMiB(pid, "RssAnon"), rss = StatusMiB(pid, "VmRSS"),
+                   hwm = StatusMiB(pid, "VmHWM");
             if (rss < 0) {
                 std::fprintf(stderr, "window_bench: the game ended early\n");
                 return 1;
             }
             if (minute == 1 || minute % 10 == 0 || minute == int(memoryMinutes))
-                std::printf("%8d %10.2f %10.2f\n", minute, rss, hwm);
+                std::printf("%8d %10.2f %10.2f %10.2f\n", minute, anon, rss, hwm);
             std::fflush(stdout);
         }
         Stop(pid);
