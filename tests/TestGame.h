@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Paths.h"
 #include "platform/Runner.h"
 #include "save/SaveFiles.h"
@@ -117,6 +118,15 @@ class TestGame {
         std::istringstream in(lines);
         for (std::string l; std::getline(in, l);) each.push_back(l);
         return RunConsoleLines(engine, console, out, each);
+    }
+    // Presses `o` where the player sees it, as `tap NAME` does, for objects that share a name (the
+    // inventory's rows).
+    void Tap(GameObject* o) {
+        const Vec2 at = o->screenSpace ? Input::CanvasToScreen(o->WorldPosition())
+                                       : engine.input().WorldToScreen(o->WorldPosition());
+        engine.input().PointerDown(at);
+        engine.input().PointerUp(at);
+        Frames(2);
     }
 
     // ---- what the player is told ----

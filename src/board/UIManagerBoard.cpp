@@ -50,11 +50,13 @@ int RepairCost(const MachineStatus* m) {
     return m ? m->maxDurability - m->currentDurability : 0;
 }
 
-// The sell confirmation's question, with the price the sale would pay.
+// The sell confirmation's question, with the object's price. A sale that will be refused (a rail
+// under a machine) pays nothing, but asks the same: the refusal comes with the answer.
 void AskSell(Label* question, GameObject* object) {
     const board::Plan plan = board::PlanSell(object);
-    if (!question || !plan.object) return;
-    const std::string price = std::to_string(plan.dollars);
+    MachineStatus* m = RecordOf(plan.object);
+    if (!question || !m) return;
+    const std::string price = std::to_string(plan.allowed ? plan.dollars : m->sellPrice);
     question->text = Tr("$" + price + "에 판매할까요?", "Sell it for $" + price + "?");
 }
 

@@ -1,6 +1,9 @@
 // Repairing, retrieving and selling placed and stored items.
 #include "TestGame.h"
 #include "board/BoardActions.h"
+#include "board/BoardPanels.h"
+#include "selling/SalesLog.h"
+#include "shops/InventorySlot.h"
 #include "ui/CameraHandler.h"
 
 namespace {
@@ -187,4 +190,116 @@ TEST_F(Care, SellingAPlacedObjectFromTheInventoryEmptiesItsSlot) {
     auto board = ReadSlotData(game.File("Slot.xml"));
     ASSERT_TRUE(board.ok()) << board.message;
     EXPECT_FALSE(board.records[3].machineName.has_value());
+}
+
+namespace {
+// The three files hold what the game holds: the player's dollars, each slot's rail and machine, each
+// owned item with where it is placed.
+void ExpectSavedAsHeld(const TestGame& game) {
+    auto player = ReadPlayerData(game.File("Player.xml"));
+    ASSERT_TRUE(player.ok()) << player.message;
+    EXPECT_EQ(player.records.at(0).dollar, TestGame::Player().dollar);
+    auto board = ReadSlotData(game.File("Slot.xml"));
+    ASSERT_TRUE(board.ok()) << board.message;
+    ASSERT_EQ(board.records.size(), SlotManager::instance->slots.size());
+    for (size_t i = 0; i < board.records.size(); ++i) {
+        SCOPED_TRACE("slot " + std::to_string(i));
+        const Slot* s = SlotManager::instance->slots[i];
+        EXPECT_EQ(board.records[i].railName, s->rail ? std::optional(s->rail->name) : std::nullopt);
+        EXPECT_EQ(board.records[i].machineName, s->machine ? std::optional(s->machine->name) : std::nullopt);
+    }
+    auto inv = ReadInventoryData(game.File("Inventory.xml"));
+    ASSERT_TRUE(inv.ok()) << inv.message;
+    ASSERT_EQ(inv.records.size(), TestGame::Inv().items.size());
+    for (size_t i = 0; i < inv.records.size(); ++i) {
+        const MachineStatus* m = TestGame::Rec(TestGame::Inv().items[i]);
+        EXPECT_EQ(inv.records[i].itemName, TestGame::Inv().items[i]->name);
+        EXPECT_EQ(inv.records[i].isEquip, m->isEquip);
+        EXPECT_EQ(inv.records[i].equipSlotNumber, m->equipSlotNumber);
+    }
+}
+
+bool Owned(GameObject* o) {
+    const auto& items = TestGame::Inv().items;
+    return std::find(items.begin(), items.end(), o) != items.end();
+}
+}  // namespace
+
+// Selling and retrieving as the player does, with the panels' buttons, one after another on the new
+// game's line: what each pays, what it says, and that all three files hold the outcome.
+TEST_F(Care, EachSaleAndRetrievalByItsButtonsPaysTellsAndSaves) {
+    enum class Outcome { Sold, Stored, Unchanged };
+    struct Case {
+        const char* what;
+        // Whose panels open with a tap (a kneader's or oven's recipe choice covers its rail's card);
+        // -1: the inventory's, on the oven stored by then.
+        int slot;
+        bool rail;
+        const char* press;    // on the open panel
+        const char* confirm;  // on the confirmation that opens, if any
+        Outcome outcome;
+        const char* said;
+    } cases[] = {
+        {"sell a placed machine", 2, false, "SellMachineBtn", "YesBtn", Outcome::Sold, "It's sold."},
+        {"sell a rail alone", 2, true, "SellRailBtn", "YesBtn", Outcome::Sold, "It's sold."},
+        {"decline to sell", 1, false, "SellMachineBtn", "NoBtn", Outcome::Unchanged, ""},
+        {"sell a rail under a machine", 1, true, "SellRailBtn", "YesBtn", Outcome::Unchanged,
+         "Sell the machine installed on the rail first."},
+        {"retrieve a rail under a machine", 1, true, "RetrieveRailBtn", "", Outcome::Unchanged,
+         "Remove the machine installed in the rail first."},
+        {"retrieve a placed machine", 4, false, "RetrieveMachineBtn", "", Outcome::Stored, "Retrieve"},
+        {"retrieve a rail alone", 4, true, "RetrieveRailBtn", "", Outcome::Stored, "Retrieve"},
+        {"sell a stored machine", -1, false, "InvenSellBtn", "YesBtn", Outcome::Sold, "It's sold."},
+    };
+    GameObject* oven = TestGame::S(4)->machine;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* object = c.slot < 0 ? oven
+                             : c.rail   ? TestGame::S(c.slot)->rail
+                                        : TestGame::S(c.slot)->machine;
+        ASSERT_NE(object, nullptr);
+        const int price = TestGame::Rec(object)->sellPrice;
+        const double dollars = TestGame::Player().dollar;
+        const long long breads = SalesLog::Get().dollars();  // the line sells meanwhile
+        if (c.slot >= 0) {
+            EXPECT_EQ(game.Do("tap slot " + std::to_string(c.slot)), std::vector<json>{});
+        } else {
+            EXPECT_EQ(game.Do("tap InventoryBtn"), std::vector<json>{});
+            game.Frames(20);  // the panel's pop-in
+            GameObject* row = nullptr;
+            for (GameObject* r : game.engine.FindAllWithTag("InventorySlot"))
+                if (r->activeInHierarchy() && r->GetComponent<InventorySlot>()->itemObj == object) row = r;
+            ASSERT_NE(row, nullptr);
+            game.Tap(row);
+        }
+        EXPECT_EQ(game.Do(std::string("tap ") + c.press), std::vector<json>{});
+        if (*c.confirm) {
+            const std::string question = "Sell it for $" + std::to_string(price) + "?";
+            EXPECT_EQ(TestGame::Info(), "");
+            bool asked = false;
+            for (Label* l : {BoardPanels::instance->yesNoMachineText, BoardPanels::instance->yesNoRailText,
+                             BoardPanels::instance->yesNoInvenText})
+                asked = asked || (l->gameObject->activeInHierarchy() && l->text == question);
+            EXPECT_TRUE(asked) << question;
+            EXPECT_EQ(game.Do(std::string("tap ") + c.confirm), std::vector<json>{});
+        }
+        EXPECT_EQ(TestGame::Info(), c.said);
+        const double paid = TestGame::Player().dollar - dollars - double(SalesLog::Get().dollars() - breads);
+        EXPECT_EQ(paid, c.outcome == Outcome::Sold ? price : 0);
+        EXPECT_EQ(Owned(object), c.outcome != Outcome::Sold);
+        const bool placed = c.outcome == Outcome::Unchanged && c.slot >= 0;
+        EXPECT_EQ(TestGame::Rec(object)->isEquip, placed);
+        if (c.slot >= 0) {
+            EXPECT_EQ(c.rail ? TestGame::S(c.slot)->rail : TestGame::S(c.slot)->machine,
+                      placed ? object : nullptr);
+        }
+        ExpectSavedAsHeld(game);
+        if (!TestGame::Info().empty()) {
+            EXPECT_EQ(game.Do("tap InfoOkBtn"), std::vector<json>{});
+        }
+        EXPECT_EQ(game.Do("scene"), (std::vector<json>{{{"scene", "InGame"}}}));
+        game.Ui().CloseSlotItemInfoUI();
+        game.Ui().CloseInventoryUI();
+        game.Frames(20);
+    }
 }
