@@ -7,4 +7,5 @@ bakeworks_test(save
   save/kv_store_test.cpp
   save/save_faults_test.cpp
   save/rules_test.cpp
+  save/disk_sync_test.cpp
 )
