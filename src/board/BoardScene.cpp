@@ -154,6 +154,27 @@ void InstallBoardConsole(Console& c) {
         return s ? s->gameObject : nullptr;
     };
     AddStateSection("slots", [](nlohmann::json& s) { s["slots"] = SlotsState(); });
+    // The board's and the shops' panels beside the shell's: {name: shown}.
+    AddStateSection("board.panels", [](nlohmann::json& s) {
+        nlohmann::json& panels = s["panels"];
+        if (!panels.is_object()) panels = nlohmann::json::object();
+        auto add = [&panels](const char* name, const GameObject* o) {
+            if (o) panels[name] = o->activeInHierarchy();
+        };
+        if (auto* ui = UIManager::instance) {
+            add("inventoryUI", ui->inventoryUI);
+            add("selectItemUI", ui->selectItemUI);
+            add("slotItemUI", ui->slotItemUI);
+            add("repairUI", ui->repairUI);
+            add("yesOrNoUI_machine", ui->yesOrNoUI_machine);
+            add("yesOrNoUI_rail", ui->yesOrNoUI_rail);
+            add("yesOrNoUI_inven", ui->yesOrNoUI_inven);
+            add("selectDoughUI", ui->selectDoughUI);
+            add("selectBreadUI", ui->selectBreadUI);
+        }
+        if (auto* inv = InventoryManager::instance) add("InvenExpansionUI", inv->InvenExpansionUI);
+        if (auto* b = BuildingManager::instance) add("extensionBuildingUI", b->extensionBuildingUI);
+    });
     AddStateSection("board", [](nlohmann::json& s) {
         auto* b = CreateSlotItemManager::instance;
         auto* d = RailDirection::instance;

@@ -3,4 +3,5 @@ bakeworks_test(core
   core/scene_flow_test.cpp
   core/last_time_test.cpp
   core/save_guard_test.cpp
+  core/state_test.cpp
 )
