@@ -8,6 +8,7 @@ bakeworks_test(platform
   platform/screenshot_test.cpp
   platform/pacing_test.cpp
   platform/picture_cache_test.cpp
+  platform/options_test.cpp
 )
 
 # The built game binary: a script with a bad line exits non-zero.

@@ -129,3 +129,37 @@ TEST_F(Arrival, TheGoldRollPaysOneGoldForAnyItem) {
         EXPECT_TRUE(coin);
     }
 }
+
+// The log keeps the latest 200 sales for the console, oldest first; its totals count every sale.
+TEST(SalesLog, KeepsTheLatest200SalesAndTotalsThemAll) {
+    SalesLog& log = SalesLog::Get();
+    log.Clear();
+    struct Case {
+        int sales;
+        int firstKept;  // the number of the oldest sale still listed
+    } cases[] = {{1, 1}, {199, 1}, {200, 1}, {201, 2}, {650, 451}};
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sales);
+        for (; made < c.sales; ++made)
+            log.Add({double(made + 1), made % 2 ? "Stick" : "Baguette", false, made % 3 + 1});
+        const size_t kept = size_t(std::min(c.sales, 200));
+        ASSERT_EQ(log.sales().size(), kept);
+        EXPECT_EQ(log.sales().front().time, c.firstKept);
+        EXPECT_EQ(log.sales().back().time, c.sales);
+        EXPECT_EQ(log.count(), c.sales);
+        long long dollars = 0;
+        for (int i = 0; i < c.sales; ++i) dollars += i % 3 + 1;
+        EXPECT_EQ(log.dollars(), dollars);
+        EXPECT_EQ(log.exp(), dollars);
+        const json j = log.ToJson();
+        EXPECT_EQ(j["recent"].size(), kept);
+        EXPECT_EQ(j["recent"][0]["time"], c.firstKept);
+        EXPECT_EQ(j["totals"]["count"], c.sales);
+        int byBread = 0;
+        for (const auto& [bread, totals] : j["totals"]["byBread"].items())
+            byBread += totals["count"].get<int>();
+        EXPECT_EQ(byBread, c.sales);
+    }
+    log.Clear();
+}

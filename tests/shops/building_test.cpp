@@ -1,5 +1,6 @@
 // Building floors: the floor table, its level messages, and storeys rebuilt at start-up.
 #include "TestGame.h"
+#include "content/Content.h"
 #include "shops/BuildingManager.h"
 #include "shops/FloorTable.h"
 #include "ui/CameraHandler.h"
@@ -137,4 +138,92 @@ TEST_F(Floors, AtTheTopNoMoreFloorsAreOffered) {
     B().CreateFloor();  // refused without paying
     EXPECT_EQ(TestGame::Player().dollar, 0);
     EXPECT_EQ(B().currentFloor, 11);
+}
+
+namespace {
+class Themes : public GameTest {
+  protected:
+    BuildingManager& B() { return *BuildingManager::instance; }
+    // The pictures the building shows: sky, roof, ground and every storey's floor.
+    std::vector<std::string> Shown() {
+        std::vector<std::string> sprites{B().buildingImages[0]->sprite, B().buildingImages[2]->sprite,
+                                         B().buildingGround->sprite};
+        for (GameObject* f : B().floors)
+            sprites.push_back(f->GetComponent<FloorController>()->floorImg->sprite);
+        return sprites;
+    }
+    // What theme n paints them with.
+    std::vector<std::string> Painted(int n) {
+        const auto& set = content::Floors().themeSprites.at(size_t(n));
+        std::vector<std::string> sprites{set[0], set[2], set[4]};
+        sprites.resize(3 + B().floors.size(), set[6]);
+        return sprites;
+    }
+};
+}  // namespace
+
+// A winter theme costs 50 gold once; buying one does not apply it.
+TEST_F(Themes, AWinterThemeIsBoughtOnceForFiftyGold) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    struct Case {
+        void (BuildingManager::*buy)();
+        bool BuildingData::*owned;
+    } cases[] = {{&BuildingManager::BuySnowCityNight, &BuildingData::hasSnowCityNight},
+                 {&BuildingManager::BuySnowCityDay, &BuildingData::hasSnowCityDay}};
+    for (const Case& c : cases) {
+        TestGame::Player().gold = 49;
+        (B().*c.buy)();
+        EXPECT_EQ(TestGame::Info(), "The amount is not enough.");
+        EXPECT_EQ(TestGame::Player().gold, 49);
+        TestGame::CloseInfo();
+
+        TestGame::Player().gold = 60;
+        (B().*c.buy)();
+        EXPECT_EQ(TestGame::Info(), "Purchase complete.");
+        EXPECT_EQ(TestGame::Player().gold, 10);
+        EXPECT_EQ(ReadPlayerData(dir / "Player.xml").records.at(0).gold, 10);
+        EXPECT_TRUE(ReadBuildingData(dir / "Building.xml").records.at(0).*c.owned);
+        EXPECT_EQ(B().themeNum, 0);
+        TestGame::CloseInfo();
+
+        (B().*c.buy)();  // owned: nothing more to pay
+        EXPECT_EQ(TestGame::Player().gold, 10);
+        EXPECT_EQ(TestGame::Info(), "");
+    }
+}
+
+// Applying a theme repaints the whole building, storeys bought later too, and it is back after a
+// restart; a theme that does not exist changes nothing.
+TEST_F(Themes, AnAppliedThemeRepaintsEveryStoreyAndIsKept) {
+    {
+        TestGame game(dir.path());
+        ASSERT_TRUE(game.Start());
+        ASSERT_EQ(Shown(), Painted(0));
+        ASSERT_NE(Painted(1), Painted(0));
+        ASSERT_NE(Painted(2), Painted(1));
+        for (int n : {1, 2, 0, 2}) {
+            SCOPED_TRACE(n);
+            B().ApplyTheme(n);
+            EXPECT_EQ(B().themeNum, n);
+            EXPECT_EQ(Shown(), Painted(n));
+            EXPECT_EQ(TestGame::Info(), "The theme has been applied.");
+            EXPECT_EQ(ReadBuildingData(dir / "Building.xml").records.at(0).themeNum, n);
+            TestGame::CloseInfo();
+        }
+        for (int n : {3, -1}) {
+            B().ApplyTheme(n);
+            EXPECT_EQ(B().themeNum, 2) << n;
+            EXPECT_EQ(Shown(), Painted(2)) << n;
+            EXPECT_EQ(TestGame::Info(), "") << n;
+        }
+        TestGame::Grant(3, 10);
+        B().CreateFloor();
+        ASSERT_EQ(B().floors.size(), 2u);
+        EXPECT_EQ(Shown(), Painted(2));
+    }
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(B().themeNum, 2);
+    EXPECT_EQ(Shown(), Painted(2));
 }

@@ -145,3 +145,55 @@ TEST_F(Inventory, InstallingFromTheDetailPanelEntersBuildMode) {
     EXPECT_FALSE(TestGame::Build().buildMode);
     EXPECT_FALSE(ui.cancelBtn->activeSelf());
 }
+
+// Sixteen items fill a page of the inventory; the rest go on further pages, which its arrows turn.
+TEST_F(Inventory, EachPageHoldsSixteenItemsInListOrderAndTheArrowsTurnThem) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    // The items each shown row of the list stands for, in the order shown.
+    auto shown = [](GameObject* list) {
+        std::vector<GameObject*> items;
+        for (GameObject* row : list->children())
+            if (row->tag == "InventorySlot" && row->activeInHierarchy())
+                items.push_back(row->GetComponent<InventorySlot>()->itemObj);
+        return items;
+    };
+    struct Case {
+        size_t items;
+        int pages;
+    } cases[] = {{10, 1}, {16, 1}, {17, 2}, {20, 2}, {33, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items);
+        while (TestGame::Inv().items.size() < c.items) TestGame::AddStored("1_Rail");
+        EXPECT_EQ(game.Do("tap InventoryBtn"), std::vector<json>{});
+        game.Frames(20);  // the panel's pop-in
+        GameObject* list = game.engine.FindWithTag("Inventory");
+        ASSERT_NE(list, nullptr);
+        auto* grid = list->GetComponent<InventoryGrid>();
+        ASSERT_NE(grid, nullptr);
+        const std::vector<GameObject*>& items = TestGame::Inv().items;  // in list order once listed
+        EXPECT_EQ(grid->PageCount(), c.pages);
+        EXPECT_EQ(grid->prevBtn->activeSelf(), c.pages > 1);
+        EXPECT_EQ(grid->nextBtn->activeSelf(), c.pages > 1);
+        EXPECT_EQ(grid->pageText->gameObject->activeSelf(), c.pages > 1);
+        for (int page = 1; page <= c.pages; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            if (page > 1) {
+                EXPECT_EQ(game.Do("tap NextPageBtn"), std::vector<json>{});
+            }
+            EXPECT_EQ(grid->pageText->text, std::to_string(page) + " / " + std::to_string(c.pages));
+            const size_t from = size_t(page - 1) * 16, to = std::min(items.size(), from + 16);
+            EXPECT_EQ(shown(list),
+                      std::vector<GameObject*>(items.begin() + long(from), items.begin() + long(to)));
+        }
+        if (c.pages > 1) {
+            EXPECT_EQ(game.Do("tap NextPageBtn"), std::vector<json>{});  // past the last page: stays
+            EXPECT_EQ(grid->page, c.pages - 1);
+            for (int i = 1; i < c.pages; ++i) EXPECT_EQ(game.Do("tap PrevPageBtn"), std::vector<json>{});
+            EXPECT_EQ(grid->pageText->text, "1 / " + std::to_string(c.pages));
+            EXPECT_EQ(shown(list), std::vector<GameObject*>(items.begin(), items.begin() + 16));
+        }
+        TestGame::Ui().CloseInventoryUI();
+        game.Frames(20);
+    }
+}

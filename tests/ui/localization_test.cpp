@@ -106,3 +106,69 @@ TEST(LocalizedTextFile, KeysAreTheEnglishTextsInBothLists) {
 }
 
 }  // namespace
+
+namespace {
+// Sets the locale variables for one test and puts them back after it.
+class Locale {
+  public:
+    Locale() {
+        for (const char* var : kVars)
+            if (const char* v = std::getenv(var)) saved_.emplace_back(var, v);
+        Clear();
+    }
+    ~Locale() {
+        Clear();
+        for (const auto& [var, value] : saved_) setenv(var.c_str(), value.c_str(), 1);
+    }
+    static void Clear() {
+        for (const char* var : kVars) unsetenv(var);
+    }
+
+    static constexpr const char* kVars[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+
+  private:
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+}  // namespace
+
+// Without --lang the system locale decides: a Korean one gives Korean, any other English. The
+// first variable set of LC_ALL, LC_MESSAGES, LANG, LANGUAGE is the locale.
+TEST(SystemLanguage, AKoreanLocaleGivesKoreanAnyOtherEnglish) {
+    Locale locale;
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> set;
+        const char* language;
+    } cases[] = {
+        {{}, "en"},
+        {{{"LANG", "ko_KR.UTF-8"}}, "kr"},
+        {{{"LANG", "ko"}}, "kr"},
+        {{{"LANG", "en_US.UTF-8"}}, "en"},
+        {{{"LANG", "C"}}, "en"},
+        {{{"LANG", "ja_JP.UTF-8"}}, "en"},
+        {{{"LC_ALL", "ko_KR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "kr"},
+        {{{"LC_ALL", "en_GB.UTF-8"}, {"LANG", "ko_KR.UTF-8"}}, "en"},
+        {{{"LC_ALL", ""}, {"LANG", "ko_KR.UTF-8"}}, "kr"},  // an empty variable is not set
+        {{{"LC_MESSAGES", "ko_KR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "kr"},
+        {{{"LANGUAGE", "ko"}}, "kr"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "ko"}}, "en"},
+    };
+    for (const Case& c : cases) {
+        std::string what;
+        Locale::Clear();
+        for (const auto& [var, value] : c.set) {
+            setenv(var, value, 1);
+            what += std::string(var) + "=" + value + " ";
+        }
+        SCOPED_TRACE(what);
+        EXPECT_EQ(LocalizationManager::SystemLanguage(), c.language);
+    }
+}
+
+TEST_F(Localization, WithoutALanguageOptionTheSystemLocaleChoosesTheTexts) {
+    Locale locale;
+    setenv("LANG", "ko_KR.UTF-8", 1);
+    TestGame game(dir.path(), {.lang = ""});
+    ASSERT_TRUE(game.RunUntilScene("InGame"));
+    EXPECT_TRUE(LocalizationManager::instance->isKorean());
+    EXPECT_EQ(Tr("금액이 부족합니다.", "The amount is not enough."), "금액이 부족합니다.");
+}
