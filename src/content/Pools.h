@@ -8,7 +8,7 @@
 struct PoolEntry {
     std::string name;
     int count = 0;
-    // A template that a later part of the game brings: left out while it is not registered.
+    // The template of a feature not built yet (the shop's slots): left out while none is registered.
     bool optional = false;
 };
 

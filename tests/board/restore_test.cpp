@@ -14,6 +14,12 @@ SlotData Cell(int n, std::optional<std::string> rail, std::optional<std::string>
               bool left = false, int durability = 0, std::optional<std::string> product = std::nullopt) {
     return SlotData(n, std::move(rail), std::move(machine), left, durability, std::move(product));
 }
+// The owned item of that kind; nullptr when the inventory has none.
+GameObject* OwnedItem(const std::string& kind) {
+    for (GameObject* o : TestGame::Inv().items)
+        if (o->name == kind) return o;
+    return nullptr;
+}
 std::vector<SlotData> Board(std::vector<SlotData> filled, int slots = 5) {
     std::vector<SlotData> out;
     for (int i = 0; i < slots; ++i) out.push_back(Cell(i, std::nullopt));
@@ -79,11 +85,10 @@ TEST_F(Restore, ASavedBoardComesBackAsItWasLeft) {
     EXPECT_EQ(TestGame::S(3)->machine->transform.localPosition, Vec2(0, -3.2f));
     EXPECT_EQ(TestGame::S(0)->machine->transform.localPosition, Vec2(-0.5f, 0.8f));
     // The stored oven stays stored and hidden.
-    for (GameObject* o : TestGame::Inv().items) {
-        if (o->name == "2_Oven_Blue") {
-            EXPECT_FALSE(o->activeSelf());
-        }
-    }
+    GameObject* oven = OwnedItem("2_Oven_Blue");
+    ASSERT_NE(oven, nullptr);
+    EXPECT_FALSE(oven->activeSelf());
+    EXPECT_FALSE(TestGame::Rec(oven)->isEquip);
     EXPECT_EQ(TestGame::S(2)->rail, nullptr);
 }
 
@@ -101,11 +106,12 @@ TEST_F(Restore, ARecordForASlotOffTheBoardIsSkipped) {
     ASSERT_NE(TestGame::S(9)->rail, nullptr);
     EXPECT_EQ(TestGame::S(9)->rail->name, "3_Rail");
     EXPECT_NE(TestGame::S(2)->rail, nullptr);
-    for (GameObject* o : TestGame::Inv().items) {
-        if (o->name == "2_Rail") {
-            EXPECT_FALSE(o->activeSelf());
-        }
-    }
+    // The rail of slot 12 is still owned, in storage.
+    GameObject* rail = OwnedItem("2_Rail");
+    ASSERT_NE(rail, nullptr);
+    EXPECT_FALSE(rail->activeSelf());
+    EXPECT_FALSE(TestGame::Rec(rail)->isEquip);
+    EXPECT_EQ(TestGame::Rec(rail)->equipSlotNumber, MachineStatus::kNotPlaced);
 }
 
 TEST_F(Restore, TheDefaultBoardPlacesOnlyWhatAPartialInventoryHolds) {
@@ -132,7 +138,8 @@ TEST_F(Restore, ADamagedBoardFileIsSetAsideAndTheGameStillStarts) {
     TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
     EXPECT_TRUE(std::filesystem::exists(dir / "Slot.xml.damaged-1"));
-    EXPECT_NE(TestGame::Info(), "");
+    EXPECT_EQ(TestGame::Told(),
+              std::vector<std::string>{"The factory board could not be read and was reset."});
     // Nothing is lost: items of slots the reset board does not fill go back into storage.
     ASSERT_EQ(TestGame::Inv().items.size(), 2u);
     for (GameObject* o : TestGame::Inv().items) {
@@ -145,9 +152,11 @@ TEST_F(Restore, DamagedInventoryAndBuildingFilesFallBackAndAreKept) {
     struct Case {
         const char* file;
         size_t items, slots;
+        const char* told;
     } cases[] = {
-        {"Inventory.xml", 10, 5},  // the new game's ten items
-        {"Building.xml", 10, 5},   // the first storey only
+        {"Inventory.xml", 10, 5,
+         "The inventory could not be read and was reset."},                        // the new game's ten items
+        {"Building.xml", 10, 5, "The building could not be read and was reset."},  // the first storey only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -155,7 +164,7 @@ TEST_F(Restore, DamagedInventoryAndBuildingFilesFallBackAndAreKept) {
         WriteText(folder / c.file, "<?xml version=\"1.0\"?><truncated");
         TestGame game(folder.path());
         ASSERT_TRUE(game.Start());
-        EXPECT_NE(TestGame::Info(), "");
+        EXPECT_EQ(TestGame::Told(), std::vector<std::string>{c.told});
         EXPECT_TRUE(std::filesystem::exists(folder / (std::string(c.file) + ".damaged-1")));
         EXPECT_EQ(TestGame::Inv().items.size(), c.items);
         EXPECT_EQ(SlotManager::instance->slots.size(), c.slots);

@@ -140,6 +140,7 @@ TEST(SingletonTest, WithoutAPoolItSaysSoAndGivesNothing) {
     Singleton<ObjectPool>::_instance = nullptr;
     testing::internal::CaptureStderr();
     EXPECT_EQ(Singleton<ObjectPool>::Instance(), nullptr);
+    // The line as the game has always written it, without a blank before "in".
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "There's no active ObjectPoolin this Scene\n");
 }
 
@@ -202,7 +203,7 @@ TEST_F(PoolListTest, ABrokenListSaysWhichEntryIsWrong) {
     }
 }
 
-TEST_F(PoolListTest, ANameWithoutATemplateIsAnErrorUnlessItsPartComesLater) {
+TEST_F(PoolListTest, ANameWithoutATemplateIsAnErrorUnlessItsFeatureIsNotBuiltYet) {
     Write(Shipped("", ""));
     auto noSmoke = [](const std::string& n) { return n != "Smoke"; };
     try {
@@ -213,7 +214,15 @@ TEST_F(PoolListTest, ANameWithoutATemplateIsAnErrorUnlessItsPartComesLater) {
             << e.what();
     }
     auto noShop = [](const std::string& n) { return n != "ShopSlot"; };
-    auto list = LoadPoolList(path, noShop);
-    for (auto& p : list) EXPECT_NE(p.name, "ShopSlot");
+    auto names = [](const std::vector<PoolEntry>& list) {
+        std::set<std::string> out;
+        for (const PoolEntry& p : list) out.insert(p.name);
+        return out;
+    };
+    const std::set<std::string> all = names(LoadPoolList(path, Everything));
+    ASSERT_TRUE(all.count("ShopSlot"));
+    std::set<std::string> laterLeftOut = all;
+    laterLeftOut.erase("ShopSlot");
+    EXPECT_EQ(names(LoadPoolList(path, noShop)), laterLeftOut);
 }
 }  // namespace
