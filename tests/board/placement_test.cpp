@@ -1,5 +1,6 @@
 // Build mode, placing, direction mode.
 #include "TestGame.h"
+#include "content/Content.h"
 #include "platform/Input.h"
 #include "save/SaveFiles.h"
 #include "shops/BuildingManager.h"
@@ -13,7 +14,7 @@ std::vector<int> Highlighted() {
 }
 
 // A board of ten slots: the default line on 0-4, a bought second storey 5-9, and a rail in slot 6.
-class Placement : public GameTest {
+class Placing : public GameTest {
   protected:
     void SetUp() override {
         ASSERT_TRUE(game.Start());
@@ -30,7 +31,7 @@ class Placement : public GameTest {
 };
 }  // namespace
 
-TEST_F(Placement, BuildModeHighlightsOnlyTheSlotsTheItemMayGoTo) {
+TEST_F(Placing, BuildModeHighlightsOnlyTheSlotsTheItemMayGoTo) {
     struct Case {
         const char* item;
         std::vector<int> eligible;
@@ -51,7 +52,7 @@ TEST_F(Placement, BuildModeHighlightsOnlyTheSlotsTheItemMayGoTo) {
     }
 }
 
-TEST_F(Placement, AnIneligibleTapEndsBuildModeWithoutPlacing) {
+TEST_F(Placing, AnIneligibleTapEndsBuildModeWithoutPlacing) {
     GameObject* chicken = TestGame::AddStored("1_Chicken");
     TestGame::ChooseForInstall(chicken);
     game.Do("tap slot 7");  // no rail there
@@ -74,7 +75,7 @@ TEST_F(Placement, AnIneligibleTapEndsBuildModeWithoutPlacing) {
     EXPECT_FALSE(TestGame::Rec(rail)->isEquip);
 }
 
-TEST_F(Placement, PlacingARailInSlot7MarksItAndWritesBothFilesAtOnce) {
+TEST_F(Placing, PlacingARailInSlot7MarksItAndWritesBothFilesAtOnce) {
     GameObject* rail = TestGame::AddStored("2_Rail");
     TestGame::ChooseForInstall(rail);
     TestGame::Build().slot = TestGame::S(7);
@@ -84,8 +85,9 @@ TEST_F(Placement, PlacingARailInSlot7MarksItAndWritesBothFilesAtOnce) {
     EXPECT_EQ(TestGame::Rec(rail)->equipSlotNumber, 7);
     EXPECT_TRUE(rail->activeInHierarchy());
     EXPECT_EQ(rail->parent(), TestGame::S(7)->gameObject);
-    EXPECT_EQ(rail->transform.localPosition, Vec2(0, -45));
-    EXPECT_EQ(rail->transform.localScale, Vec2(90, 90));
+    const auto& placed = content::Kinds().Find("2_Rail")->placement;
+    EXPECT_EQ(rail->transform.localPosition, Vec2(placed.position[0], placed.position[1]));
+    EXPECT_EQ(rail->transform.localScale, Vec2(placed.scale[0], placed.scale[1]));
 
     auto board = ReadSlotData(game.File("Slot.xml"));
     ASSERT_TRUE(board.ok()) << board.message;
@@ -100,15 +102,18 @@ TEST_F(Placement, PlacingARailInSlot7MarksItAndWritesBothFilesAtOnce) {
     EXPECT_TRUE(found);
 }
 
-TEST_F(Placement, KindsSitWhereTheCatalogueSays) {
+TEST_F(Placing, KindsSitWhereTheCatalogueSays) {
     struct Case {
         const char* rail;
         const char* machine;
-        Vec2 railAt, machineAt;
     } cases[] = {
-        {"1_DownRail", "1_Kneader_Black", {0, -55}, {0, -3.2f}},  // a down rail sits 10 lower
-        {"3_RotatingRail", "2_SalesStand", {0, -45}, {-0.5f, -0.8f}},
-        {"2_Rail", "2_MilkCow", {0, -45}, {0, 9.4f}},
+        {"1_DownRail", "1_Kneader_Black"},
+        {"3_RotatingRail", "2_SalesStand"},  // placed where it is placed, not where it is restored
+        {"2_Rail", "2_MilkCow"},
+    };
+    auto at = [](const char* kind) {
+        const auto& p = content::Kinds().Find(kind)->placement;
+        return Vec2(p.position[0], p.position[1]);
     };
     int slot = 7;
     for (const Case& c : cases) {
@@ -120,14 +125,14 @@ TEST_F(Placement, KindsSitWhereTheCatalogueSays) {
         TestGame::ChooseForInstall(machine);
         TestGame::S(slot)->BuildItem();
         ASSERT_EQ(TestGame::S(slot)->machine, machine);
-        EXPECT_EQ(rail->transform.localPosition, c.railAt);
-        EXPECT_EQ(machine->transform.localPosition, c.machineAt);
+        EXPECT_EQ(rail->transform.localPosition, at(c.rail));
+        EXPECT_EQ(machine->transform.localPosition, at(c.machine));
         EXPECT_EQ(TestGame::Rec(machine)->equipSlotNumber, slot);
         ++slot;
     }
 }
 
-TEST_F(Placement, TurningARailTwiceRestoresItAndSavesEachTime) {
+TEST_F(Placing, TurningARailTwiceRestoresItAndSavesEachTime) {
     Slot* s = TestGame::S(2);
     RailDirection::instance->RailDirectionBtn();
     EXPECT_TRUE(RailDirection::instance->railDirectionMode);
@@ -156,7 +161,7 @@ TEST_F(Placement, TurningARailTwiceRestoresItAndSavesEachTime) {
     EXPECT_EQ(s->arrow->color, RailDirection::kArrowHidden);
 }
 
-TEST_F(Placement, TappingASlotOpensItsPanels) {
+TEST_F(Placing, TappingASlotOpensItsPanels) {
     game.Do("tap slot 1");
     UIManager& ui = TestGame::Ui();
     EXPECT_TRUE(ui.slotItemUI->activeSelf());
@@ -183,7 +188,7 @@ TEST_F(Placement, TappingASlotOpensItsPanels) {
     EXPECT_FALSE(ui.slotItemUI->activeSelf());
 }
 
-TEST_F(Placement, ADragAcrossTheBoardPansInsteadOfTapping) {
+TEST_F(Placing, ADragAcrossTheBoardPansInsteadOfTapping) {
     TestGame::Grant(8, 1000);
     BuildingManager::instance->CreateFloor();  // a third storey: the view can move up
     const Vec2 at = game.engine.input().WorldToScreen(TestGame::S(1)->gameObject->WorldPosition());

@@ -1,5 +1,6 @@
 // The board back from its files at start-up, and the new game's line.
 #include "TestGame.h"
+#include "content/Content.h"
 #include "core/Links.h"
 #include "flow/Rails.h"
 #include "save/SaveFiles.h"
@@ -81,9 +82,15 @@ TEST_F(Restore, ASavedBoardComesBackAsItWasLeft) {
     EXPECT_EQ(TestGame::Rec(TestGame::S(3)->rail)->equipSlotNumber, 3);
     EXPECT_FALSE(TestGame::S(0)->arrow->flipX);
 
-    // Restored positions: the grade-1 kneader like the others, the sales stand 1.6 higher than placed.
-    EXPECT_EQ(TestGame::S(3)->machine->transform.localPosition, Vec2(0, -3.2f));
-    EXPECT_EQ(TestGame::S(0)->machine->transform.localPosition, Vec2(-0.5f, 0.8f));
+    // Restored where the catalogue restores each kind, which for the grade-2 stand is not where it
+    // is placed.
+    auto restoredAt = [](const char* kind) {
+        const Placement& p = content::Kinds().Find(kind)->placement;
+        return Vec2(p.RestorePosition()[0], p.RestorePosition()[1]);
+    };
+    ASSERT_NE(content::Kinds().Find("2_SalesStand")->placement.restorePosition, std::nullopt);
+    EXPECT_EQ(TestGame::S(3)->machine->transform.localPosition, restoredAt("1_Kneader_Black"));
+    EXPECT_EQ(TestGame::S(0)->machine->transform.localPosition, restoredAt("2_SalesStand"));
     // The stored oven stays stored and hidden.
     GameObject* oven = OwnedItem("2_Oven_Blue");
     ASSERT_NE(oven, nullptr);

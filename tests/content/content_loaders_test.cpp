@@ -6,8 +6,10 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "TestFolder.h"
 #include "content/Content.h"
@@ -116,10 +118,22 @@ const ShippedContent& Content() {
 TEST(ShippedContent, AllFilesLoad) {
     GameContent content;
     ASSERT_NO_THROW(content = LoadContent(kRoot));
-    EXPECT_EQ(content.items.items.size(), 79u);
-    EXPECT_EQ(content.catalogue.kinds.size(), 80u);
-    EXPECT_EQ(content.items.breads.size(), 21u);
-    EXPECT_EQ(content.items.swaps.size(), 13u);
+    EXPECT_EQ(content.items.items.size(), kItemNames.size());
+    EXPECT_EQ(content.catalogue.kinds.size(), kCatalogueNames.size());
+    // An oven recipe for every bread not made by a fountain, a fountain swap for every plain bread
+    // that comes in flavours.
+    std::set<std::string> flavoured;
+    for (const ItemEntry& item : content.items.items)
+        if (item.kind == ItemKind::Bread && item.flavour != Flavour::Plain) flavoured.insert(item.family);
+    std::set<std::string> baked, swapped;
+    for (const BreadRecipe& r : content.items.breads) baked.insert(r.bread);
+    for (const FountainSwap& s : content.items.swaps) swapped.insert(s.plain);
+    EXPECT_EQ(baked.size(), content.items.breads.size());
+    EXPECT_EQ(swapped, flavoured);
+    for (const ItemEntry& item : content.items.items)
+        if (item.kind == ItemKind::Bread) {
+            EXPECT_EQ(baked.count(item.name) == 1, item.flavour == Flavour::Plain) << item.name;
+        }
     EXPECT_FALSE(content.text.empty());
 }
 
@@ -154,8 +168,8 @@ TEST(ShippedContent, RecipesAndLevelLocks) {
     for (const DoughRecipe& dough : items.doughs) {
         EXPECT_EQ(dough.unlockLevel, dough.number == 1 ? 0 : 10 * (dough.number - 1)) << dough.dough;
     }
-    for (int i = 0; i < 21; ++i) {
-        EXPECT_EQ(items.breads[i].unlockLevel, 5 * i) << items.breads[i].bread;
+    for (size_t i = 0; i < items.breads.size(); ++i) {
+        EXPECT_EQ(items.breads[i].unlockLevel, 5 * int(i)) << items.breads[i].bread;
     }
     EXPECT_EQ(items.BreadIndex("TwoTieredChocoCake"), 20);
     EXPECT_EQ(items.FindBread("ChocoCupCake")->dough, "Dough8");
@@ -237,52 +251,38 @@ TEST(ShippedContent, StockWindows) {
     }
 }
 
-TEST(ShippedContent, PlacementTable) {
-    struct Row {
-        const char* name;
-        float x, y;
-        float sx, sy, sz;
-    } rows[] = {
-        {"1_Rail", 0, -45, 90, 90, 1},
-        {"3_RotatingRail", 0, -45, 90, 90, 1},
-        {"2_DownRail", 0, -55, 90, 90, 1},
-        {"3_Chicken", 0, -9.5f, 90, 90, 1},
-        {"1_MilkCow", 0, -1.3f, 90, 90, 1},
-        {"2_MilkCow", 0, 9.4f, 90, 90, 1},
-        {"3_MilkCow", 0, 1.4f, 90, 90, 1},
-        {"1_ChickenCow", 10, -2.9f, 90, 90, 90},
-        {"2_ChickenCow", 10, 7.2f, 90, 90, 90},
-        {"3_ChickenCow", 10, 2.7f, 90, 90, 90},
-        {"2_Grinder_Pink", 0, 2.5f, 90, 90, 1},
-        {"1_Pillar", 0, 36.84f, 159.5f, 170.54f, 1},
-        {"3_TreasureBox", 0, -4, 100, 100, 100},
-        {"1_Kneader_Black", 0, -3.2f, 90, 90, 1},
-        {"2_Kneader_Green", 0, 3.6f, 90, 90, 1},
-        {"3_Kneader_Blue", 0, 3.4f, 90, 90, 1},
-        {"1_Oven_Black", 0, -12.4f, 90, 90, 1},
-        {"2_Oven_Purple", 0, -6.5f, 90, 90, 1},
-        {"3_Oven_Green", 0, 7, 90, 90, 1},
-        {"2_ChocoCreamFountain", 0, 24.1f, 130, 130, 1},
-        {"1_Fan(R)", 0, 1.6f, 90, 90, 1},
-        {"2_Circulator(L)", 0, 6.1f, 120, 120, 1},
-        {"3_Aircon(R)", 0, 22.1f, 100, 100, 1},
-        {"1_SalesStand", 0, -9.5f, 90, 90, 1},
-        {"2_SalesStand", -0.5f, -0.8f, 90, 90, 1},
-        {"3_SalesStand", -0.8f, 20, 90, 90, 1},
-    };
-    for (const Row& row : rows) {
-        const CatalogueEntry* kind = Content().catalogue.Find(row.name);
-        ASSERT_NE(kind, nullptr) << row.name;
+// Each kind sits where its entry says and is restored there unless the entry names another spot.
+// Kinds that differ only in colour or side sit alike, every rail alike, and a down rail 10 lower.
+TEST(ShippedContent, PlacementsAreTheFilesAndFollowTheirFamily) {
+    using Spot = std::array<float, 2>;
+    const json file = ReadJson(Shipped("catalogue.json"));
+    std::map<std::tuple<Behaviour, int, std::vector<std::string>>, Placement> family;
+    const Placement& rail = Content().catalogue.Find("1_Rail")->placement;
+    for (const json& entry : file["gachaObjs"]) {
+        const std::string name = entry["name"];
+        SCOPED_TRACE(name);
+        const CatalogueEntry* kind = Content().catalogue.Find(name);
+        ASSERT_NE(kind, nullptr);
         const Placement& p = kind->placement;
-        EXPECT_EQ(p.position, (std::array<float, 2>{row.x, row.y})) << row.name;
-        EXPECT_EQ(p.scale, (std::array<float, 3>{row.sx, row.sy, row.sz})) << row.name;
-        if (std::string_view(row.name) != "2_SalesStand") {
-            EXPECT_EQ(p.RestorePosition(), p.position) << row.name;
+        const json& written = entry["placement"];
+        EXPECT_EQ(p.position, written["position"].get<Spot>());
+        EXPECT_EQ(p.scale, (written["scale"].get<std::array<float, 3>>()));
+        EXPECT_EQ(p.RestorePosition(), written.value("restorePosition", written["position"]).get<Spot>());
+        EXPECT_GT(p.scale[0], 0);
+        EXPECT_GT(p.scale[1], 0);
+        if (kind->isRail) {
+            const float lower = kind->behaviour == Behaviour::DownRail ? 10.f : 0.f;
+            EXPECT_EQ(p.position, (Spot{rail.position[0], rail.position[1] - lower}));
+            EXPECT_EQ(p.scale, rail.scale);
+            continue;
+        }
+        auto [alike, first] = family.try_emplace({kind->behaviour, kind->grade, kind->products}, p);
+        if (!first) {
+            EXPECT_EQ(p.position, alike->second.position);
+            EXPECT_EQ(p.scale, alike->second.scale);
         }
     }
-    // Restored from the save, the grade-2 stand sits 1.6 higher than where the player puts it.
-    EXPECT_EQ(Content().catalogue.Find("2_SalesStand")->placement.RestorePosition(),
-              (std::array<float, 2>{-0.5f, 0.8f}));
+    EXPECT_LT(family.size(), Content().catalogue.kinds.size());  // some kinds do come in colours
 }
 
 TEST(ShippedContent, StartingLineMovesAndMakesBread) {

@@ -38,35 +38,46 @@ TEST_F(PanelTest, TheHudManagerHoldsBothPanelsAndTheRequirementLabels) {
     EXPECT_EQ(hud->selectBreadUI, BreadManager::instance->panel);
     EXPECT_NE(hud->eggCntText, nullptr);
     EXPECT_FALSE(hud->selectDoughUI->activeSelf());
-    EXPECT_EQ(DoughManager::instance->lockDoughs.size(), 9u);
-    EXPECT_EQ(DoughManager::instance->selectedImgs.size(), 10u);
-    EXPECT_EQ(BreadManager::instance->lockBreads.size(), 20u);
-    EXPECT_EQ(BreadManager::instance->selectedImgs.size(), 21u);
+    // A cell with a mark for every recipe, a lock cover on each but the first.
+    EXPECT_EQ(DoughManager::instance->selectedImgs.size(), content::Items().doughs.size());
+    EXPECT_EQ(DoughManager::instance->lockDoughs.size(), content::Items().doughs.size() - 1);
+    EXPECT_EQ(BreadManager::instance->selectedImgs.size(), content::Items().breads.size());
+    EXPECT_EQ(BreadManager::instance->lockBreads.size(), content::Items().breads.size() - 1);
 }
 
-TEST_F(PanelTest, DoughCoversLiftEveryTenLevelsAndBreadCoversEveryFive) {
-    struct Case {
-        float level;
-        int doughCovers, breadCovers;
-    };
+// Recipes whose unlocking level lies above `level`.
+template <class Recipe>
+int Locked(const std::vector<Recipe>& recipes, float level) {
+    int n = 0;
+    for (const Recipe& r : recipes) n += level < float(r.unlockLevel);
+    return n;
+}
+
+TEST_F(PanelTest, ACoverStaysOnEachRecipeWhoseLevelThePlayerHasNotReached) {
     GameObject* oven = Place("1_Oven_Black", 4);
     GameObject* kneader = Place("1_Kneader_White", 3);
-    for (Case c : {Case{1, 9, 20}, Case{4.5f, 9, 20}, Case{5, 9, 19}, Case{9.5f, 9, 19}, Case{10, 8, 18},
-                   Case{95, 0, 1}, Case{100, 0, 0}}) {
-        player->level = c.level;
+    const auto& doughs = content::Items().doughs;
+    const auto& breads = content::Items().breads;
+    ASSERT_GT(Locked(doughs, 1), 1);
+    ASSERT_GT(Locked(breads, 1), 1);
+    for (float level : {1.f, 4.5f, 5.f, 9.5f, 10.f, 95.f, 100.f}) {
+        SCOPED_TRACE(level);
+        player->level = level;
         OpenRecipeChoiceFor(kneader);
-        EXPECT_EQ(ShownCount(DoughManager::instance->lockDoughs), c.doughCovers) << c.level;
-        if (c.doughCovers > 0 && c.doughCovers < 9) {
+        EXPECT_EQ(ShownCount(DoughManager::instance->lockDoughs), Locked(doughs, level));
+        // Covers lift in recipe order: the first lifted while later ones stay.
+        if (Locked(doughs, level) > 0 && Locked(doughs, level) < int(doughs.size()) - 1) {
             EXPECT_FALSE(DoughManager::instance->lockDoughs[0]->activeSelf());
         }
         OpenRecipeChoiceFor(oven);
-        EXPECT_EQ(ShownCount(BreadManager::instance->lockBreads), c.breadCovers) << c.level;
+        EXPECT_EQ(ShownCount(BreadManager::instance->lockBreads), Locked(breads, level));
     }
     EXPECT_TRUE(hud->selectDoughUI->activeSelf());
     EXPECT_TRUE(hud->selectBreadUI->activeSelf());
-    // At 100 the last cake can be chosen.
-    BreadManager::instance->SelectBreadBtn("TwoTieredChocoCake");
-    EXPECT_EQ(Rec(oven)->productionItemName, "TwoTieredChocoCake");
+    // At level 100 every bread can be chosen, the last one too.
+    ASSERT_EQ(Locked(breads, 100), 0);
+    BreadManager::instance->SelectBreadBtn(breads.back().bread);
+    EXPECT_EQ(Rec(oven)->productionItemName, breads.back().bread);
 }
 
 TEST_F(PanelTest, OpeningAKneadersPanelReappliesItsDough) {

@@ -67,7 +67,7 @@ TEST_F(RecordTest, EveryCatalogueKindBuildsWithItsRecordAndItsBehaviour) {
         EXPECT_EQ(r->objName, e.name);
         EXPECT_EQ(r->grade, e.grade);
         EXPECT_EQ(r->isRail, e.isRail);
-        EXPECT_EQ(r->equipSlotNumber, 999);
+        EXPECT_EQ(r->equipSlotNumber, MachineStatus::kNotPlaced);
         EXPECT_EQ(r->currentDurability, e.isRail ? 0 : e.currentDurability) << e.name;
         EXPECT_EQ(r->parentDurability != nullptr, !e.isRail) << e.name;
         bool has = false;
