@@ -18,32 +18,34 @@ class Care : public GameTest {
 
 TEST_F(Care, RepairCostsTheMissingDurability) {
     struct Case {
-        double dollars;
+        int below;  // dollars short of the cost
         bool repaired;
         const char* message;
     } cases[] = {
-        {380, true, "Repair completed."},  // exactly the cost of 120 of 500
-        {379, false, "The amount is not enough."},
+        {0, true, "Repair completed."},  // exactly the cost
+        {1, false, "The amount is not enough."},
     };
     UIManager& ui = TestGame::Ui();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dollars);
+        SCOPED_TRACE(c.below);
         Select(1);
         MachineStatus* m = TestGame::Rec(TestGame::S(1)->machine);
-        ASSERT_EQ(m->maxDurability, 500);
+        ASSERT_GT(m->maxDurability, 120);
         m->currentDurability = 120;
-        TestGame::Player().dollar = c.dollars;
+        const int cost = m->maxDurability - 120;
+        const double dollars = cost - c.below;
+        TestGame::Player().dollar = dollars;
         ui.OpenRepairUI();
         EXPECT_TRUE(ui.repairUI->activeSelf());
-        EXPECT_EQ(ui.repairAmountText->text, "380");
+        EXPECT_EQ(ui.repairAmountText->text, std::to_string(cost));
         const int board = SlotManager::instance->saveCount, inv = InventoryManager::instance->saveCount;
         ui.RepairMachineBtn();
         EXPECT_EQ(TestGame::Info(), c.message);
-        EXPECT_EQ(m->currentDurability, c.repaired ? 500 : 120);
-        EXPECT_EQ(TestGame::Player().dollar, c.repaired ? 0 : c.dollars);
+        EXPECT_EQ(m->currentDurability, c.repaired ? m->maxDurability : 120);
+        EXPECT_EQ(TestGame::Player().dollar, c.repaired ? 0 : dollars);
         EXPECT_EQ(ui.repairUI->activeSelf(), !c.repaired);
         if (c.repaired) {
-            EXPECT_EQ(ui.slotItemMachineDurabilityText->text, "500");
+            EXPECT_EQ(ui.slotItemMachineDurabilityText->text, std::to_string(m->maxDurability));
         }
         EXPECT_EQ(SlotManager::instance->saveCount, board + 1);  // saved either way
         EXPECT_EQ(InventoryManager::instance->saveCount, inv + 1);

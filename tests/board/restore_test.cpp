@@ -29,27 +29,27 @@ std::vector<SlotData> Board(std::vector<SlotData> filled, int slots = 5) {
 }
 }  // namespace
 
-TEST_F(Restore, ANewGameLaysOutTheFiveSlotLine) {
+TEST_F(Restore, ANewGameLaysOutTheStartingLine) {
     TestGame game(dir.path());
     ASSERT_TRUE(game.Start(false));
     game.UntilRestored();
-    const char* machines[] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White", "1_Oven_Black"};
-    const char* products[] = {"Milk1", "Egg1", "Flour1", "Dough1", "Baguette"};
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        Slot* s = TestGame::S(i);
+    const InventoryDefaults& start = content::NewGame();
+    ASSERT_FALSE(start.board.empty());
+    for (const DefaultBoardSlot& cell : start.board) {
+        SCOPED_TRACE(cell.slot);
+        Slot* s = TestGame::S(cell.slot);
         ASSERT_NE(s->rail, nullptr);
         ASSERT_NE(s->machine, nullptr);
-        EXPECT_EQ(s->rail->name, "1_Rail");
-        EXPECT_FALSE(RailLeftCheck(s->rail));
-        EXPECT_EQ(TestGame::Rec(s->rail)->equipSlotNumber, i);
-        EXPECT_EQ(s->machine->name, machines[i]);
-        EXPECT_EQ(TestGame::Rec(s->machine)->productionItemName, products[i]);
-        EXPECT_EQ(TestGame::Rec(s->machine)->currentDurability, 500);
+        EXPECT_EQ(s->rail->name, cell.rail);
+        EXPECT_EQ(RailLeftCheck(s->rail), cell.leftCheck);
+        EXPECT_EQ(TestGame::Rec(s->rail)->equipSlotNumber, cell.slot);
+        EXPECT_EQ(s->machine->name, cell.machine);
+        EXPECT_EQ(TestGame::Rec(s->machine)->productionItemName, cell.productionItemName);
+        EXPECT_EQ(TestGame::Rec(s->machine)->currentDurability, cell.currentDurability);
         EXPECT_TRUE(s->machine->activeInHierarchy());
     }
-    EXPECT_EQ(TestGame::Inv().items.size(), 10u);
-    EXPECT_EQ(TestGame::Inv().currentSpace, 10);
+    EXPECT_EQ(TestGame::Inv().items.size(), start.items.size());
+    EXPECT_EQ(TestGame::Inv().currentSpace, int(start.items.size()));
 }
 
 TEST_F(Restore, ASavedBoardComesBackAsItWasLeft) {
