@@ -43,6 +43,7 @@ struct StoreValue {
 };
 const StoreValue kStoreValues[] = {
     {"SaveLastTime", false, ""},
+    {"BatterySaver", true, "call GameSettings.ToggleBatterySaver"},
 };
 
 // One round of saves touching every file and the key-value store. After the player's save the run
