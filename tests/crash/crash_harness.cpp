@@ -74,6 +74,7 @@ const char kRestartScript[] = "wait 5\nget PlayerManager.dollar\nstate\nquit\n";
 
 // Starts the game on `dir` with `script`, its answers into `answers`.
 pid_t StartGame(const fs::path& dir, const fs::path& script, const fs::path& answers, int seed) {
+    fs::remove(answers);  // none of an earlier run's answers may be taken for this one's
     pid_t pid = fork();
     if (pid != 0) return pid;
     int out = open(answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -123,6 +124,15 @@ std::optional<double> LastSavedDollars(const fs::path& answers) {
     return last;
 }
 
+// Waits, up to a minute, until the run has said it saved.
+bool WaitForSavedDollars(const fs::path& answers) {
+    for (int i = 0; i < 6000; ++i) {
+        if (LastSavedDollars(answers)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 // Store values missing or of the wrong kind, of those seen after earlier kills; notes new ones.
 int LostStoreValues(const KeyValueStore& kv, std::set<std::string>& seen, std::string& why) {
     int lost = 0;
@@ -166,7 +176,9 @@ TEST(CrashConsistency, EveryKillLeavesAGameThatComesUpWithEverythingItSaved) {
     WriteText(restart, kRestartScript);
 
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> delayMs(30, 400);
+    // Every other kill falls anywhere from start-up on; the rest within the saving rounds, however
+    // long start-up takes on this machine (under the sanitizers, several times longer).
+    std::uniform_int_distribution<int> anyTime(30, 400), inRounds(0, 150);
     int restartsUp = 0, lost = 0, saidSaved = 0;
     double known = 0;  // dollars the game is known to hold: none may be lost
     std::set<std::string> seenInStore;
@@ -175,7 +187,11 @@ TEST(CrashConsistency, EveryKillLeavesAGameThatComesUpWithEverythingItSaved) {
         const int failures = Failures();
         pid_t pid = StartGame(dir, stress, stressAnswers, k);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+        const bool duringRounds = k % 2 == 1;
+        if (duringRounds) {
+            EXPECT_TRUE(WaitForSavedDollars(stressAnswers)) << "the run never came to its saving rounds";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(duringRounds ? inRounds(rng) : anyTime(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -239,7 +255,7 @@ TEST(CrashConsistency, EveryKillLeavesAGameThatComesUpWithEverythingItSaved) {
               << " runs-that-said-saved=" << saidSaved << " dollars-kept=" << known
               << " damaged-files-set-aside=" << damaged << " store-values-lost=" << lost
               << " store-values-seen=" << seenInStore.size() << std::endl;
-    EXPECT_GT(saidSaved, kills / 2) << "most kills must fall within the saving rounds, or little is tested";
+    EXPECT_GE(saidSaved, kills / 2);
     EXPECT_GT(known, 300) << "no saved dollar came through";
     EXPECT_EQ(damaged, 0) << "a kill left a file the game could not read";
     EXPECT_EQ(lost, 0);
