@@ -1,18 +1,172 @@
 #include "ads/ADBonusManager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "core/Links.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
+
+std::string CountText(float seconds) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, seconds);
+    return ec == std::errc() ? std::string(text, end) : "0";
+}
+
+namespace {
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+// A whole number of seconds, halves to the even neighbour (199.5 -> 200, 200.5 -> 200).
+long long RoundedSeconds(float t) {
+    if (!std::isfinite(t)) return 0;
+    return (long long)std::nearbyint(std::clamp(double(t), -1e15, 1e15));
+}
+}  // namespace
 
 void ADBonusManager::Awake() {
     instance = this;
     Engine::Get().input().keepScreenAwake = true;
 }
 
+void ADBonusManager::Start() {
+    Show(spdBuffIcon, false);
+    Show(crtBuffIcon, false);
+    Show(crtCntText ? crtCntText->gameObject : nullptr, false);
+    spdTime = crtTime = dollarTime = kBonusSeconds;
+}
+
 void ADBonusManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+ADBonusManager::Timed ADBonusManager::SpeedBonus() {
+    return {&doubleSpeed,       &spdTime,
+            &spdBuffIcon,       &spdImg,
+            &spdCntText,        "광고 버프로 인한 속도 증가가 사라졌습니다.\n 다시 효과를 적용하세요.",
+            "End of Ad Effect."};
+}
+
+ADBonusManager::Timed ADBonusManager::CrtBonus() {
+    return {&doubleCrt,         &crtTime,
+            &crtBuffIcon,       &crtImg,
+            &crtCntText,        "광고 버프로 인한 크리티컬 효과가 사라졌습니다.\n 다시 효과를 적용하세요.",
+            "End of Ad Effect."};
+}
+
+ADBonusManager::Timed ADBonusManager::DollarCooldown() {
+    return {&isAdDollar, &dollarTime, &dollarIcon, &dollarImg, &dollarCntText, nullptr, nullptr};
+}
+
+// DoubleSpeedCR, DoubleCrtCR and DollarCR: one step per frame, the first at once.
+Routine ADBonusManager::Run(Timed t) {
+    // Counted in double from the frames' exact lengths, so 300 s of frames end the bonus on the
+    // frame they add up, not a few frames off as float steps would drift.
+    double left = *t.time;
+    for (;;) {
+        if (*t.time != float(left)) left = *t.time;  // set from outside (the console)
+        left -= ExactSeconds(Engine::Get().deltaTime());
+        *t.time = float(left);
+        if (Image* img = *t.img) img->fillAmount = std::clamp(1.f - *t.time / kBonusSeconds, 0.f, 1.f);
+        if (Label* l = *t.cntText) l->text = SetCountText(CountText(*t.time));
+        if (*t.time <= 0) {
+            *t.flag = false;
+            *t.time = kBonusSeconds;
+            Show(*t.icon, false);
+            Show(*t.cntText ? (*t.cntText)->gameObject : nullptr, false);
+            if (t.endKr) links::Info(t.endKr, t.endEn);
+            co_return;
+        }
+        *t.flag = true;
+        co_await NextFrame();
+    }
+}
+
+void ADBonusManager::Begin(Timed t) {
+    Show(*t.icon, true);
+    Show(*t.cntText ? (*t.cntText)->gameObject : nullptr, true);
+    Engine::Get().StartRoutine(this, Run(t));
+}
+
+void ADBonusManager::TellBusy(float time) const {
+    const std::string n = std::to_string(RoundedSeconds(time));
+    links::Info(n + "초 후에 사용이 가능합니다.", "Available after " + n + " second");
+}
+
+bool ADBonusManager::TellIfBusy(int type) const {
+    const bool busy = (type == 0 && doubleCrt) || (type == 1 && doubleSpeed) || (type == 7 && isAdDollar);
+    if (busy) TellBusy(type == 0 ? crtTime : type == 1 ? spdTime : dollarTime);
+    return busy;
+}
+
+void ADBonusManager::DoubleSpeedBtn() {
+    if (doubleSpeed) return TellBusy(spdTime);
+    Begin(SpeedBonus());
+    links::Info("생산속도, 레일속도가 증가합니다.", "All Speed Increase.");
+}
+
+void ADBonusManager::DoubleCrtBtn() {
+    if (doubleCrt) return TellBusy(crtTime);
+    Begin(CrtBonus());
+    links::Info("크리티컬 효과가 발동됩니다.", "Activating Critical Effects.");
+}
+
+void ADBonusManager::AllRepairBtn() {
+    // No flag and no cooldown: every call repairs, saves and tells.
+    links::RepairAllMachines();
+    links::SaveBoard();
+    links::RefreshRepairText();
+    links::Info("모든 기계 수리 완료.", "All machine repairs completed.");
+}
+
+void ADBonusManager::DollarBtn() {
+    if (isAdDollar) return TellBusy(dollarTime);
+    const float amount = links::Level() * kDollarPerLevel;  // in single precision, as the game pays it
+    links::GrantDollar(double(amount));
+    links::SavePlayer();
+    Begin(DollarCooldown());
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.0f", double(amount));
+    links::Info(std::string(digits) + "달러가 지급되었습니다.", "Dollar.");
+}
+
+std::string ADBonusManager::SetCountText(const std::string& count) const {
+    if (count == "0") return "0";
+    // Read in the one form CountText writes, never through the locale: a decimal comma cannot
+    // turn 299.98 into 299 or 29998.
+    double x = 0;
+    auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), x);
+    if (ec != std::errc() || end != count.data() + count.size() || !std::isfinite(x)) return "0";
+    const char* suffix = "S";
+    if (x > 60) {
+        x /= 60;
+        suffix = "M";
+    }
+    return std::to_string((long long)std::trunc(std::clamp(x, -1e15, 1e15))) + suffix;
 }
 
 BW_REFLECT(ADBonusManager) {
     r.field("doubleSpeed", &ADBonusManager::doubleSpeed);
     r.field("doubleCrt", &ADBonusManager::doubleCrt);
+    r.field("isAdDollar", &ADBonusManager::isAdDollar);
+    r.field("spdBuffIcon", &ADBonusManager::spdBuffIcon);
+    r.field("crtBuffIcon", &ADBonusManager::crtBuffIcon);
+    r.field("dollarIcon", &ADBonusManager::dollarIcon);
+    r.field("spdImg", &ADBonusManager::spdImg);
+    r.field("crtImg", &ADBonusManager::crtImg);
+    r.field("dollarImg", &ADBonusManager::dollarImg);
+    r.field("spdCntText", &ADBonusManager::spdCntText);
+    r.field("crtCntText", &ADBonusManager::crtCntText);
+    r.field("dollarCntText", &ADBonusManager::dollarCntText);
+    r.field("spdTime", &ADBonusManager::spdTime);
+    r.field("crtTime", &ADBonusManager::crtTime);
+    r.field("dollarTime", &ADBonusManager::dollarTime);
+    r.op("DoubleSpeedBtn", &ADBonusManager::DoubleSpeedBtn);
+    r.op("DoubleCrtBtn", &ADBonusManager::DoubleCrtBtn);
+    r.op("AllRepairBtn", &ADBonusManager::AllRepairBtn);
+    r.op("DollarBtn", &ADBonusManager::DollarBtn);
+    r.op("SetCountText", &ADBonusManager::SetCountText);
 }

@@ -55,6 +55,7 @@ void BuildInGameScene(Engine& e) {
     BuildBoard(e);
     BuildProduction(e);
     BuildHud(e);
+    BuildBonuses(e);
 }
 
 void SetupGame(Engine& engine, Console& console, const RunOptions& options) {

@@ -4,29 +4,96 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/Render.h"
 
-// Keeps "SaveLastTime", the local time the game was last left, in the key-value store: written when
-// the play scene first runs without one, when the application is paused or quits, and when the play
-// scene ends. The time away feeds the offline revenue.
+class WallClock;
+
+// The play scene's shell: "SaveLastTime", the time the game was last left, in the key-value store;
+// the offline revenue measured from it when the play scene starts, offered in a panel and paid once
+// (three times over after a rewarded advert); and the advert-information panel through which the
+// three timed bonuses are had for an advert or for 5 gold.
 class GameManager : public Component {
   public:
     BW_INSTANCE(GameManager);
-    float revenue = 0;  // dollars earned while away, after the cap
-    float sec = 0;      // whole seconds away, as measured when the play scene started
+    GameObject* adInfoCanvas = nullptr;      // advert-information panel of the bonuses
+    Label* infoText = nullptr;               // its text
+    GameObject* offlineRevenueUi = nullptr;  // offline revenue panel
+    ParticleEffect* dollarParticle = nullptr;
+    Label* revenueText = nullptr;    // revenue offered
+    Label* adRevenueText = nullptr;  // revenue offered with an advert (three times)
+    float revenue = 0;               // dollars earned while away, after the cap
+    float sec = 0;                   // whole seconds away, as measured when the play scene started
+    // Layout extras: the advert-information panel's picture and title follow the bonus; the offline
+    // panel says how long the player was away.
+    Image* adInfoImg = nullptr;
+    Label* adInfoTitle = nullptr;
+    Label* awayText = nullptr;
+    Label* revenueTotalText = nullptr;
+    // True while the offline offer may be collected: from the panel's showing to the first payment.
+    bool offerOpen = false;
 
     static constexpr const char* kLastTimeKey = "SaveLastTime";
+    static constexpr float kRevenuePerLevelSecond = 0.125f;
+    static constexpr float kRevenueCapPerLevel = 500;
+    static constexpr int kAdvertMultiplier = 3;
+    static constexpr int kMinSecondsAway = 10;  // the panel needs more than this
+    static constexpr int kGoldPrice = 5;        // of each bonus in the advert-information panel
+    static constexpr double kRefreshSeconds = 10;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
-    // Stores the wall clock's "now" under "SaveLastTime" and writes the store out at once.
+
+    // Measures the time away and offers its revenue. Needs the player's level: the loading routine
+    // runs it right after the player step.
+    void OfflineRevenue();
+    void OnClickRevenue();
+    void OnClickAdRevenue();
+    void OnClickOpenAdInfoCanvas(int _num);
+    void OnClickGoldReward();
+    void OnClickCloseAdInfoCanvas();
+
+    // Leaving the game: stores "now" under "SaveLastTime", writes the store out and syncs every save.
     void SaveLastTime();
+    // In play, about every 10 s and when the offer is collected: stores "now" and writes the store
+    // out, so a run that is killed counts at most that much again as time away.
+    void RefreshLastTime();
+
+  private:
+    void WriteLastTime();
+    void ShowOffer(bool shown);
+    bool measured_ = false;  // the offline step has read the stamp of the last leave
 };
+
+// The manager with its two panels and the coin burst, under the canvas.
+GameManager* BuildGameManager(GameObject* canvas);
+
+// ---- "SaveLastTime" ----
+// Stored as UTC, "2026-06-01T09:00:30Z", so that a change of time zone or of daylight saving time
+// moves nothing. Games before that stored local time, "2026-06-01 18:00:30"; such a stamp is read
+// once, in the zone of the clock, and rewritten in UTC.
+std::string FormatLastTime(int64_t utc);
+struct StoredLastTime {
+    int64_t utc = 0;
+    bool localForm = false;  // the older local text
+};
+// Nothing when the text is neither form.
+std::optional<StoredLastTime> ReadLastTime(const std::string& text, const WallClock& clock);
+
+constexpr int64_t kLastTimeSlack = 86400;
+// The stamp to keep when the game is left at `now`: a stored stamp up to a day ahead of now stays
+// (a clock set back and forward again cannot count the same hours twice); one further ahead is a
+// broken clock and gives way to now, like a missing one.
+int64_t NextLastTime(std::optional<int64_t> stored, int64_t now);
 
 // Seconds from `then` to `now`, clamped to [0, cap]: a clock set back counts as no time away, and
 // no subtraction can overflow whatever the inputs.
 int64_t ElapsedSeconds(int64_t then, int64_t now, int64_t cap);
-// The same from a stored time stamp; nothing when the text is not a time.
-std::optional<int64_t> ElapsedSince(const std::string& stamp, int64_t now, int64_t cap);
+
+// What the offline panel offers for `secondsAway` at `level`: sec × level × 0.125, capped at
+// level × 500, in single precision.
+float OfflineRevenueFor(float secondsAway, float level);
+// Dollars paid for an offer: the revenue truncated first, then multiplied, within [0, 2^31 - 1].
+int32_t OfflinePayment(float revenue, int multiplier);

@@ -1,6 +1,9 @@
 #include "core/Links.h"
 
+#include "ads/ADBonusManager.h"
+#include "ads/RewardedAdController.h"
 #include "board/SlotManager.h"
+#include "core/GameManager.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
 #include "ui/CameraHandler.h"
@@ -100,5 +103,70 @@ void SaveBoard() {
 
 // The sales stands recount their shared stock space; they come with their own manager later.
 void RefreshSalesSpace() {}
+
+void RepairAllMachines() {
+    if (auto* s = SlotManager::instance) s->AllRepairMachine();
+}
+
+void GrantDollar(double amount) {
+    if (auto* p = PlayerManager::instance) {
+        p->dollar += amount;
+        if (auto* ui = UIManager::instance) ui->SetDollarText();
+    }
+}
+
+void RequestRewardedAdvert(int rewardType) {
+    if (auto* c = RewardedAdController::instance)
+        c->OnBtnViewAdClicked(rewardType);
+    else
+        Info("광고 연결에 실패했습니다.", "Ad failed to load");
+}
+
+int AdvertType() {
+    if (auto* c = RewardedAdController::instance) return c->adType;
+    return -1;
+}
+
+void SetAdvertType(int rewardType) {
+    if (auto* c = RewardedAdController::instance) c->adType = rewardType;
+}
+
+bool TellIfBonusBusy(int bonusType) {
+    if (auto* b = ADBonusManager::instance) return b->TellIfBusy(bonusType);
+    return false;
+}
+
+void GrantBonus(int bonusType) {
+    auto* b = ADBonusManager::instance;
+    if (!b) return;
+    if (bonusType == 0) b->DoubleCrtBtn();
+    if (bonusType == 1) b->DoubleSpeedBtn();
+    if (bonusType == 2) b->AllRepairBtn();
+}
+
+void OpenAdInfoCanvas(int bonusType) {
+    if (auto* g = GameManager::instance) g->OnClickOpenAdInfoCanvas(bonusType);
+}
+
+void CloseAdInfoCanvas() {
+    if (auto* g = GameManager::instance) g->OnClickCloseAdInfoCanvas();
+}
+
+void CollectAdRevenue() {
+    if (auto* g = GameManager::instance) g->OnClickAdRevenue();
+}
+
+// The gacha's boxes open with an advert once the gacha has its manager.
+void GachaAdBtn(int) {}
+
+uint64_t AdvertReceiver(int rewardType) {
+    const Component* receiver = nullptr;
+    if (rewardType == 0 || rewardType == 1 || rewardType == 2 || rewardType == 7)
+        receiver = ADBonusManager::instance;
+    else if (rewardType == 6)
+        receiver = GameManager::instance;
+    // 3-5: the gacha manager, once there is one.
+    return receiver && receiver->gameObject ? receiver->gameObject->id() : 0;
+}
 
 }  // namespace links

@@ -7,6 +7,7 @@
 //
 // Adding an entry: one declaration here with the manager's documented name in its comment, one
 // definition in core/Links.cpp. Nothing here includes another area's header.
+#include <cstdint>
 #include <string>
 
 namespace links {
@@ -38,4 +39,25 @@ void SoundPlay(int index);               // SoundManager.SoundPlay
 void RefreshRepairText();                // UIManager.SetRepairText
 void SaveBoard();                        // SlotManager.Save
 void RefreshSalesSpace();                // SalesStandManager.RefreshSpace (nothing yet: no stand manager)
+void RepairAllMachines();                // SlotManager.AllRepairMachine
+// PlayerManager.dollar += amount and the dollar label, without its pulse or the earnings meter; the
+// caller saves the player.
+void GrantDollar(double amount);
+
+// ---- Advert bonuses and rewarded adverts (ads) ----
+// RewardedAdController.OnBtnViewAdClicked(num): asks for an advert that pays reward type `num`
+// (0 critical, 1 speed, 2 repair all, 3-5 gacha boxes 0-2, 6 offline revenue x3, 7 dollar bonus).
+// Without a controller the player is told that no advert could be had.
+void RequestRewardedAdvert(int rewardType);
+int AdvertType();                     // RewardedAdController.adType; -1 without a controller
+void SetAdvertType(int rewardType);   // RewardedAdController.adType
+bool TellIfBonusBusy(int bonusType);  // ADBonusManager.TellIfBusy: true (and told) while it runs
+void GrantBonus(int bonusType);       // ADBonusManager.DoubleCrtBtn (0), DoubleSpeedBtn (1), AllRepairBtn (2)
+void OpenAdInfoCanvas(int bonusType);  // GameManager.OnClickOpenAdInfoCanvas
+void CloseAdInfoCanvas();              // GameManager.OnClickCloseAdInfoCanvas
+void CollectAdRevenue();               // GameManager.OnClickAdRevenue
+void GachaAdBtn(int box);              // GachaManager.AdBtn (nothing yet: no gacha manager)
+// The object that takes rewards of this type now (its id), 0 when there is none: a reward is paid
+// only to the receiver that was there when the advert was asked for.
+uint64_t AdvertReceiver(int rewardType);
 }  // namespace links

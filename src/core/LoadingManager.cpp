@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "board/SlotManager.h"
+#include "core/GameManager.h"
 #include "core/PlayerManager.h"
 #include "platform/Reflect.h"
 #include "save/SaveRecovery.h"
@@ -59,6 +60,8 @@ Routine LoadingManager::Load() {
     Guarded("Player.xml", Notice::PlayerProgress, [] {
         if (PlayerManager::instance) PlayerManager::instance->Load();
     });
+    // Time away is paid by the player's level: measured only once the level has loaded.
+    if (GameManager::instance) GameManager::instance->OfflineRevenue();
     co_await WaitForSeconds(0.5);
 
     // The building adds its floors' slots before the board refers to them by number, and the

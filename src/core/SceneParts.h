@@ -6,17 +6,20 @@ class Console;
 
 // Objects that live across scenes, made once in the start scene: the tutorial flag holder,
 // localization and sound (ui, core) and the object pool (flow).
-void CreateShellPersistents(Engine& e);  // core/ui
-void CreatePool(Engine& e);              // flow
+void CreateShellPersistents(Engine& e);   // core/ui
+void CreatePool(Engine& e);               // flow
+void CreateAdvertPersistents(Engine& e);  // ads: the first advert provider's controller, the advert card
 
 // The play scene ("InGame"), built in this order.
 void BuildCameraAndCanvases(Engine& e);  // ui: main camera with CameraHandler, touch effect, canvases
 void BuildBoard(Engine& e);              // board/shops/selling: building, storeys, slots, arrival points,
                                          // SlotManager, CreateSlotItemManager, RailDirection,
                                          // InventoryManager, GachaManager, BuildingManager, panels
-void BuildProduction(Engine& e);         // machines/ads: DoughManager, BreadManager, ADBonusManager, panels
+void BuildProduction(Engine& e);         // machines: DoughManager, BreadManager, panels
 void BuildHud(Engine& e);                // ui/core: UIManager HUD, PlayerManager, LevelUpUI,
-                                         // InfoMessageManager, GameManager, LoadingManager overlay
+                                         // InfoMessageManager, GameManager with its panels,
+                                         // LoadingManager overlay
+void BuildBonuses(Engine& e);            // ads: ADBonusManager with the bonus buttons, VideoAdController
 
 // Console hooks of each area (spawn, tap slot, extra commands).
 void InstallFlowConsole(Console& c);   // flow: spawn

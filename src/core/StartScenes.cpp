@@ -22,6 +22,7 @@ void CreateShellPersistents(Engine& e) {
 void BuildStartScene(Engine& e) {
     CreateShellPersistents(e);
     CreatePool(e);
+    CreateAdvertPersistents(e);
 
     GameObject* canvas = ui::Canvas(e);
     GameObject* card = BuildLoadingBackdrop(canvas, true);

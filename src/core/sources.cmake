@@ -1,6 +1,7 @@
 list(APPEND BAKEWORKS_SOURCES
   src/core/Game.cpp
   src/core/GameManager.cpp
+  src/core/GameManagerPanels.cpp
   src/core/GameSettings.cpp
   src/core/LevelUpUI.cpp
   src/core/Links.cpp

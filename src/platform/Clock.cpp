@@ -35,6 +35,13 @@ bool ValidDate(int y, int mo, int d) {
 }
 }  // namespace
 
+int64_t ClockText::YearOf(int64_t t) {
+    int64_t y;
+    int m, d;
+    CivilFromDays(t / 86400, y, m, d);
+    return y;
+}
+
 int64_t ClockText::FromCivil(int y, int mo, int d, int h, int mi, int s) {
     return DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
 }
@@ -82,10 +89,49 @@ std::optional<int64_t> ClockText::Parse(const std::string& text) {
     return FromCivil(y, mo, d, h, mi, s);
 }
 
+namespace {
+int64_t FromTm(const std::tm& t) {
+    return ClockText::FromCivil(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
+                                t.tm_sec > 59 ? 59 : t.tm_sec);
+}
+}  // namespace
+
+int64_t ManualClock::ClampTime(int64_t t) {
+    return t < ClockText::kMin ? ClockText::kMin : t > ClockText::kMax ? ClockText::kMax : t;
+}
+
 int64_t SystemClock::Now() const {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return ClockText::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec);
+    return FromTm(local);
+}
+
+int64_t SystemClock::UtcNow() const {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return FromTm(utc);
+}
+
+int64_t SystemClock::UtcFromLocal(int64_t local) const {
+    int64_t days = local / 86400, rem = local % 86400;
+    std::tm t{};
+    // The zone's rules at that date (daylight saving time included) where the C library knows them.
+    const int64_t y = ClockText::YearOf(local);
+    if (y >= 1902 && y <= 9999) {
+        t.tm_year = int(y - 1900);
+        t.tm_mon = 0;
+        t.tm_mday = 1 + int(days - ClockText::FromCivil(int(y), 1, 1, 0, 0, 0) / 86400);
+        t.tm_hour = int(rem / 3600);
+        t.tm_min = int(rem / 60 % 60);
+        t.tm_sec = int(rem % 60);
+        t.tm_isdst = -1;
+        std::time_t when = std::mktime(&t);
+        std::tm utc{};
+        if (when != std::time_t(-1) && gmtime_r(&when, &utc)) return FromTm(utc);
+    }
+    // Otherwise today's offset.
+    const int64_t utc = local - (Now() - UtcNow());
+    return utc < ClockText::kMin ? ClockText::kMin : utc > ClockText::kMax ? ClockText::kMax : utc;
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/Adverts.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -43,6 +44,7 @@ Engine::Engine(const EngineConfig& config)
     audio_ = std::make_unique<Audio>();
     clock_ = std::make_unique<SystemClock>();
     random_ = std::make_unique<Random>(config.seed);
+    adverts_ = adverts::MakeLocalService();
 }
 
 Engine::~Engine() {
@@ -71,6 +73,9 @@ void Engine::SetAudio(std::unique_ptr<Audio> audio) {
 }
 void Engine::SetClock(std::unique_ptr<WallClock> clock) {
     clock_ = std::move(clock);
+}
+void Engine::SetAdverts(std::unique_ptr<adverts::Service> adverts) {
+    adverts_ = std::move(adverts);
 }
 
 // ---- objects ---------------------------------------------------------------------------------

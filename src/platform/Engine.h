@@ -16,6 +16,9 @@ class WallClock;
 class Random;
 class Renderer;
 class TextureCache;
+namespace adverts {
+class Service;
+}
 
 using RoutineId = uint64_t;
 using CallId = uint64_t;
@@ -27,7 +30,7 @@ struct EngineConfig {
 };
 
 // One engine per process: the object store, scenes, the game clock with its routines and delayed
-// calls, and the services (physics, input, audio, clocks, random). Frame order:
+// calls, and the services (physics, input, audio, clocks, random, adverts). Frame order:
 // input -> routines and delayed calls -> Start/Update -> physics steps with contact dispatch ->
 // deferred destruction and scene change.
 class Engine {
@@ -89,9 +92,11 @@ class Engine {
     Audio& audio() { return *audio_; }
     WallClock& clock() { return *clock_; }
     Random& random() { return *random_; }
+    adverts::Service& adverts() { return *adverts_; }  // the rewarded-advert providers
     const EngineConfig& config() const { return config_; }
     void SetAudio(std::unique_ptr<Audio> audio);
     void SetClock(std::unique_ptr<WallClock> clock);
+    void SetAdverts(std::unique_ptr<adverts::Service> adverts);
 
   private:
     friend class GameObject;
@@ -150,6 +155,7 @@ class Engine {
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<WallClock> clock_;
     std::unique_ptr<Random> random_;
+    std::unique_ptr<adverts::Service> adverts_;
 };
 
 template <class T>

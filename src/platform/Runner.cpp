@@ -47,12 +47,15 @@ class SyncPump {
 
 const char* kUsage =
     "usage: bakeworks [--headless] [--save-dir DIR] [--lang kr|en] [--seed N]\n"
-    "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--script FILE|-] [--help] [--version]\n"
+    "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--adverts SETTINGS] [--script FILE|-]\n"
+    "                 [--help] [--version]\n"
     "  --headless   run with no window and no sound, fixed frames, as fast as possible\n"
     "  --save-dir   folder for the save files (default: $XDG_DATA_HOME/bakeworks)\n"
     "  --lang       text language (default: from the system locale)\n"
     "  --seed       seed of the random source\n"
     "  --clock      start the local wall clock at this time (it then stands still unless moved)\n"
+    "  --adverts    how the two local advert providers behave, e.g. first=unready,second=failing\n"
+    "               (each ready, unready or failing; default: $BAKEWORKS_ADVERTS, else both ready)\n"
     "  --script     run console commands from FILE (or standard input), then exit\n";
 
 EngineConfig ConfigFor(const RunOptions& o, bool headless) {
@@ -65,6 +68,7 @@ EngineConfig ConfigFor(const RunOptions& o, bool headless) {
 void ApplyCommon(Engine& engine, const RunOptions& o) {
     if (!o.saveDir.empty()) Paths::SetSaveFolder(o.saveDir);
     if (o.clock) engine.SetClock(std::make_unique<ManualClock>(*o.clock));
+    engine.SetAdverts(adverts::MakeLocalService(o.adverts));
 }
 
 // Reads script lines: a whole file up front, or standard input as lines arrive.
@@ -107,6 +111,13 @@ class ScriptSource {
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, RunOptions& o) {
+    if (const char* env = std::getenv("BAKEWORKS_ADVERTS"); env && *env) {
+        std::string why;
+        if (!adverts::ParseSettings(env, o.adverts, why)) {
+            std::cerr << "bakeworks: BAKEWORKS_ADVERTS: " << why << "\n";
+            return 2;
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* name) -> const char* {
@@ -153,6 +164,14 @@ std::optional<int> ParseOptions(int argc, char** argv, RunOptions& o) {
             o.clock = ClockText::Parse(v);
             if (!o.clock) {
                 std::cerr << "bakeworks: --clock needs \"YYYY-MM-DD HH:MM:SS\"\n";
+                return 2;
+            }
+        } else if (a == "--adverts") {
+            const char* v = value("--adverts");
+            if (!v) return 2;
+            std::string why;
+            if (!adverts::ParseSettings(v, o.adverts, why)) {
+                std::cerr << "bakeworks: --adverts: " << why << "\n";
                 return 2;
             }
         } else if (a == "--script") {

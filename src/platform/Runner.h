@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Adverts.h"
+
 class Engine;
 class Console;
 
@@ -16,6 +18,7 @@ struct RunOptions {
     std::optional<int64_t> clock;  // --clock, local civil seconds
     std::string script;            // "" none, "-" stdin, else a file
     float headlessFrame = 0.02f;   // seconds of game time per headless frame
+    adverts::Settings adverts;     // --adverts, else $BAKEWORKS_ADVERTS: how the local providers behave
 };
 
 // Game set-up: registers scenes and console hooks and loads the first scene.

@@ -1,4 +1,5 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/platform/Adverts.cpp
   src/platform/Animation.cpp
   src/platform/Audio.cpp
   src/platform/Clock.cpp

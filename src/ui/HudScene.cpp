@@ -281,7 +281,7 @@ void BuildHud(Engine& e) {
     ui::SetSortingOrder(hud, ui::layer::kHud);
 
     e.CreateObject("PlayerManager")->AddComponent<PlayerManager>();
-    e.CreateObject("GameManager")->AddComponent<GameManager>();
+    BuildGameManager(canvas);
     BuildSettingsPanel(canvas, m);
     BuildLevelUpPanel(canvas);
     BuildInfoMessage(canvas);

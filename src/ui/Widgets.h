@@ -30,6 +30,7 @@ namespace ui {
 // children draw over earlier ones.
 namespace layer {
 constexpr int kHud = 10, kPanel = 100, kLevelUp = 150, kLoading = 250, kMessage = 300;
+constexpr int kAdvert = 400;  // the full-screen advert card, over everything
 }  // namespace layer
 
 // The screen canvas (tag "UICanvas"): every interface object hangs under it.

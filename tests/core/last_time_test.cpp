@@ -23,18 +23,11 @@ TEST(ElapsedSeconds, ClampsToNoTimeAndTheCapWithoutOverflow) {
         EXPECT_EQ(ElapsedSeconds(c.then, c.now, c.cap), c.want) << c.then << " " << c.now;
 }
 
-TEST(ElapsedSeconds, FromAStoredStamp) {
-    const int64_t now = ClockText::FromCivil(2026, 3, 1, 12, 0, 30);
-    EXPECT_EQ(ElapsedSince("2026-03-01 12:00:19", now, 4000), 11);
-    EXPECT_EQ(ElapsedSince("2026-02-28 12:00:30", now, 1000000), 86400);
-    EXPECT_EQ(ElapsedSince("yesterday", now, 4000), std::nullopt);
-}
-
 class LastTime : public GameTest {
   protected:
     void SetUp() override { Paths::SetSaveFolder(dir.path().string()); }
     static std::string Stamp() { return Prefs().GetString(GameManager::kLastTimeKey); }
-    static std::string At(int64_t t) { return ClockText::Format(t); }
+    static std::string At(int64_t t) { return FormatLastTime(t); }
 };
 
 TEST_F(LastTime, WrittenAtFirstPlayOnPauseOnQuitAndWhenThePlaySceneEnds) {
@@ -79,4 +72,50 @@ TEST_F(LastTime, TheNextStartMeasuresFromTheStampAndKeepsIt) {
     EXPECT_EQ(Stamp(), At(TestGame::kStart - 11));
 }
 
+}  // namespace
+
+namespace {
+// What a fresh store reads from the disk: what a run that is killed now would leave.
+std::string StampOnDisk(const std::filesystem::path& dir) {
+    KeyValueStore fresh;
+    EXPECT_TRUE(fresh.Open(dir).ok);
+    return fresh.GetString(GameManager::kLastTimeKey);
+}
+
+TEST_F(LastTime, RefreshedAboutEveryTenSecondsInPlaySoAKilledRunIsNotCountedAgain) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.RunUntilScene("InGame"));
+    game.Run(0.1);
+    for (int i = 0; i < 3; ++i) {
+        game.clock->Advance(100);
+        game.Run(GameManager::kRefreshSeconds);
+        EXPECT_EQ(StampOnDisk(dir.path()), At(game.clock->Now())) << i;
+    }
+}
+
+TEST_F(LastTime, CollectingTheOfferRefreshesTheStampAtOnce) {
+    Prefs().SetString(GameManager::kLastTimeKey, At(TestGame::kStart - 1000));
+    ASSERT_TRUE(Prefs().Save().ok);
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.RunUntilScene("InGame"));
+    game.Run(0.1);
+    ASSERT_TRUE(GameManager::instance->offerOpen);
+    EXPECT_EQ(StampOnDisk(dir.path()), At(TestGame::kStart - 1000)) << "kept until the offer is taken";
+    game.clock->Advance(3);
+    GameManager::instance->OnClickRevenue();
+    EXPECT_EQ(StampOnDisk(dir.path()), At(TestGame::kStart + 3));
+}
+
+TEST_F(LastTime, TheOlderLocalFormIsReadOnceInTheClocksZoneAndRewrittenInUtc) {
+    // Written by an older game at 18:00 local time in UTC+9: 09:00 UTC, 1000 s before the start.
+    const int64_t then = TestGame::kStart - 1000;
+    Prefs().SetString(GameManager::kLastTimeKey, ClockText::Format(then + 9 * 3600));
+    ASSERT_TRUE(Prefs().Save().ok);
+    TestGame game(dir.path());
+    game.clock->SetUtcOffset(9 * 3600);
+    ASSERT_TRUE(game.RunUntilScene("InGame"));
+    game.Run(0.1);
+    EXPECT_EQ(GameManager::instance->sec, 1000);
+    EXPECT_EQ(StampOnDisk(dir.path()), At(then)) << "the same moment, in UTC";
+}
 }  // namespace

@@ -1,0 +1,4 @@
+bakeworks_test(ads
+  ads/bonus_test.cpp
+  ads/adverts_test.cpp
+)
