@@ -14,11 +14,15 @@ class NewPlayer {
   public:
     explicit NewPlayer(AdsGame& game) : game_(game) {}
 
-    nlohmann::json State() { return game_.Do("state").at(0); }
-    void Tap(const std::string& name) { game_.Do("tap " + name); }
+    std::vector<json> Do(const std::string& line) {
+        game_.out.str("");  // two hours of answers would otherwise be read again by every command
+        return game_.Do(line);
+    }
+    nlohmann::json State() { return Do("state").at(0); }
+    void Tap(const std::string& name) { Do("tap " + name); }
     // Watches an advert to its end and closes it, as a patient player does.
     void Watch() {
-        game_.Do("wait 5.1");
+        Do("wait 5.1");
         if (State()["adverts"]["card"]["shown"].get<bool>()) Tap("AdvertCloseBtn");
         ++adverts;
     }
