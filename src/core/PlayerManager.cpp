@@ -80,7 +80,7 @@ void PlayerManager::Load() {
         level = 1;
         currentExp = 0;
         nextExp = 3;
-        dollar = 300;
+        dollar = kNewGameDollars;
         gold = 0;
     } else {
         path = file;

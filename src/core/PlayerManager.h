@@ -8,6 +8,7 @@
 class PlayerManager : public Component {
   public:
     BW_INSTANCE(PlayerManager);
+    static constexpr double kNewGameDollars = 300;  // a new game's balance
     // False until Load has read the save file: a Save before that would replace the saved
     // game with empty or new-game values, so it writes nothing.
     bool saveFileRead = false;
@@ -15,7 +16,7 @@ class PlayerManager : public Component {
     float level = 1;
     double currentExp = 0;
     double nextExp = 3;
-    double dollar = 300;
+    double dollar = kNewGameDollars;
     double gold = 0;
     std::string path;  // the player file last read
 

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "TestGame.h"
+#include "core/PlayerManager.h"
 #include "platform/KeyValueStore.h"
 #include "save/SaveFiles.h"
 #include "save/SaveRecovery.h"
@@ -212,8 +213,16 @@ TEST(CrashConsistency, EveryKillLeavesAGameThatComesUpWithEverythingItSaved) {
             known = std::max(known, *said);
             ++saidSaved;
         }
-        ASSERT_EQ(player.records.size(), 1u);
-        EXPECT_GE(player.records[0].dollar, known);
+        // A kill during start-up may come before the first save (a loaded machine, the sanitizers'
+        // build): then there is no player file yet, and nothing may have been saved before.
+        const bool playerSaved = player.status != ReadStatus::Missing;
+        if (playerSaved) {
+            ASSERT_EQ(player.records.size(), 1u);
+            EXPECT_GE(player.records[0].dollar, known);
+        } else {
+            EXPECT_EQ(known, 0) << "the player file went missing after it had been saved";
+        }
+        const double fileDollars = playerSaved ? player.records[0].dollar : PlayerManager::kNewGameDollars;
         // Nothing owned is lost: the ten starting machines and rails stay placed, each where the
         // board says.
         if (inv.ok()) {
@@ -242,10 +251,10 @@ TEST(CrashConsistency, EveryKillLeavesAGameThatComesUpWithEverythingItSaved) {
             << "the restarted game: " << HowItEnded(status) << "; it said: " << ReadText(restartAnswers);
         const std::vector<json> answers = Answers(restartAnswers);
         ASSERT_EQ(answers.size(), 2u) << ReadText(restartAnswers);
-        EXPECT_EQ(answers[0], (json{{"PlayerManager.dollar", player.records[0].dollar}}));
+        EXPECT_EQ(answers[0], (json{{"PlayerManager.dollar", fileDollars}}));
         EXPECT_EQ(answers[1].value("scene", ""), "InGame");
         EXPECT_EQ(answers[1]["info"], (json{{"shown", false}, {"text", ""}})) << "told something at start-up";
-        known = std::max(known, player.records[0].dollar);
+        if (playerSaved) known = std::max(known, player.records[0].dollar);
         restartsUp += Failures() == failures;
     }
     // Files after the run are the game's own, not damaged copies the game moved aside.
