@@ -98,6 +98,8 @@ void ContentSeeds(const fs::path& source) {
     Put("catalogue", "broken.json", "[{\"name\": \"1_Rail\"}]");
     Put("inventory_defaults", "shipped.json", Slurp(content / "inventory.json"));
     Put("inventory_defaults", "broken.json", "{\"maxSpace\": -1, \"items\": []}");
+    Put("shops", "shipped.json", Slurp(content / "shops.json"));
+    Put("shops", "broken.json", "{\"dollarStore\": {\"offers\": [{\"name\": \"1_Rail\"}, {\"name\": 7}]}}");
 }
 
 void KeyValueSeeds() {

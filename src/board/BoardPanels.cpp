@@ -47,30 +47,6 @@ Label* Chip(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, co
                     FontFace::Title);
 }
 
-// A hidden panel whose card pops in and out under two triggers; the root hides when it is out.
-Animator* CardMotion(GameObject* root, GameObject* card, const std::string& openTrigger,
-                     const std::string& closeTrigger) {
-    auto* a = card->AddComponent<Animator>();
-    Animator::Clip open;
-    open.duration = 0.2f;
-    open.apply = [root, card](float u) {
-        if (u == 0) root->SetActive(true);
-        const float e = 1 - (1 - u) * (1 - u);
-        card->transform.localScale = Vec2{1, 1} * (0.85f + 0.15f * e);
-    };
-    open.onEnd = [card] { card->transform.localScale = {1, 1}; };
-    Animator::Clip close;
-    close.duration = 0.15f;
-    close.apply = [card](float u) { card->transform.localScale = Vec2{1, 1} * (1 - 0.15f * u); };
-    close.onEnd = [root, card] {
-        card->transform.localScale = {1, 1};
-        root->SetActive(false);
-    };
-    a->AddClip(openTrigger, open);
-    a->AddClip(closeTrigger, close);
-    return a;
-}
-
 // A two-button confirmation card.
 GameObject* YesNo(GameObject* canvas, const std::string& name, Label** message, std::function<void()> yes,
                   std::function<void()> no) {
@@ -98,7 +74,7 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
     ui::Panel p = ui::MakePanel(canvas, "InventoryUI", {680, 1060}, "Inventory",
                                 Call(&UIManager::CloseInventoryUI), {0, -20});
     f.inventoryUI = p.root;
-    f.inventoryAnimator = CardMotion(p.root, p.card, "InventoryUI_Open", "InventoryUI_Close");
+    f.inventoryAnimator = ui::CardMotion(p.root, p.card, "InventoryUI_Open", "InventoryUI_Close");
     x.inventoryCard = p.card;
 
     Image* countBar =
@@ -202,7 +178,7 @@ void BuildFloorPanel(GameObject* canvas) {
     auto close = [] {
         if (auto* b = BuildingManager::instance) b->CloseExtensionBuildingUI();
     };
-    ui::Panel p = ui::MakePanel(canvas, "ExtensionBuildingUI", {560, 580}, "Add Floor", close);
+    ui::Panel p = ui::MakePanel(canvas, "ExtensionBuildingUI", {560, 680}, "Add Floor", close);
     ui::Picture(p.card, "Icon", {0, 130}, {130, 130}, "assets/art/ui/btn_floors.svg");
     Label* info = Txt(p.card, "Info", {0, 10}, "Add a floor with 5 more cells.", 28);
     info->maxWidth = 480;
@@ -213,6 +189,14 @@ void BuildFloorPanel(GameObject* canvas) {
     ui::Picture(buy->gameObject, "Icon", {-95, 0}, {52, 52}, "assets/art/fx/dollar.svg");
     Label* amount = ui::Text(buy->gameObject, "AmountText", {25, 0}, "", 36, palette::kTextLight,
                              TextAlign::Center, FontFace::Title);
+    // The building's looks are chosen here too.
+    Btn(
+        p.card, "ThemesBtn", {0, -270}, {300, 88}, "Themes",
+        [] {
+            if (auto* b = BuildingManager::instance) b->CloseExtensionBuildingUI();
+            if (UIManager* m = Hud()) m->OpenThemeUI();
+        },
+        ButtonStyle::Secondary);
     ui::SetSortingOrder(p.root, ui::layer::kPanel);
     if (building) {
         building->extensionBuildingUI = p.root;
@@ -364,8 +348,9 @@ void BoardPanels::Start() {
     // Confirmations open over the slot panel and the recipe choice under it.
     for (GameObject* p : {m->repairUI, m->yesOrNoUI_machine, m->yesOrNoUI_rail, m->yesOrNoUI_inven})
         ui::SetSortingOrder(p, kConfirmLayer);
+    // Over every panel that opens it: the inventory, the gacha and the secret shop.
     if (auto* im = InventoryManager::instance; im && im->InvenExpansionUI)
-        ui::SetSortingOrder(im->InvenExpansionUI, ui::layer::kPanel);
+        ui::SetSortingOrder(im->InvenExpansionUI, ui::layer::kPanel + 30);
 }
 
 void BuildBoardPanels(Engine& e) {

@@ -208,11 +208,15 @@ void InstallBoardConsole(Console& c) {
         }
         nlohmann::json storeys = nlohmann::json::array();
         for (GameObject* f : b->floors) storeys.push_back(f->transform.localPosition.y);
-        s["building"] = {{"currentFloor", b->currentFloor},
-                         {"maxFloor", b->maxFloor},
-                         {"themeNum", b->themeNum},
-                         {"storeys", storeys},
-                         {"roofY", b->roof ? b->roof->transform.localPosition.y : 0.f}};
+        s["building"] = {
+            {"currentFloor", b->currentFloor},
+            {"maxFloor", b->maxFloor},
+            {"themeNum", b->themeNum},
+            {"hasSnowCityNight", b->hasSnowCityNight},
+            {"hasSnowCityDay", b->hasSnowCityDay},
+            {"snow", b->snow && b->snow->gameObject->activeInHierarchy() && b->snow->isPlaying()},
+            {"storeys", storeys},
+            {"roofY", b->roof ? b->roof->transform.localPosition.y : 0.f}};
     });
     AddStateSection("sales", [](nlohmann::json& s) { s["sales"] = SalesLog::Get().ToJson(); });
 }

@@ -236,5 +236,17 @@ Catalogue LoadCatalogue(const std::string& path, const ItemCatalogue& items, con
         catalogue.byName.emplace(name, catalogue.kinds.size());
         catalogue.kinds.push_back(ReadKind(entry, items, options));
     }
+    // The gacha's boxes ask for machines and rails of every grade.
+    for (bool rail : {false, true}) {
+        for (int grade = 1; grade <= 3; ++grade) {
+            bool found = false;
+            for (const CatalogueEntry& k : catalogue.kinds)
+                found = found || (k.isRail == rail && k.grade == grade);
+            if (!found)
+                top.FailField("gachaObjs", std::string("has no ") + (rail ? "rail" : "machine") +
+                                               " of grade " + std::to_string(grade) +
+                                               " for the gacha to draw");
+        }
+    }
     return catalogue;
 }

@@ -44,6 +44,11 @@ const FloorsContent& Floors() {
     static std::unique_ptr<FloorsContent> floors;
     return Cached(floors, [] { return LoadFloors(File("floors.json"), Checked()); });
 }
+
+const ShopsContent& Shops() {
+    static std::unique_ptr<ShopsContent> shops;
+    return Cached(shops, [] { return LoadShops(File("shops.json"), Kinds()); });
+}
 }  // namespace content
 
 GameContent LoadContent(const std::string& dataRoot, const ContentOptions& options) {

@@ -12,6 +12,7 @@
 #include "content/Items.h"
 #include "content/NewGame.h"
 #include "content/Reader.h"
+#include "content/Shops.h"
 #include "content/Texts.h"
 
 namespace content {
@@ -21,6 +22,7 @@ const ItemCatalogue& Items();
 const Catalogue& Kinds();
 const InventoryDefaults& NewGame();
 const FloorsContent& Floors();
+const ShopsContent& Shops();  // checked against the catalogue
 }  // namespace content
 
 // ---- Everything at once, for tests and tools that read another data root ----

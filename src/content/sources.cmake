@@ -6,5 +6,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/content/Texts.cpp
   src/content/Floors.cpp
   src/content/Pools.cpp
+  src/content/Shops.cpp
   src/content/Content.cpp
 )

@@ -56,6 +56,7 @@ void BuildInGameScene(Engine& e) {
     BuildProduction(e);
     BuildHud(e);
     BuildBonuses(e);
+    BuildShops(e);
 }
 
 void SetupGame(Engine& engine, Console& console, const RunOptions& options) {
@@ -71,5 +72,6 @@ void SetupGame(Engine& engine, Console& console, const RunOptions& options) {
     console.stateProvider = [] { return GameState(); };
     InstallFlowConsole(console);
     InstallBoardConsole(console);
+    InstallShopsConsole(console);
     engine.LoadSceneNow("Start");
 }

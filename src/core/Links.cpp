@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
+#include "shops/GachaManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
@@ -66,6 +67,24 @@ void SpendGold(double price) {
 
 void SavePlayer() {
     if (auto* p = PlayerManager::instance) p->Save();
+}
+
+void SpendHeld(double price, bool gold) {
+    auto* p = PlayerManager::instance;
+    if (!p) return;
+    (gold ? p->heldGold : p->heldDollar) += price;
+    if (gold)
+        SpendGold(price);
+    else
+        SpendDollar(price);
+}
+
+void CommitHeld() {
+    auto* p = PlayerManager::instance;
+    if (!p) return;
+    p->heldDollar = 0;
+    p->heldGold = 0;
+    p->Save();
 }
 
 void Info(const std::string& text) {
@@ -156,8 +175,10 @@ void CollectAdRevenue() {
     if (auto* g = GameManager::instance) g->OnClickAdRevenue();
 }
 
-// The gacha's boxes open with an advert once the gacha has its manager.
-void GachaAdBtn(int) {}
+// The box's own test (on offer still?) is the gacha's.
+void GachaAdBtn(int box) {
+    if (auto* g = GachaManager::instance) g->AdBtn(box);
+}
 
 uint64_t AdvertReceiver(int rewardType) {
     const Component* receiver = nullptr;
@@ -165,7 +186,8 @@ uint64_t AdvertReceiver(int rewardType) {
         receiver = ADBonusManager::instance;
     else if (rewardType == 6)
         receiver = GameManager::instance;
-    // 3-5: the gacha manager, once there is one.
+    else if (rewardType >= 3 && rewardType <= 5)
+        receiver = GachaManager::instance;
     return receiver && receiver->gameObject ? receiver->gameObject->id() : 0;
 }
 

@@ -24,6 +24,10 @@ void AddTempDollar(float amount);  // PlayerManager.tempDollar += amount
 void SpendDollar(double price);
 void SpendGold(double price);
 void SavePlayer();  // PlayerManager.Save
+// Spending held out of the player file (PlayerManager.heldDollar / heldGold) until CommitHeld
+// writes it: a purchase whose item comes later keeps the money on disk until the item is there.
+void SpendHeld(double price, bool gold);
+void CommitHeld();  // the held spending into the player file (saves the player)
 
 // ---- InfoMessageManager ----
 // The one-line info message, already in the player's language.
@@ -56,7 +60,7 @@ void GrantBonus(int bonusType);       // ADBonusManager.DoubleCrtBtn (0), Double
 void OpenAdInfoCanvas(int bonusType);  // GameManager.OnClickOpenAdInfoCanvas
 void CloseAdInfoCanvas();              // GameManager.OnClickCloseAdInfoCanvas
 void CollectAdRevenue();               // GameManager.OnClickAdRevenue
-void GachaAdBtn(int box);              // GachaManager.AdBtn (nothing yet: no gacha manager)
+void GachaAdBtn(int box);              // GachaManager.AdBtn
 // The object that takes rewards of this type now (its id), 0 when there is none: a reward is paid
 // only to the receiver that was there when the advert was asked for.
 uint64_t AdvertReceiver(int rewardType);

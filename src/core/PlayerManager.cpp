@@ -105,7 +105,9 @@ void PlayerManager::Save() {
     if (!saveFileRead) return;
     const std::string file = Paths::SaveFolder() + std::string(kPlayerFileName);
     // Every sale saves: a full disk is told once while it lasts, not once a sale.
-    ReportSave(file, WritePlayerData({PlayerData(level, currentExp, dollar, gold, MaxSpace())}, file));
+    ReportSave(file,
+               WritePlayerData(
+                   {PlayerData(level, currentExp, dollar + heldDollar, gold + heldGold, MaxSpace())}, file));
 }
 
 void PlayerManager::SetNextExpAmount() {

@@ -18,6 +18,10 @@ class PlayerManager : public Component {
     double nextExp = 3;
     double dollar = kNewGameDollars;
     double gold = 0;
+    // Spent but not yet written: the player file keeps these until the purchase they pay for has
+    // put its item into the inventory file (a paid three-box draw until its first box opens), so a
+    // game ended in between keeps the money. Not saved themselves.
+    double heldDollar = 0, heldGold = 0;
     std::string path;  // the player file last read
 
     void Awake() override;

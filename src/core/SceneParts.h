@@ -20,7 +20,10 @@ void BuildHud(Engine& e);                // ui/core: UIManager HUD, PlayerManage
                                          // InfoMessageManager, GameManager with its panels,
                                          // LoadingManager overlay
 void BuildBonuses(Engine& e);            // ads: ADBonusManager with the bonus buttons, VideoAdController
+void BuildShops(Engine& e);              // shops: StoreManager, SecretShopManager, UIAnimation, the
+                                         // gacha, store, secret shop and theme panels, the snow
 
 // Console hooks of each area (spawn, tap slot, extra commands).
 void InstallFlowConsole(Console& c);   // flow: spawn
 void InstallBoardConsole(Console& c);  // board: tap slot N
+void InstallShopsConsole(Console& c);  // shops: the gacha, shops and panels sections of `state`

@@ -10,6 +10,7 @@
 #include "flow/Rails.h"
 #include "machines/FountainController.h"
 #include "machines/KneaderController.h"
+#include "machines/MachineCommon.h"
 #include "machines/OvenController.h"
 #include "machines/Producers.h"
 #include "machines/WindController.h"
@@ -370,6 +371,39 @@ GameObject* MakeCatalogueObject(const CatalogueEntry& e) {
             break;
     }
     return root;
+}
+
+void ResetToTemplate(GameObject* object, const CatalogueEntry& e) {
+    auto* ms = object ? object->GetComponent<MachineStatus>() : nullptr;
+    if (!ms) return;
+    FillRecord(ms, e);
+    ms->isEquip = false;
+    // A machine without a durability display has none (a rail), as when it was made.
+    if (!ms->parentDurability) ms->currentDurability = 0;
+    if (ms->durabilityText) ms->durabilityText->text = std::to_string(ms->currentDurability);
+    ms->StopSmoke();
+    if (ms->smokeParticle) ms->smokeParticle->gameObject->SetActive(false);
+    if (auto* k = object->GetComponent<KneaderController>()) {
+        k->eggCnt = k->flourCnt = k->milkCnt = 0;
+        for (Label* l : {k->eggCntText, k->flourCntText, k->milkCntText})
+            if (l) l->text = "0";
+        k->isCrt = false;
+        k->machineStatus = ms;
+        k->SelectedDoughImg();
+    }
+    if (auto* o = object->GetComponent<OvenController>()) {
+        o->doughCnt = 0;
+        if (o->doughCntText) o->doughCntText->text = "0";
+        o->isCrt = false;
+        o->machineStatus = ms;
+        o->SelectedBreadImg();
+        o->SetDoughImg();
+    }
+    if (auto* t = object->GetComponent<TreasureBoxController>()) t->isCrt = false;
+    if (WorkAnimation* anim = machine::WorkAnimationOf(object)) {
+        anim->speed = 1;
+        anim->Restart();
+    }
 }
 
 void RegisterCatalogueObjects() {

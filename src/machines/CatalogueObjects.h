@@ -9,6 +9,11 @@
 // component of its behaviour.
 GameObject* MakeCatalogueObject(const CatalogueEntry& entry);
 
+// Puts an object of that kind back as its template makes it: the record (durability, product,
+// speeds and texts, not placed) and the counters of its behaviour (ingredients and doughs held,
+// critical marks, the work loop), smoke off. Objects come back to the pool as they were sold.
+void ResetToTemplate(GameObject* object, const CatalogueEntry& entry);
+
 // Registers MakeCatalogueObject for every catalogue name (the content is read on first use).
 void RegisterCatalogueObjects();
 

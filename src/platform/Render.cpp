@@ -49,6 +49,9 @@ void ParticleEffect::Play() {
              0,
              lifetime * (0.7f + 0.3f * Rand01())});
     }
+    if (prewarm && loop) {
+        for (float t = 0; t < lifetime; t += 0.1f) Step(0.1f);
+    }
 }
 
 void ParticleEffect::Stop() {
@@ -60,7 +63,23 @@ void ParticleEffect::OnDisable() {
     particles_.clear();
 }
 
-void ParticleEffect::Update(float dt) {
+void ParticleEffect::Emit(Vec2 origin) {
+    Particle p;
+    if (emitArea.x > 0 || emitArea.y > 0) {
+        p.pos = origin + Vec2{(Rand01() - 0.5f) * emitArea.x, (Rand01() - 0.5f) * emitArea.y};
+    } else {
+        p.pos = origin + Vec2{(Rand01() - 0.5f) * spread, (Rand01() - 0.5f) * spread * 0.5f};
+    }
+    p.vel = {velocity.x + (Rand01() - 0.5f) * spread, velocity.y * (0.8f + 0.4f * Rand01())};
+    p.age = 0;
+    p.life = lifetime * (0.8f + 0.4f * Rand01());
+    if (sizeJitter > 0) p.scale = 1 + (Rand01() * 2 - 1) * sizeJitter;
+    if (alphaJitter > 0) p.alpha = 1 - Rand01() * alphaJitter;
+    if (sway > 0) p.phase = Rand01() * 6.2831853f;
+    particles_.push_back(p);
+}
+
+void ParticleEffect::Step(float dt) {
     if (playing_) {
         elapsed_ += dt;
         if (!loop && elapsed_ >= duration) playing_ = false;
@@ -68,18 +87,32 @@ void ParticleEffect::Update(float dt) {
         Vec2 origin = gameObject->WorldPosition();
         while (playing_ && emitAcc_ >= 1 && rate > 0) {
             emitAcc_ -= 1;
-            Vec2 jitter{(Rand01() - 0.5f) * spread, (Rand01() - 0.5f) * spread * 0.5f};
-            Vec2 v{velocity.x + (Rand01() - 0.5f) * spread, velocity.y * (0.8f + 0.4f * Rand01())};
-            particles_.push_back({origin + jitter, v, 0, lifetime * (0.8f + 0.4f * Rand01())});
+            Emit(origin);
         }
     }
     for (auto& p : particles_) {
         p.age += dt;
-        p.pos += p.vel * dt;
+        Vec2 v = p.vel;
+        if (sway > 0) v.x += sway * std::sin(p.age * 1.7f + p.phase);
+        p.pos += v * dt;
     }
     particles_.erase(
         std::remove_if(particles_.begin(), particles_.end(), [](auto& p) { return p.age >= p.life; }),
         particles_.end());
+}
+
+void ParticleEffect::Update(float dt) {
+    Step(dt);
+}
+
+float ParticleEffect::Opacity(const Particle& p) const {
+    const float t = p.life > 0 ? p.age / p.life : 1;
+    float a = 1 - t;
+    if (!fadeOverLife) {
+        const float edge = std::max(fadeEdge, 0.001f);
+        a = std::min({1.f, t / edge, (1 - t) / edge});
+    }
+    return std::clamp(a, 0.f, 1.f) * p.alpha;
 }
 
 // ---- renderer --------------------------------------------------------------------------------
@@ -477,14 +510,15 @@ void Renderer::Draw(Engine& engine) {
             } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
                 for (auto& pt : p->particles()) {
                     float t = pt.life > 0 ? pt.age / pt.life : 1;
-                    float sz = (p->startSize + (p->endSize - p->startSize) * t) * zoom;
+                    float sz = (p->startSize + (p->endSize - p->startSize) * t) * pt.scale * zoom;
                     Vec2 at = isScreen ? Input::CanvasToScreen(pt.pos) : in.WorldToScreen(pt.pos);
                     const Tex* puff = SpriteTexture(p->sprite, 64, 64);
                     SDL_Texture* tex = puff ? puff->tex : nullptr;
                     if (!tex) continue;
                     SDL_SetTextureColorMod(tex, Uint8(p->color.r * 255), Uint8(p->color.g * 255),
                                            Uint8(p->color.b * 255));
-                    SDL_SetTextureAlphaMod(tex, Uint8(std::clamp((1 - t) * p->color.a, 0.f, 1.f) * 255));
+                    SDL_SetTextureAlphaMod(tex,
+                                           Uint8(std::clamp(p->Opacity(pt) * p->color.a, 0.f, 1.f) * 255));
                     SDL_FRect dst{at.x - sz / 2, at.y - sz / 2, sz, sz};
                     SDL_RenderCopyF(r_, tex, nullptr, &dst);
                 }

@@ -86,6 +86,15 @@ class ParticleEffect : public Component {
     int burst = 0;         // particles emitted at once by Play
     Color color = Color::White();
     int sortingOrder = 50;
+    // For weather (snow): new particles start anywhere in this box around the object (0 0: at
+    // the object, jittered by spread); each gets a size factor within 1 +- sizeJitter and an
+    // opacity within 1 - alphaJitter .. 1, drifts sideways by up to `sway` px/s, and fades only
+    // over the first and last `fadeEdge` of its life instead of over the whole of it.
+    Vec2 emitArea{0, 0};
+    float sizeJitter = 0, alphaJitter = 0, sway = 0;
+    bool fadeOverLife = true;
+    float fadeEdge = 0.15f;
+    bool prewarm = false;  // Play starts as if it had been playing for a lifetime
 
     void Play();
     void Stop();
@@ -96,7 +105,10 @@ class ParticleEffect : public Component {
     struct Particle {
         Vec2 pos, vel;
         float age, life;
+        float scale = 1, alpha = 1, phase = 0;
     };
+    // Opacity of a particle at its age (0..1, before `color.a`).
+    float Opacity(const Particle& p) const;
     const std::vector<Particle>& particles() const { return particles_; }
 
   private:
@@ -105,6 +117,8 @@ class ParticleEffect : public Component {
     uint64_t seed_ = 0x2545F4914F6CDD1Dull;
     std::vector<Particle> particles_;
     float Rand01();
+    void Emit(Vec2 origin);
+    void Step(float dt);
 };
 
 // World pictures drawn below this sortingOrder are the backdrop (the sky, the building's walls,

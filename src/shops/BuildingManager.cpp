@@ -126,6 +126,12 @@ void BuildingManager::OpenExtensionBuildingUI() {
 }
 
 void BuildingManager::AmountSet(int floor, float level) {
+    // At the top no price is shown, whatever the table or the level says.
+    if (floor >= maxFloor) {
+        if (extensionBuildingUI) extensionBuildingUI->SetActive(false);
+        links::Info("건물을 더이상 올릴 수 없습니다.", "Can't add any more.");
+        return;
+    }
     const FloorRow* row = FloorRowFor(floor);
     if (row && level >= float(row->level)) {
         if (amountText) amountText->text = ui::Amount(row->price);
@@ -215,8 +221,13 @@ void BuildingManager::ApplyThemePictures(int n) {
         if (auto* fc = f->GetComponent<FloorController>()) fc->ChangeFloorImage(n);
 }
 
+bool BuildingManager::Owns(int n) const {
+    return n == 0 || (n == 1 && hasSnowCityNight) || (n == 2 && hasSnowCityDay);
+}
+
 void BuildingManager::ApplyTheme(int n) {
-    if (!SpritesFor(n)) return;
+    // A winter theme is worn only once bought.
+    if (!SpritesFor(n) || !Owns(n)) return;
     ApplyThemePictures(n);
     Save();
     links::Info("테마가 적용되었습니다.", "The theme has been applied.");

@@ -56,6 +56,8 @@ class BuildingManager : public Component {
     void ApplyTheme(int n);
 
     const std::array<std::string, 7>* SpritesFor(int n) const;
+    // Theme n is the player's: the default always, a winter one once bought.
+    bool Owns(int n) const;
     // Steps 4-7 of a purchase, without payment or save: camera range, storey, slots, roof.
     GameObject* AddStorey(const FloorRow& row);
     int saveCount = 0;

@@ -2,6 +2,10 @@ list(APPEND BAKEWORKS_SOURCES
   src/shops/BuildingManager.cpp
   src/shops/FloorTable.cpp
   src/shops/GachaManager.cpp
+  src/shops/GachaOdds.cpp
   src/shops/InventoryManager.cpp
   src/shops/InventorySlot.cpp
+  src/shops/ShopScene.cpp
+  src/shops/StoreManager.cpp
+  src/shops/UIManagerShops.cpp
 )

@@ -11,6 +11,7 @@
 #include "core/World.h"
 #include "platform/Input.h"
 #include "shops/BuildingManager.h"
+#include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/SoundManager.h"
@@ -128,8 +129,11 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
     const Entry entries[] = {
         {"InventoryBtn", "btn_inventory", "Inventory", "UIManager.OpenInventoryUI",
          [m] { m->OpenInventoryUI(); }},
-        {"GachaBtn", "btn_gacha", "Gacha", "UIManager.OpenGachaUI", [m] { m->ShowComingSoon(); }},
-        {"ShopBtn", "btn_shop", "Shop", "UIManager.OpenShopUI", [m] { m->ShowComingSoon(); }},
+        {"GachaBtn", "btn_gacha", "Gacha", "UIManager.OpenGachaUI", [m] { m->OpenGachaUI(); }},
+        {"ShopBtn", "btn_shop", "Shop", "StoreManager.OpenShopBtn",
+         [] {
+             if (StoreManager::instance) StoreManager::instance->OpenShopBtn();
+         }},
         {"FloorsBtn", "btn_floors", "Add Floor", "BuildingManager.OpenExtensionBuildingUI",
          [] {
              if (BuildingManager::instance) BuildingManager::instance->OpenExtensionBuildingUI();
@@ -198,7 +202,7 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
     };
     const int nLevels = int(std::size(levels)), nSwitches = int(std::size(switches));
     const float height = kHeader + nLevels * (kLevelRow + kGap) + nSwitches * (kSwitchRow + kGap) +
-                         kLanguageRow + kGap + kTutorialRow + kBottom;
+                         kLanguageRow + kGap + 2 * (kTutorialRow + kGap) - kGap + kBottom;
     ui::Panel p =
         ui::MakePanel(canvas, "SettingUI", {kWidth, height}, "Settings", [m] { m->CloseSettingUI(); });
     GameObject* card = p.card;
@@ -249,6 +253,14 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
     ui::TextButton(
         card, "TutorialBtn", {0, next(kTutorialRow)}, {380, kTutorialRow}, "Play the tutorial again",
         [m] { m->TutorialStart(); }, ui::ButtonStyle::Secondary, 30);
+    // The building's looks, also reachable from the floor panel.
+    ui::TextButton(
+        card, "ThemeBtn", {0, next(kTutorialRow)}, {380, kTutorialRow}, "Themes",
+        [m] {
+            m->CloseSettingUI();
+            m->OpenThemeUI();
+        },
+        ui::ButtonStyle::Primary, 30);
     m->settingUI = p.root;
     return m;
 }

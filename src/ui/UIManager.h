@@ -9,7 +9,7 @@
 // The heads-up display manager of the play scene. It owns the HUD labels and every panel; the
 // operations of each area live in that area's file (ui/UIManager.cpp for the HUD,
 // board/UIManagerBoard.cpp for the inventory and slot panels, machines/UIManagerRecipes.cpp for
-// the recipe panels).
+// the recipe panels, shops/UIManagerShops.cpp for the gacha and theme panels).
 class UIManager : public Component {
   public:
     BW_INSTANCE(UIManager);
@@ -129,6 +129,20 @@ class UIManager : public Component {
     void SellMachine();
     void SellRail();
     void InvenItemSell();
+
+    // ---- Gacha result and theme panels (shops/UIManagerShops.cpp) ----
+    std::vector<GameObject*> grades;  // the result panel's three stars
+    Image* gachaItemImg = nullptr;
+    Label* gachaItemName = nullptr;
+    Label* gachaItemInfo = nullptr;
+    Label* gachaSpeedText = nullptr;
+    Label* gachaDurabilityText = nullptr;
+    void OpenGachaUI();
+    void CloseGachaUI();
+    void OpenGachaResultUI();
+    void CloseGachaResultUI();
+    void OpenThemeUI();
+    void CloseThemeUI();
 
     // ---- Recipe choice panels (machines/UIManagerRecipes.cpp) ----
     GameObject* selectDoughUI = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Animation.h"
 #include "ui/Localization.h"
 
 namespace ui {
@@ -142,6 +143,29 @@ Panel MakePanel(GameObject* parent, const std::string& name, Vec2 cardSize, cons
     p.close->gameObject->GetComponent<Image>()->sortingOrder = 102;
     p.root->SetActive(false);
     return p;
+}
+
+Animator* CardMotion(GameObject* root, GameObject* card, const std::string& openTrigger,
+                     const std::string& closeTrigger) {
+    auto* a = card->AddComponent<Animator>();
+    Animator::Clip open;
+    open.duration = 0.2f;
+    open.apply = [root, card](float u) {
+        if (u == 0) root->SetActive(true);
+        const float e = 1 - (1 - u) * (1 - u);
+        card->transform.localScale = Vec2{1, 1} * (0.85f + 0.15f * e);
+    };
+    open.onEnd = [card] { card->transform.localScale = {1, 1}; };
+    Animator::Clip close;
+    close.duration = 0.15f;
+    close.apply = [card](float u) { card->transform.localScale = Vec2{1, 1} * (1 - 0.15f * u); };
+    close.onEnd = [root, card] {
+        card->transform.localScale = {1, 1};
+        root->SetActive(false);
+    };
+    a->AddClip(openTrigger, open);
+    a->AddClip(closeTrigger, close);
+    return a;
 }
 
 std::vector<GameObject*> Stars(GameObject* parent, const std::string& name, Vec2 pos, float size) {

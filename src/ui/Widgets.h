@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
 
@@ -71,6 +72,11 @@ struct Panel {
 // A hidden panel with a title and a close button calling onClose.
 Panel MakePanel(GameObject* parent, const std::string& name, Vec2 cardSize, const std::string& titleKey,
                 std::function<void()> onClose, Vec2 cardPos = {0, 0});
+
+// A panel whose card pops in under `openTrigger` (showing the root first) and out under
+// `closeTrigger` (hiding the root at the end), on an animator added to the card.
+Animator* CardMotion(GameObject* root, GameObject* card, const std::string& openTrigger,
+                     const std::string& closeTrigger);
 
 // Three grade stars; ShowGrade shows the first n (any other n hides all).
 std::vector<GameObject*> Stars(GameObject* parent, const std::string& name, Vec2 pos, float size = 40);

@@ -4,6 +4,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/InfoMessageManager.cpp
   src/ui/Localization.cpp
   src/ui/SoundManager.cpp
+  src/ui/UIAnimation.cpp
   src/ui/UIManager.cpp
   src/ui/Widgets.cpp
 )

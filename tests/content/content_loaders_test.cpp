@@ -365,6 +365,15 @@ TEST(ShippedContent, FloorTable) {
     }
 }
 
+TEST(ShippedContent, ShopOffersAndTheSecretShopsWait) {
+    const ShopsContent shops = LoadShops(Shipped("shops.json"), Content().catalogue);
+    // The store sells what a new line needs: a rail and the five machines of the starting line.
+    EXPECT_EQ(shops.storeOffers,
+              (std::vector<std::string>{"1_Rail", "1_MilkCow", "1_Chicken", "1_Grinder_Black",
+                                        "1_Kneader_White", "1_Oven_Black"}));
+    EXPECT_EQ(shops.openStdTime, 600);
+}
+
 TEST(ShippedContent, EveryLabelInBothLanguages) {
     const LocalizedText text = LoadLocalizedText(Shipped("localizedText.json"));
     for (const char* key : {"Inventory", "Gacha", "Shop", "Settings", "Install", "Sell", "Close", "Repair",
@@ -388,8 +397,8 @@ namespace {
 // One way to break a content file, and the message it must give (after "<path>: ").
 struct BrokenCase {
     const char* what;
-    const char*
-        file;  // "catalogue.json", "items.json", "inventory.json", "localizedText.json", "floors.json"
+    const char* file;  // "catalogue.json", "items.json", "inventory.json", "localizedText.json",
+                       // "floors.json", "shops.json"
     std::function<void(json&)> change;
     const char* message;
 };
@@ -402,6 +411,7 @@ std::string LoadMessage(const std::string& file, const std::string& path) {
         if (file == "inventory.json") LoadInventoryDefaults(path, shipped.catalogue, shipped.items);
         if (file == "localizedText.json") LoadLocalizedText(path);
         if (file == "floors.json") LoadFloors(path);
+        if (file == "shops.json") LoadShops(path, shipped.catalogue);
     } catch (const ContentError& e) {
         return e.what();
     }
@@ -581,6 +591,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "floors entry currentFloor 7: field \"level\": 20 is out of range (23 to 10000)"},
         BrokenCase{"a free floor", "floors.json", [](json& d) { d["floors"][0]["price"] = 0; },
                    "floors entry currentFloor 2: field \"price\": 0 is out of range (1 to 1000000000)"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Shops, BrokenContent,
+    testing::Values(
+        BrokenCase{"offer not in the catalogue", "shops.json",
+                   [](json& d) { d["dollarStore"]["offers"][1]["name"] = "1_MilkGoat"; },
+                   "dollarStore.offers entry \"1_MilkGoat\": field \"name\": unknown catalogue name "
+                   "\"1_MilkGoat\""},
+        BrokenCase{"offer twice", "shops.json",
+                   [](json& d) { d["dollarStore"]["offers"][2]["name"] = "1_Rail"; },
+                   "dollarStore.offers entry \"1_Rail\": field \"name\": \"1_Rail\" is offered twice"},
+        BrokenCase{"no offers", "shops.json", [](json& d) { d["dollarStore"]["offers"] = json::array(); },
+                   "field \"dollarStore.offers\": needs at least one offer"},
+        BrokenCase{"more offers than the panel shows", "shops.json",
+                   [](json& d) {
+                       d["dollarStore"]["offers"].push_back({{"name", "2_Rail"}});
+                   },
+                   "field \"dollarStore.offers\": holds 7 offers; the panel shows 6 at most"},
+        BrokenCase{"a shop that never waits", "shops.json",
+                   [](json& d) { d["secretShop"]["openStdTime"] = 0; },
+                   "field \"secretShop.openStdTime\": 0 is out of range (1 to 86400)"},
+        BrokenCase{"no rail of grade 3 to draw", "catalogue.json",
+                   [](json& d) {
+                       auto& list = d["gachaObjs"];
+                       for (auto it = list.begin(); it != list.end();)
+                           it = (*it)["isRail"] == true && (*it)["grade"] == 3 ? list.erase(it) : it + 1;
+                   },
+                   "field \"gachaObjs\": has no rail of grade 3 for the gacha to draw"}));
 
 // Files that are not JSON at all, for every loader alike.
 TEST(BrokenContentFile, NamesTheFileAndWhatIsWrong) {

@@ -13,6 +13,8 @@
 #include "selling/ArrivalPoint.h"
 #include "selling/SalesLog.h"
 #include "shops/BuildingManager.h"
+#include "shops/GachaManager.h"
+#include "shops/StoreManager.h"
 
 namespace {
 
@@ -112,6 +114,12 @@ TEST_F(StateSnapshot, GivesEveryDocumentedKeyAndNoOther) {
     EXPECT_EQ(game.Do("spawn Baguette " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nframes 5"),
               std::vector<json>{});
     game.Run(3);
+    // A three-box draw open, and the secret shop open with its offers.
+    TestGame::Inv().maxSpace = 1000;
+    GachaManager::instance->OpenGachaBG_UI(0);
+    SecretShopManager::instance->shopCnt = 0.01f;
+    game.Frames(2);
+    SecretShopManager::instance->OpenShopBtn();
     snapshots.push_back(State(game));
     const json& play = snapshots.back();
 

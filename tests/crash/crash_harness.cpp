@@ -270,3 +270,91 @@ TEST(CrashConsistency, EveryKillLeavesAGameThatComesUpWithEverythingItSaved) {
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(seenInStore.size(), std::size(kStoreValues)) << "a store value was never written";
 }
+
+// Purchases: after every kill the player file is charged for no more of the run's purchases than
+// the inventory file holds items of (the item is saved first, the charge second), and for no fewer
+// than one less.
+namespace {
+// One round of purchases at level 1, in a fixed order with fixed prices (dollars, gold): the
+// dollar store, the single draw in dollars and in gold, the gold three-box draw (charged with its
+// free box) and its second box for gold.
+const std::pair<double, double> kRound[] = {{50, 0}, {50, 0}, {0, 25}, {0, 25}, {0, 5}};
+
+void WritePurchaseScript(const fs::path& path, int rounds) {
+    std::ofstream s(path);
+    s << "wait 8\n";
+    for (int i = 0; i < rounds; ++i) {
+        s << "call StoreManager.BuyItem \"1_Rail\"\n"
+             "call GachaManager.NormalMachineGachaBtn\n"
+             "call GachaManager.GoldRailGachaBtn\n"
+             "call GachaManager.OpenGachaBG_UI 1\n"
+             "frames 2\n"  // the player picks a box: paid, nothing delivered yet
+             "call GachaManager.SelectBtn 0\n"
+             "call GachaManager.GoldBarBtn 1\n"
+             "call GachaManager.CloseGachaBG_UI\n"
+             "call UIManager.CloseGachaResultUI\n"
+             "frames 12\n";  // the box panel's closing motion
+    }
+}
+}  // namespace
+
+TEST(CrashConsistency, AKilledPurchaseNeverTakesMoneyWithoutTheItem) {
+    const int kills = std::max(10, KillCount() / 2);
+    TestFolder folder;
+    const fs::path dir = folder.path();
+    constexpr double kDollars = 1e9, kGold = 1e8;
+    // A stored starting inventory on an empty board: nothing sells, so only purchases move money.
+    SeeTutorial(dir);
+    ASSERT_TRUE(WritePlayerData({PlayerData(1, 0, kDollars, kGold, 100000)}, dir / "Player.xml").ok);
+    std::vector<SlotData> slots;
+    for (int i = 0; i < 5; ++i) slots.emplace_back(i, std::nullopt, std::nullopt, false, 0, std::nullopt);
+    ASSERT_TRUE(WriteSlotData(slots, dir / "Slot.xml").ok);
+    std::vector<InventoryData> items;
+    for (int i = 0; i < 10; ++i) items.emplace_back(i, i < 5 ? "1_Rail" : "1_Chicken", 500, false, 999);
+    ASSERT_TRUE(WriteInventoryData(items, dir / "Inventory.xml").ok);
+    TestFolder scratch;
+    const fs::path script = scratch / "purchases.txt", answers = scratch / "purchases.out";
+    WritePurchaseScript(script, 2000);
+
+    std::mt19937 rng(777);
+    std::uniform_int_distribution<int> delayMs(40, 400);
+    // Each run starts its rounds afresh from what the last kill left on the disk.
+    int bought = 0, itemAhead = 0;
+    double paidDollars = 0, paidGold = 0;
+    for (int k = 0; k < kills; ++k) {
+        SCOPED_TRACE("kill " + std::to_string(k));
+        pid_t pid = StartGame(dir, script, answers, k);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the game ended before the kill: " << HowItEnded(status) << " (" << BAKEWORKS_BINARY << ")";
+        auto player = AsLeft(dir / "Player.xml", ReadPlayerData);
+        auto inv = AsLeft(dir / "Inventory.xml", ReadInventoryData);
+        ASSERT_TRUE(player.ok() && inv.ok());
+        const double dollars = kDollars - player.records.back().dollar - paidDollars;
+        const double gold = kGold - player.records.back().gold - paidGold;
+        const int delivered = int(inv.records.size()) - 10 - bought;
+        // How many of this run's purchases the player file paid for: the prefix with those totals.
+        int charged = -1;
+        double d = 0, g = 0;
+        for (int j = 0; j <= delivered + 1 && charged < 0; ++j) {
+            if (d == dollars && g == gold) charged = j;
+            d += kRound[size_t(j) % std::size(kRound)].first;
+            g += kRound[size_t(j) % std::size(kRound)].second;
+        }
+        ASSERT_GE(charged, 0) << "$" << dollars << " and " << gold << " gold taken for " << delivered
+                              << " items";
+        EXPECT_LE(charged, delivered) << "money taken without the item";
+        EXPECT_GE(charged, delivered - 1);
+        if (charged < delivered) ++itemAhead;
+        bought += delivered;
+        paidDollars += dollars;
+        paidGold += gold;
+    }
+    std::cout << "[crash] purchase kills=" << kills << " items-bought=" << bought
+              << " kills-with-the-item-saved-before-its-charge=" << itemAhead << std::endl;
+    EXPECT_GT(bought, 0) << "no purchase was made before the kills";
+}

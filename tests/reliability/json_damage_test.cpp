@@ -118,6 +118,7 @@ const std::vector<ContentFile>& ContentFiles() {
         {"catalogue.json", [](const std::string& p) { LoadCatalogue(p, Items()); }},
         {"inventory.json", [](const std::string& p) { LoadInventoryDefaults(p, Kinds(), Items()); }},
         {"localizedText.json", [](const std::string& p) { LoadLocalizedText(p); }},
+        {"shops.json", [](const std::string& p) { LoadShops(p, Kinds()); }},
     };
     return files;
 }

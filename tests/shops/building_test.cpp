@@ -1,4 +1,5 @@
-// Building floors: the floor table, its level messages, and storeys rebuilt at start-up.
+// Building floors and themes: the floor table, its level messages, storeys rebuilt at start-up, the
+// winter themes and their snow.
 #include "TestGame.h"
 #include "content/Content.h"
 #include "shops/BuildingManager.h"
@@ -140,6 +141,20 @@ TEST_F(Floors, AtTheTopNoMoreFloorsAreOffered) {
     EXPECT_EQ(B().currentFloor, 11);
 }
 
+TEST_F(Floors, PastTheLastFloorNoPriceIsShown) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    TestGame::Grant(20, 100000);
+    B().maxFloor = 4;  // the table goes on, the building does not
+    B().currentFloor = 4;
+    B().OpenExtensionBuildingUI();
+    EXPECT_EQ(TestGame::Info(), "Can't add any more.");
+    EXPECT_FALSE(B().extensionBuildingUI->activeSelf());
+    B().CreateFloor();
+    EXPECT_EQ(B().currentFloor, 4);
+    EXPECT_EQ(TestGame::Player().dollar, 100000);
+}
+
 namespace {
 class Themes : public GameTest {
   protected:
@@ -153,6 +168,7 @@ class Themes : public GameTest {
         return sprites;
     }
     // What theme n paints them with.
+    bool Snowing() { return B().snow && B().snow->gameObject->activeInHierarchy() && B().snow->isPlaying(); }
     std::vector<std::string> Painted(int n) {
         const auto& set = content::Floors().themeSprites.at(size_t(n));
         std::vector<std::string> sprites{set[0], set[2], set[4]};
@@ -199,6 +215,7 @@ TEST_F(Themes, AnAppliedThemeRepaintsEveryStoreyAndIsKept) {
     {
         TestGame game(dir.path());
         ASSERT_TRUE(game.Start());
+        B().hasSnowCityNight = B().hasSnowCityDay = true;  // both bought
         ASSERT_EQ(Shown(), Painted(0));
         ASSERT_NE(Painted(1), Painted(0));
         ASSERT_NE(Painted(2), Painted(1));
@@ -226,4 +243,43 @@ TEST_F(Themes, AnAppliedThemeRepaintsEveryStoreyAndIsKept) {
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(B().themeNum, 2);
     EXPECT_EQ(Shown(), Painted(2));
+}
+
+// A winter theme is worn only once it is the player's, and brings the snow; the default is always
+// the player's and stops it.
+TEST_F(Themes, AWinterThemeIsWornOnlyOnceOwnedAndBringsSnow) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    TestGame::Ui().OpenThemeUI();
+    EXPECT_TRUE(B().snowNightBuyBtn->activeSelf());
+    EXPECT_TRUE(B().snowDayBuyBtn->activeSelf());
+    for (int n : {1, 2}) {
+        B().ApplyTheme(n);  // not owned: whatever calls it
+        EXPECT_EQ(B().themeNum, 0) << n;
+        EXPECT_EQ(Shown(), Painted(0)) << n;
+        EXPECT_FALSE(Snowing()) << n;
+        EXPECT_EQ(TestGame::Info(), "") << n;
+    }
+    TestGame::Player().gold = 50;
+    B().BuySnowCityDay();
+    EXPECT_FALSE(B().snowDayBuyBtn->activeSelf());
+    EXPECT_TRUE(B().snowNightBuyBtn->activeSelf());
+    B().ApplyTheme(2);
+    EXPECT_EQ(B().themeNum, 2);
+    EXPECT_TRUE(Snowing());
+    B().ApplyTheme(1);  // the night is still not owned
+    EXPECT_EQ(B().themeNum, 2);
+    B().ApplyTheme(0);
+    EXPECT_EQ(B().themeNum, 0);
+    EXPECT_FALSE(Snowing());
+}
+
+// Loading wears what the file says, also a theme the file does not mark as owned, with its snow.
+TEST_F(Themes, TheSavedThemeIsWornAtStartWithItsSnow) {
+    WriteBuildingData({BuildingData(2, 1, false, false)}, dir / "Building.xml");
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(B().themeNum, 1);
+    EXPECT_TRUE(Snowing());
+    EXPECT_EQ(Shown(), Painted(1));
 }

@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "save/SaveFiles.h"
 #include "shops/BuildingManager.h"
+#include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/UIManager.h"
 
@@ -124,7 +125,7 @@ TEST_F(Hud, SettingsPanelStopsTheCameraWhileOpen) {
 }
 
 TEST_F(Hud, ButtonsOfLaterFeaturesSayTheyAreComing) {
-    for (const char* button : {"GachaBtn", "ShopBtn", "MenuBtn"}) {
+    for (const char* button : {"MenuBtn"}) {
         InfoMessageManager::instance->CloseInfoMessageUI();
         GameObject* b = engine.Find(button);
         ASSERT_NE(b, nullptr) << button;
@@ -209,3 +210,22 @@ TEST_F(HudOnBoard, EveryReleaseLeavesATouchMarkFromThePool) {
 }
 
 }  // namespace
+
+// The bottom bar's gacha and shop buttons open their panels.
+TEST_F(HudOnBoard, GachaAndShopButtonsOpenTheirPanels) {
+    struct Case {
+        const char* button;
+        std::function<GameObject*()> panel;
+    } cases[] = {
+        {"GachaBtn", [] { return UIManager::instance->gachaUI; }},
+        {"ShopBtn", [] { return StoreManager::instance->shopUI; }},
+    };
+    for (const Case& c : cases) {
+        GameObject* b = game->engine.Find(c.button);
+        ASSERT_NE(b, nullptr) << c.button;
+        b->GetComponent<Button>()->Click();
+        EXPECT_TRUE(c.panel()->activeInHierarchy()) << c.button;
+        EXPECT_FALSE(CameraHandler::instance->bDragging) << c.button;
+        EXPECT_EQ(TestGame::Info(), "") << c.button;
+    }
+}

@@ -63,6 +63,12 @@ TEST_F(Localization, TheTableHoldsExactlyTheKeysTheScreensAskFor) {
     UIManager::instance->OpenInventoryUI();  // its rows come from the pool when it opens
     game.Run(0.5);
     collect();
+    // The gacha's odds page names its kinds when it shows.
+    UIManager::instance->CloseInventoryUI();
+    UIManager::instance->OpenGachaUI();
+    game.Run(0.3);
+    game.Do("tap OddsBtn");
+    collect();
     EXPECT_GT(asked.size(), 40u);
 
     auto text = Paths::ReadDataFile("content/localizedText.json");
