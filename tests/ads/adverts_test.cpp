@@ -112,11 +112,14 @@ TEST_F(AdsTest, WithNothingLoadedTheVideoStandsInAndAFreshAdvertStartsLoading) {
     game.WatchToTheEnd();
     EXPECT_EQ(AdsGame::BesidesSales(), before + 1000);
     EXPECT_TRUE(AdsGame::Bonus().isAdDollar);
-    // Gacha box 0 through the fallback: asked for, the video finishes (the gacha comes later).
+    // Gacha box 0 through the fallback with no draw open: the video finishes, the gacha takes the
+    // reward and, with no box on offer, gives nothing.
+    const size_t items = TestGame::Inv().items.size();
     game.Run(0.1);
     RewardedAdController::instance->OnBtnViewAdClicked(3);
     EXPECT_EQ(VideoAdController::instance->type, 3);
     game.WatchToTheEnd();
+    EXPECT_EQ(TestGame::Inv().items.size(), items);
     // Skipping the video with the back key: logged, nothing paid.
     TestGame::CloseInfo();
     RewardedAdController::instance->OnBtnViewAdClicked(1);
@@ -125,13 +128,9 @@ TEST_F(AdsTest, WithNothingLoadedTheVideoStandsInAndAFreshAdvertStartsLoading) {
     game.Frame();
     EXPECT_FALSE(AdsGame::Bonus().doubleSpeed);
     const std::vector<std::string> want = {
-        "NOT Loaded Interstitial",
-        "The ad was successfully shown.",
-        "NOT Loaded Interstitial",
-        "The ad was successfully shown.",
-        "reward type 3 not paid: what it was for is gone",
-        "NOT Loaded Interstitial",
-        "The ad was skipped before reaching the end.",
+        "NOT Loaded Interstitial", "The ad was successfully shown.",
+        "NOT Loaded Interstitial", "The ad was successfully shown.",
+        "NOT Loaded Interstitial", "The ad was skipped before reaching the end.",
     };
     EXPECT_EQ(AdvertLines(log.Take()), want);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "TestGame.h"
+#include "ads/AdsTestKit.h"
 #include "board/BoardActions.h"
 #include "content/Content.h"
 #include "machines/KneaderController.h"
@@ -210,7 +211,7 @@ TEST_F(Gacha, WithOneFreeSpaceTheSecondBoxWaitsForMoreSpace) {
     EXPECT_EQ(Inv().items.size(), 12u);
 }
 
-TEST_F(Gacha, FourGoldDoNotOpenTheSecondBoxAndNoAdvertIsThereYet) {
+TEST_F(Gacha, FourGoldDoNotOpenTheSecondBox) {
     TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
     TestGame::Grant(1, 35);
@@ -223,12 +224,38 @@ TEST_F(Gacha, FourGoldDoNotOpenTheSecondBoxAndNoAdvertIsThereYet) {
     EXPECT_EQ(P().gold, 4);
     EXPECT_FALSE(Opened(0));
     EXPECT_TRUE(OffersSecond(0) && OffersSecond(1));
-    // The advert button asks the providers; without them nothing is shown, given or taken.
-    G().RequestAdvert(0);
-    EXPECT_EQ(TestGame::Info(), "Ad failed to load");
-    EXPECT_EQ(P().gold, 4);
-    EXPECT_EQ(Inv().items.size(), 11u);
-    EXPECT_TRUE(OffersSecond(0));
+}
+
+// The second box for an advert: watched to the end, it opens and costs nothing; with no advert to
+// be had the player is told, and nothing is given or taken.
+TEST_F(Gacha, AWatchedAdvertOpensTheSecondBoxAndNoAdvertOpensNothing) {
+    for (const bool advertsReady : {true, false}) {
+        SCOPED_TRACE(advertsReady ? "adverts ready" : "no advert");
+        TestFolder folder;
+        const adverts::Mode mode = advertsReady ? adverts::Mode::Ready : adverts::Mode::Unready;
+        AdsGame game(folder.path(), "en", {mode, mode});
+        ASSERT_TRUE(game.StartPlaying());
+        TestGame::Grant(1, 35);
+        P().gold = 4;
+        G().OpenGachaBG_UI(2);
+        G().SelectBtn(2);
+        TestGame::Ui().CloseGachaResultUI();
+        const size_t items = Inv().items.size();
+        G().RequestAdvert(0);
+        if (advertsReady) {
+            ASSERT_TRUE(AdsGame::CardShown());
+            game.WatchToTheEnd();
+            EXPECT_TRUE(Opened(0));
+            EXPECT_FALSE(OffersSecond(1)) << "a second advert box after the first";
+            EXPECT_EQ(Inv().items.size(), items + 1);
+        } else {
+            EXPECT_EQ(TestGame::Info(), "Ad failed to load");
+            EXPECT_FALSE(Opened(0));
+            EXPECT_TRUE(OffersSecond(0));
+            EXPECT_EQ(Inv().items.size(), items);
+        }
+        EXPECT_EQ(P().gold, 4);
+    }
 }
 
 TEST_F(Gacha, RefusedDrawsTakeNothing) {
