@@ -242,6 +242,8 @@ bool Do(const Plan& plan) {
             links::SetDollar(0);  // writes the player file and refreshes the label
             m->Repair();
             break;
+        case Act::Deliver:  // done above: a delivery has no object before it is made
+            break;
     }
     SaveBoardAndInventory();
     // The sales stands recount their shared stock space when one comes or goes.
