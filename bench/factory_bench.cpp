@@ -30,6 +30,7 @@
 #include "platform/Random.h"
 #include "save/SaveFiles.h"
 #include "selling/ArrivalPoint.h"
+#include "selling/SalesStandManager.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -127,6 +128,31 @@ std::pair<double, double> MeasureSale(const fs::path& dir, int sales) {
     }
     return {Median(sale), Median(write)};
 }
+
+// The sales stand: one bread stocked (the count committed to the key-value store), and one
+// customer's purchase of it (the count and the payment-pending record in one store transaction,
+// one player-file write, the record cleared).
+std::pair<double, double> MeasureStand(const fs::path& dir, int rounds) {
+    bench::Game game(dir);
+    Engine& engine = game.engine;
+    SalesStandManager& m = *SalesStandManager::instance;
+    const int bretzel = SalesStandManager::IndexOf("Bretzel");  // in the window at level 50
+    CustomerSlot& s = m.sales[0];
+    std::vector<double> stock, buy;
+    for (int i = 0; i < rounds; ++i) {
+        auto t0 = Clock::now();
+        m.Increase(bretzel);
+        stock.push_back(std::chrono::duration<double>(Clock::now() - t0).count() * 1e6);
+        s.salesObj->SetActive(true);
+        s.reqBreadName = "Bretzel";
+        s.reqNum = 1;
+        auto t1 = Clock::now();
+        m.ClickSales(1);
+        buy.push_back(std::chrono::duration<double>(Clock::now() - t1).count() * 1e6);
+        if (i % 50 == 49) engine.Tick(0.02f);
+    }
+    return {Median(stock), Median(buy)};
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +197,10 @@ int main(int argc, char** argv) {
     auto [sale, write] = MeasureSale(base / "sale", 400);
     std::printf("\nsale (median of 400): %.1f µs; the same two player-file writes: %.1f µs; ratio %.2f\n",
                 sale, write, write > 0 ? sale / write : 0);
+    bench::WriteFactory(base / "stand", 1, kRichPlayer, 1000000);
+    auto [stock, buy] = MeasureStand(base / "stand", 400);
+    std::printf("stocking one bread (median of 400): %.1f µs; one customer's purchase: %.1f µs\n", stock,
+                buy);
     fs::remove_all(base);
     return 0;
 }

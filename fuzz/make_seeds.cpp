@@ -100,6 +100,8 @@ void ContentSeeds(const fs::path& source) {
     Put("inventory_defaults", "broken.json", "{\"maxSpace\": -1, \"items\": []}");
     Put("shops", "shipped.json", Slurp(content / "shops.json"));
     Put("shops", "broken.json", "{\"dollarStore\": {\"offers\": [{\"name\": \"1_Rail\"}, {\"name\": 7}]}}");
+    Put("stand", "shipped.json", Slurp(content / "stand.json"));
+    Put("stand", "broken.json", "{\"customers\": [], \"bands\": [{\"from\": 2}]}");
 }
 
 void KeyValueSeeds() {

@@ -20,6 +20,7 @@
 #include "core/Game.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
+#include "core/Prefs.h"
 #include "flow/ObjectPool.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
@@ -55,6 +56,7 @@ class TestGame {
     TestGame(const std::filesystem::path& saveDir, const Options& options)
         : engine(EngineConfig{true, options.seed, kFrame}), console(engine, out), folder(saveDir) {
         Paths::SetSaveFolder(saveDir.string());
+        ClosePrefs();  // a start of the game reads the key-value store afresh
         auto c = std::make_unique<ManualClock>(kStart);
         clock = c.get();
         engine.SetClock(std::move(c));

@@ -1,5 +1,7 @@
 #include "board/BoardActions.h"
 
+#include <algorithm>
+
 #include "board/CreateSlotItemManager.h"
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
@@ -65,7 +67,27 @@ GameObject* Store(const std::string& kind) {
 
 const Said kRetrieved{"회수 되었습니다.", "Retrieve"};
 const Said kSold{"판매 되었습니다.", "It's sold."};
+
+GameObject* repairTarget = nullptr;
+
+bool Owned(GameObject* o) {
+    auto* im = InventoryManager::instance;
+    return o && im && std::find(im->items.begin(), im->items.end(), o) != im->items.end();
+}
 }  // namespace
+
+int RepairCost(const MachineStatus* record) {
+    return record ? std::max(0, record->maxDurability - record->currentDurability) : 0;
+}
+
+void SetRepairTarget(GameObject* object) {
+    repairTarget = object;
+}
+
+GameObject* RepairTarget() {
+    if (!Owned(repairTarget)) repairTarget = nullptr;
+    return repairTarget;
+}
 
 void SaveBoardAndInventory() {
     if (auto* sm = SlotManager::instance) sm->Save();
@@ -140,7 +162,7 @@ Plan PlanSell(GameObject* object) {
 Plan PlanRepair(GameObject* object) {
     MachineStatus* m = RecordOf(object);
     if (!m) return Refused(Act::Repair, object, SlotHolding(object));
-    const int cost = m->maxDurability - m->currentDurability;
+    const int cost = RepairCost(m);
     if (links::Dollar() < double(cost))
         return Refused(Act::Repair, object, SlotHolding(object),
                        {"금액이 부족합니다.", "The amount is not enough."});
@@ -235,6 +257,7 @@ bool Do(const Plan& plan) {
             // A sold object is the pool's again, so it is not left behind unowned.
             if (ObjectPool::instance) ObjectPool::instance->PushToPool(o->name, o);
             if (auto* b = CreateSlotItemManager::instance; b && b->buildObj == o) b->buildObj = nullptr;
+            if (repairTarget == o) repairTarget = nullptr;
             RefreshItemCount();
             break;
         case Act::Repair:
@@ -247,7 +270,7 @@ bool Do(const Plan& plan) {
     }
     SaveBoardAndInventory();
     // The sales stands recount their shared stock space when one comes or goes.
-    if ((plan.act == Act::Retrieve || plan.act == Act::Sell) && !m->isRail) links::RefreshSalesSpace();
+    if (plan.act != Act::Turn && plan.act != Act::Repair && !m->isRail) links::RefreshSalesSpace();
     Tell(plan.said);
     return true;
 }

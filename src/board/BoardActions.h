@@ -14,6 +14,7 @@
 #include <string>
 
 class GameObject;
+class MachineStatus;
 class Slot;
 
 namespace board {
@@ -55,8 +56,18 @@ Plan PlanTurn(Slot* slot);
 Plan PlanRetrieve(Slot* slot, bool rail);
 // An owned object, placed or stored, for its sell price (a rail under a machine is refused).
 Plan PlanSell(GameObject* object);
-// Back to full durability for maxDurability - currentDurability dollars.
+// Back to full durability for RepairCost dollars.
 Plan PlanRepair(GameObject* object);
+// maxDurability - currentDurability, never below 0 (a record edited or saved above its maximum
+// would otherwise pay the player for the repair); 0 for no record.
+int RepairCost(const MachineStatus* record);
+
+// The repair panel shows a cost when it opens and is confirmed later, while the slot panel may
+// close or the machine be retrieved or sold meanwhile: the object is remembered when the panel
+// opens, and forgotten when it is sold or the panel closes. RepairTarget() is nullptr once it is
+// gone (sold, or no longer the player's).
+void SetRepairTarget(GameObject* object);
+GameObject* RepairTarget();
 
 // A new object of catalogue kind `kind` into storage (gacha, dollar store, secret shop) for
 // `price`; `done` is told once it is there. With `needsSpace` it is refused while the inventory

@@ -46,10 +46,6 @@ BoardPanels* Parts() {
     return BoardPanels::instance;
 }
 
-int RepairCost(const MachineStatus* m) {
-    return m ? m->maxDurability - m->currentDurability : 0;
-}
-
 // The sell confirmation's question, with the object's price. A sale that will be refused (a rail
 // under a machine) pays nothing, but asks the same: the refusal comes with the answer.
 void AskSell(Label* question, GameObject* object) {
@@ -261,49 +257,63 @@ void UIManager::CloseSlotItemInfoUI() {
 // ---- repair ----
 
 namespace {
-// The repair panel for one record: rails have nothing to repair.
-void ShowRepairFor(UIManager& ui, MachineStatus* m) {
+// The repair panel for one object: rails have nothing to repair. The object is remembered until
+// the panel is confirmed or closed.
+void ShowRepairFor(UIManager& ui, GameObject* object) {
+    MachineStatus* m = RecordOf(object);
     if (!m) return;
     if (m->isRail) {
         if (ui.repairAmountText) ui.repairAmountText->text = "-";
         return;
     }
+    board::SetRepairTarget(object);
     Show(ui.repairUI, true);
-    if (ui.repairAmountText) ui.repairAmountText->text = std::to_string(RepairCost(m));
+    if (ui.repairAmountText) ui.repairAmountText->text = std::to_string(board::RepairCost(m));
 }
 }  // namespace
 
 void UIManager::OpenRepairUI() {
-    ShowRepairFor(*this, RecordOf(SelectedMachine()));
+    ShowRepairFor(*this, SelectedMachine());
 }
 
 void UIManager::OpenInvenRepairUI() {
-    ShowRepairFor(*this, RecordOf(Build() ? Build()->buildObj : nullptr));
+    ShowRepairFor(*this, Build() ? Build()->buildObj : nullptr);
 }
 
 void UIManager::CloseRepairUI() {
     Show(repairUI, false);
+    board::SetRepairTarget(nullptr);
 }
 
 void UIManager::RepairMachineBtn() {
-    const bool fromInventory = Shown(inventoryUI);
-    GameObject* target = fromInventory ? (Build() ? Build()->buildObj : nullptr) : SelectedMachine();
+    // The machine whose cost the panel showed; gone (sold meanwhile): nothing to repair or charge.
+    GameObject* target = board::RepairTarget();
+    if (!target) {
+        CloseRepairUI();
+        return;
+    }
     const board::Plan plan = board::PlanRepair(target);
     if (plan.allowed) CloseRepairUI();
     if (!board::Do(plan)) {
         board::SaveBoardAndInventory();  // the button writes both files either way
         return;
     }
-    Label* shown = fromInventory ? selectDurabilityText : slotItemMachineDurabilityText;
-    if (MachineStatus* m = RecordOf(target); shown && m) shown->text = std::to_string(m->currentDurability);
+    // The durability figures of the panels that show this machine.
+    const std::string now = std::to_string(RecordOf(target)->currentDurability);
+    if (Shown(selectItemUI) && Build() && Build()->buildObj == target && selectDurabilityText)
+        selectDurabilityText->text = now;
+    if (Shown(slotItemMachineUI) && SelectedMachine() == target && slotItemMachineDurabilityText)
+        slotItemMachineDurabilityText->text = now;
 }
 
 void UIManager::SetRepairText() {
+    // Slots without a machine (an empty selection, a machine just retrieved) are skipped.
     MachineStatus* placed = RecordOf(SelectedMachine());
     if (Shown(slotItemMachineUI) && placed && slotItemMachineDurabilityText)
         slotItemMachineDurabilityText->text = std::to_string(placed->currentDurability);
-    if (Shown(repairUI) && !Shown(selectItemUI) && placed && repairAmountText)
-        repairAmountText->text = std::to_string(RepairCost(placed));
+    MachineStatus* repairing = RecordOf(board::RepairTarget());
+    if (Shown(repairUI) && repairing && repairAmountText)
+        repairAmountText->text = std::to_string(board::RepairCost(repairing));
     MachineStatus* stored = RecordOf(Build() ? Build()->buildObj : nullptr);
     if (Shown(selectItemUI) && stored && !stored->isRail && selectDurabilityText)
         selectDurabilityText->text = std::to_string(stored->currentDurability);
@@ -314,6 +324,7 @@ void UIManager::SetRepairText() {
 void UIManager::RetrieveMachine() {
     links::SetDragging(true);
     auto* b = Build();
+    // A slot without a machine is refused by the plan: nothing changes, nothing is saved.
     board::Do(board::PlanRetrieve(b ? b->slot : nullptr, false));
     Show(slotItemMachineUI, false);
     Show(slotItemUI, false);

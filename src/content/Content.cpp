@@ -49,6 +49,12 @@ const ShopsContent& Shops() {
     static std::unique_ptr<ShopsContent> shops;
     return Cached(shops, [] { return LoadShops(File("shops.json"), Kinds()); });
 }
+
+const StandContent& Stand() {
+    static std::unique_ptr<StandContent> stand;
+    return Cached(stand, [] { return LoadStand(File("stand.json"), Items(), Checked()); });
+}
+
 }  // namespace content
 
 GameContent LoadContent(const std::string& dataRoot, const ContentOptions& options) {
@@ -58,5 +64,6 @@ GameContent LoadContent(const std::string& dataRoot, const ContentOptions& optio
     content.catalogue = LoadCatalogue(folder + "catalogue.json", content.items, options);
     content.inventory = LoadInventoryDefaults(folder + "inventory.json", content.catalogue, content.items);
     content.text = LoadLocalizedText(folder + "localizedText.json");
+    content.stand = LoadStand(folder + "stand.json", content.items, options);
     return content;
 }

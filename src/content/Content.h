@@ -13,6 +13,7 @@
 #include "content/NewGame.h"
 #include "content/Reader.h"
 #include "content/Shops.h"
+#include "content/Stand.h"
 #include "content/Texts.h"
 
 namespace content {
@@ -23,6 +24,7 @@ const Catalogue& Kinds();
 const InventoryDefaults& NewGame();
 const FloorsContent& Floors();
 const ShopsContent& Shops();  // checked against the catalogue
+const StandContent& Stand();  // checked against the items
 }  // namespace content
 
 // ---- Everything at once, for tests and tools that read another data root ----
@@ -32,8 +34,10 @@ struct GameContent {
     Catalogue catalogue;
     InventoryDefaults inventory;
     LocalizedText text;
+    StandContent stand;
 };
 
-// Loads "content/items.json", "content/catalogue.json", "content/inventory.json" and
-// "content/localizedText.json" under `dataRoot`. Throws ContentError on the first problem.
+// Loads "content/items.json", "content/catalogue.json", "content/inventory.json",
+// "content/localizedText.json" and "content/stand.json" under `dataRoot`. Throws ContentError on the first
+// problem.
 GameContent LoadContent(const std::string& dataRoot, const ContentOptions& options = {});

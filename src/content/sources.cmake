@@ -5,6 +5,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/content/NewGame.cpp
   src/content/Texts.cpp
   src/content/Floors.cpp
+  src/content/Stand.cpp
   src/content/Pools.cpp
   src/content/Shops.cpp
   src/content/Content.cpp

@@ -57,6 +57,7 @@ void BuildInGameScene(Engine& e) {
     BuildHud(e);
     BuildBonuses(e);
     BuildShops(e);
+    BuildSalesStand(e);
 }
 
 void SetupGame(Engine& engine, Console& console, const RunOptions& options) {

@@ -1,12 +1,17 @@
 #include "core/Links.h"
 
+#include <algorithm>
+
 #include "ads/ADBonusManager.h"
 #include "ads/RewardedAdController.h"
+#include "board/MachineStatus.h"
 #include "board/SlotManager.h"
 #include "core/GameManager.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
+#include "selling/SalesStandManager.h"
 #include "shops/GachaManager.h"
+#include "shops/InventoryManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
@@ -103,6 +108,14 @@ void SetCameraMaxDis(float worldUnits) {
     if (auto* c = CameraHandler::instance) c->maxDis = worldUnits;
 }
 
+void LiftView(float worldUnits) {
+    auto* c = CameraHandler::instance;
+    if (!c) return;
+    c->minDis -= worldUnits;
+    const float y = c->Position().y - worldUnits;
+    c->SetPosition({0, std::clamp(y, c->minDis, std::max(c->minDis, c->maxDis))});
+}
+
 bool LoadingDone() {
     if (auto* l = LoadingManager::instance) return l->isDone;
     return false;
@@ -120,8 +133,17 @@ void SaveBoard() {
     if (auto* s = SlotManager::instance) s->Save();
 }
 
-// The sales stands recount their shared stock space; they come with their own manager later.
-void RefreshSalesSpace() {}
+void RefreshSalesSpace() {
+    if (auto* m = SalesStandManager::instance) m->RefreshSpace();
+}
+
+std::vector<GameObject*> PlacedItems() {
+    std::vector<GameObject*> placed;
+    if (auto* inv = InventoryManager::instance)
+        for (GameObject* o : inv->items)
+            if (auto* m = o->GetComponent<MachineStatus>(); m && m->isEquip) placed.push_back(o);
+    return placed;
+}
 
 void RepairAllMachines() {
     if (auto* s = SlotManager::instance) s->AllRepairMachine();

@@ -9,6 +9,9 @@
 // definition in core/Links.cpp. Nothing here includes another area's header.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class GameObject;
 
 namespace links {
 // ---- PlayerManager (balances are doubles; amounts are added as 32-bit integers) ----
@@ -38,12 +41,18 @@ void Info(const std::string& korean, const std::string& english);
 // ---- Camera, loading, sound, HUD, board ----
 void SetDragging(bool allowed);          // CameraHandler.bDragging
 void SetCameraMaxDis(float worldUnits);  // CameraHandler.maxDis
-bool LoadingDone();                      // LoadingManager.isDone; false without one
-void SoundPlay(int index);               // SoundManager.SoundPlay
-void RefreshRepairText();                // UIManager.SetRepairText
-void SaveBoard();                        // SlotManager.Save
-void RefreshSalesSpace();                // SalesStandManager.RefreshSpace (nothing yet: no stand manager)
-void RepairAllMachines();                // SlotManager.AllRepairMachine
+// CameraHandler: the bottom of the view's range goes `worldUnits` lower and the view moves down
+// with it (negative: back), so what the bottom of the screen showed stays in sight over a drawer.
+void LiftView(float worldUnits);
+// InventoryManager.items that stand on the board (MachineStatus.isEquip), in list order; empty
+// without an inventory.
+std::vector<GameObject*> PlacedItems();
+bool LoadingDone();         // LoadingManager.isDone; false without one
+void SoundPlay(int index);  // SoundManager.SoundPlay
+void RefreshRepairText();   // UIManager.SetRepairText
+void SaveBoard();           // SlotManager.Save
+void RefreshSalesSpace();   // SalesStandManager.RefreshSpace
+void RepairAllMachines();   // SlotManager.AllRepairMachine
 // PlayerManager.dollar += amount and the dollar label, without its pulse or the earnings meter; the
 // caller saves the player.
 void GrantDollar(double amount);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/LevelUpUI.h"
+#include "core/StorePayment.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "save/SaveNotices.h"
@@ -94,6 +95,8 @@ void PlayerManager::Load() {
         }
         SetNextExpAmount();
     }
+    // A payment from the sales stand that a kill interrupted is settled before anything is paid.
+    SettlePendingPayment(*this);
     if (auto* ui = UIManager::instance) {
         ui->SetLevelText();
         ui->SetDollarText();
@@ -103,11 +106,22 @@ void PlayerManager::Load() {
 
 void PlayerManager::Save() {
     if (!saveFileRead) return;
+    if (saveHolds_ > 0) {
+        heldSave_ = true;
+        return;
+    }
     const std::string file = Paths::SaveFolder() + std::string(kPlayerFileName);
     // Every sale saves: a full disk is told once while it lasts, not once a sale.
     ReportSave(file,
                WritePlayerData(
                    {PlayerData(level, currentExp, dollar + heldDollar, gold + heldGold, MaxSpace())}, file));
+}
+
+void PlayerManager::ReleaseSaves() {
+    if (saveHolds_ > 0 && --saveHolds_ == 0 && heldSave_) {
+        heldSave_ = false;
+        Save();
+    }
 }
 
 void PlayerManager::SetNextExpAmount() {

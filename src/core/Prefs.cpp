@@ -7,9 +7,17 @@
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 
+namespace {
+KeyValueStore store;
+std::string openedIn;  // also when the store fell back to memory for this run
+}  // namespace
+
+void ClosePrefs() {
+    store.Close();
+    openedIn.clear();
+}
+
 KeyValueStore& Prefs() {
-    static KeyValueStore store;
-    static std::string openedIn;  // also when the store fell back to memory for this run
     const std::string folder = Paths::SaveFolder();
     if (openedIn != folder) {
         FileStatus st = store.Open(folder);

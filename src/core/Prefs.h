@@ -6,3 +6,5 @@
 // value there ("SaveLastTime", the sales stand's stock) goes through this one store, so they all
 // see each other's writes.
 KeyValueStore& Prefs();
+// Saves and closes the store; the next Prefs() opens it again, as a new start of the game does.
+void ClosePrefs();

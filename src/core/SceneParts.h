@@ -22,6 +22,7 @@ void BuildHud(Engine& e);                // ui/core: UIManager HUD, PlayerManage
 void BuildBonuses(Engine& e);            // ads: ADBonusManager with the bonus buttons, VideoAdController
 void BuildShops(Engine& e);              // shops: StoreManager, SecretShopManager, UIAnimation, the
                                          // gacha, store, secret shop and theme panels, the snow
+void BuildSalesStand(Engine& e);         // selling: SalesStandManager, the stock drawer, BottomMenu
 
 // Console hooks of each area (spawn, tap slot, extra commands).
 void InstallFlowConsole(Console& c);   // flow: spawn

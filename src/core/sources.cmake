@@ -11,4 +11,5 @@ list(APPEND BAKEWORKS_SOURCES
   src/core/Prefs.cpp
   src/core/StartScenes.cpp
   src/core/StateSections.cpp
+  src/core/StorePayment.cpp
 )

@@ -17,6 +17,7 @@
 #include "platform/Animation.h"
 #include "platform/Physics.h"
 #include "platform/Render.h"
+#include "selling/SalesStandManager.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -365,10 +366,16 @@ GameObject* MakeCatalogueObject(const CatalogueEntry& e) {
             BuildWind(root, e, f);
             AddDurability(root, ms, e, f);
             break;
-        case Behaviour::SalesStand:
+        case Behaviour::SalesStand: {
+            // Breads ride into the stand's front and are taken into the shared stock; the rest
+            // rides on to the arrival point.
+            root->tag = "SalesStand";
+            root->AddComponent<SalesStandController>()->space = e.standSpace;
+            AddTrigger(root, f, {0, kRideY}, {kIntakeWidth, 26});
             AddPicture(root, e, f, false);
             AddDurability(root, ms, e, f);
             break;
+        }
     }
     return root;
 }

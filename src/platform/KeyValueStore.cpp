@@ -127,6 +127,7 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
     ok = ok && Exec(db_, "PRAGMA journal_mode=WAL", error) && Exec(db_, "PRAGMA synchronous=NORMAL", error) &&
          Exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(), error);
     std::map<std::string, Value, std::less<>> found;
+    std::set<std::string, std::less<>> skipped;
     if (ok) {
         Statement all(db_, "SELECT key, value FROM prefs");
         ok = static_cast<bool>(all);
@@ -138,7 +139,10 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
             switch (sqlite3_column_type(all.stmt, 1)) {
                 case SQLITE_INTEGER: {
                     sqlite3_int64 v = sqlite3_column_int64(all.stmt, 1);
-                    if (v >= INT32_MIN && v <= INT32_MAX) found[key] = static_cast<std::int32_t>(v);
+                    if (v >= INT32_MIN && v <= INT32_MAX)
+                        found[key] = static_cast<std::int32_t>(v);
+                    else
+                        skipped.insert(key);
                     break;
                 }
                 case SQLITE_TEXT:
@@ -146,6 +150,7 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
                                              static_cast<std::size_t>(sqlite3_column_bytes(all.stmt, 1)));
                     break;
                 default:  // not a kind this store writes
+                    skipped.insert(key);
                     break;
             }
         }
@@ -159,6 +164,7 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
         return false;
     }
     values_ = std::move(found);
+    unreadable_ = std::move(skipped);
     return true;
 }
 
@@ -230,6 +236,7 @@ bool KeyValueStore::Reopen() {
     openMessage_ = opened.message;
     // The file's values, with what this run changed over them.
     for (const auto& [key, present] : dirty_) {
+        unreadable_.erase(key);
         if (!present) {
             values_.erase(key);
             continue;
@@ -245,6 +252,7 @@ void KeyValueStore::Close() {
     CloseDb();
     values_.clear();
     dirty_.clear();
+    unreadable_.clear();
     inMemory_ = false;
 }
 
@@ -263,11 +271,13 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 }
 
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    if (auto it = unreadable_.find(key); it != unreadable_.end()) unreadable_.erase(it);
     values_.insert_or_assign(std::string(key), value);
     dirty_.insert_or_assign(std::string(key), true);
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    if (auto it = unreadable_.find(key); it != unreadable_.end()) unreadable_.erase(it);
     values_.insert_or_assign(std::string(key), std::string(value));
     dirty_.insert_or_assign(std::string(key), true);
 }
@@ -277,6 +287,10 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
+    if (auto u = unreadable_.find(key); u != unreadable_.end()) {
+        unreadable_.erase(u);
+        dirty_.insert_or_assign(std::string(key), false);
+    }
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
@@ -285,7 +299,9 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 
 void KeyValueStore::DeleteAll() {
     for (const auto& [key, value] : values_) dirty_.insert_or_assign(key, false);
+    for (const std::string& key : unreadable_) dirty_.insert_or_assign(key, false);
     values_.clear();
+    unreadable_.clear();
 }
 
 FileStatus KeyValueStore::Save() {

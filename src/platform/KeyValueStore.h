@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -52,6 +53,10 @@ class KeyValueStore {
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // True when the file holds `key` with a value of a kind this store does not keep (an integer
+    // beyond 32 bits, a real number, a blob): the key reads as missing, and the file keeps that
+    // value until the key is set or deleted.
+    bool Unreadable(std::string_view key) const { return unreadable_.count(key) != 0; }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -73,4 +78,5 @@ class KeyValueStore {
     bool inMemory_ = false;
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, bool, std::less<>> dirty_;  // changed since the last Save: key -> still present
+    std::set<std::string, std::less<>> unreadable_;
 };

@@ -6,6 +6,7 @@
 #include "flow/ObjectPool.h"
 #include "flow/Prefabs.h"
 #include "platform/Reflect.h"
+#include "ui/Widgets.h"
 
 // ---- FloatingText ----
 
@@ -55,6 +56,13 @@ void FloatingText::DestroyObj() {
 // ---- FloatingTextController ----
 
 namespace {
+// A text under a screen-space layer (the customers' texts over the stand's drawer) is drawn and
+// placed in screen space with it.
+void SetScreenSpace(GameObject* o, bool screen) {
+    o->screenSpace = screen;
+    for (GameObject* c : o->children()) SetScreenSpace(c, screen);
+}
+
 void Create(const char* poolName, const char* layerTag, const std::string& dollarText,
             const std::string& expText, GameObject* location) {
     if (!ObjectPool::instance || !location) return;
@@ -64,6 +72,7 @@ void Create(const char* poolName, const char* layerTag, const std::string& dolla
     FloatingTextController::canvas = e.FindWithTag(layerTag);
     const Vec2 kept = text->WorldPosition();
     text->SetParent(FloatingTextController::canvas);
+    SetScreenSpace(text, FloatingTextController::canvas && FloatingTextController::canvas->screenSpace);
     text->SetWorldPosition(kept);
     const Vec2 p = location->WorldPosition();
     text->SetWorldPosition({p.x + kFloatingTextOffset * world::kWorldUnit, p.y});
@@ -97,6 +106,7 @@ namespace {
 struct TextLook {
     float dollarSize, expSize;
     Color dollarColor;
+    int order = world::order::kFloatingText;
 };
 
 GameObject* MakeText(Engine& e, const std::string& poolName, const TextLook& look) {
@@ -115,7 +125,7 @@ GameObject* MakeText(Engine& e, const std::string& poolName, const TextLook& loo
         l->face = FontFace::Title;
         l->outlineWidth = size > 32 ? 4.f : 3.f;
         l->outlineColor = Color::Hex(0x3a2412);
-        l->sortingOrder = world::order::kFloatingText;
+        l->sortingOrder = look.order;
         return l;
     };
     ft->dollarText = line("DollarText", look.dollarSize * 0.55f, look.dollarSize, look.dollarColor);
@@ -133,7 +143,8 @@ GameObject* MakeCriDollarText(Engine& e) {
 }
 
 GameObject* MakeQ_DollarText(Engine& e) {
-    return MakeText(e, "Q_DollarText", {35, 27, Color::Hex(0xf5c84c)});
+    // Over the stand's drawer, where the customers pay.
+    return MakeText(e, "Q_DollarText", {38, 28, Color::Hex(0xf5c84c), ui::layer::kDrawer + 5});
 }
 
 BW_PREFAB("DollarText") {

@@ -34,6 +34,8 @@ nlohmann::json SalesLog::ToJson() const {
                           {"isCrt", s.critical},
                           {"amount", s.amount},
                           {"gold", s.gold},
+                          {"customer", s.customer},
+                          {"quantity", s.quantity},
                           {"levelBefore", s.levelBefore},
                           {"expBefore", s.expBefore},
                           {"levelAfter", s.levelAfter},

@@ -4,13 +4,16 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
-// What the arrival points sold: the latest sales and running totals, for the console.
+// What the arrival points and the sales stand's customers bought: the latest sales and running totals, for
+// the console.
 struct SaleRecord {
     double time = 0;  // game time
     std::string name;
     bool critical = false;
     int amount = 0;  // dollars, equal to the experience paid
     bool gold = false;
+    bool customer = false;  // a customer's order at the sales stand (critical rate)
+    int quantity = 1;       // breads in the sale
     // The player's experience state around the sale's experience payment.
     float levelBefore = 0, levelAfter = 0;
     double expBefore = 0, expAfter = 0;

@@ -280,8 +280,10 @@ void BuildCameraAndCanvases(Engine& e) {
     e.CreateObject("TouchEffect")->AddComponent<TouchEffect>();
     ui::Canvas(e);
     ui::WorldCanvas(e);
-    GameObject* q = e.CreateObject("QCanvas");  // world-space layer for the quick effects over the board
+    // The customers' floating texts: in screen space, over the sales stand's drawer.
+    GameObject* q = e.CreateObject("QCanvas");
     q->tag = "QCanvas";
+    q->screenSpace = true;
 }
 
 void BuildHud(Engine& e) {

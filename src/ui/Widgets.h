@@ -32,6 +32,8 @@ namespace ui {
 namespace layer {
 constexpr int kHud = 10, kPanel = 100, kLevelUp = 150, kLoading = 250, kMessage = 300;
 constexpr int kAdvert = 400;  // the full-screen advert card, over everything
+// A drawer that leaves the board in play (the sales stand's): over the HUD, under every panel.
+constexpr int kDrawer = 30;
 }  // namespace layer
 
 // The screen canvas (tag "UICanvas"): every interface object hangs under it.

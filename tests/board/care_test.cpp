@@ -3,6 +3,7 @@
 #include "board/BoardActions.h"
 #include "board/BoardPanels.h"
 #include "selling/SalesLog.h"
+#include "shops/BuildingManager.h"
 #include "shops/InventorySlot.h"
 #include "ui/CameraHandler.h"
 
@@ -304,4 +305,100 @@ TEST_F(Care, EachSaleAndRetrievalByItsButtonsPaysTellsAndSaves) {
         game.Ui().CloseInventoryUI();
         game.Frames(20);
     }
+}
+
+// The repair panel repairs the machine whose cost it showed, whatever happened to the selection
+// meanwhile; a machine sold meanwhile is not repaired, nor is anything charged.
+TEST_F(Care, TheRepairPanelRepairsTheMachineItWasOpenedFor) {
+    UIManager& ui = TestGame::Ui();
+    MachineStatus* chicken = TestGame::Rec(TestGame::S(1)->machine);
+    MachineStatus* grinder = TestGame::Rec(TestGame::S(2)->machine);
+    chicken->currentDurability = 400;
+    grinder->currentDurability = 300;
+    TestGame::Player().dollar = 1000;
+    Select(1);
+    ui.OpenRepairUI();
+    EXPECT_EQ(ui.repairAmountText->text, "100");
+    // The slot panel closes and another slot is tapped before the confirm.
+    ui.CloseSlotItemInfoUI();
+    Select(2);
+    grinder->DecreaseDurability(5);  // the open panel still shows the chicken's cost
+    EXPECT_EQ(ui.repairAmountText->text, "100");
+    ui.RepairMachineBtn();
+    EXPECT_EQ(chicken->currentDurability, 500);
+    EXPECT_EQ(grinder->currentDurability, 295);
+    EXPECT_EQ(TestGame::Player().dollar, 900);
+    EXPECT_EQ(ui.slotItemMachineDurabilityText->text, "295");  // the grinder's panel is left alone
+
+    // Retrieved meanwhile, it is still the player's: repaired in storage.
+    TestGame::CloseInfo();
+    ui.CloseSlotItemInfoUI();
+    chicken->currentDurability = 450;
+    Select(1);
+    ui.OpenRepairUI();
+    ui.RetrieveMachine();
+    TestGame::CloseInfo();
+    ui.RepairMachineBtn();
+    EXPECT_EQ(chicken->currentDurability, 500);
+    EXPECT_EQ(TestGame::Player().dollar, 850);
+
+    // Sold meanwhile: the confirm closes the panel and charges nothing.
+    TestGame::CloseInfo();
+    grinder->currentDurability = 100;
+    Select(2);
+    ui.OpenRepairUI();
+    EXPECT_EQ(ui.repairAmountText->text, "400");
+    ui.SellMachine();
+    TestGame::CloseInfo();
+    const double dollars = TestGame::Player().dollar;
+    const int saves = SlotManager::instance->saveCount;
+    ui.RepairMachineBtn();
+    EXPECT_EQ(TestGame::Player().dollar, dollars);
+    EXPECT_EQ(grinder->currentDurability, 100);
+    EXPECT_FALSE(ui.repairUI->activeSelf());
+    EXPECT_TRUE(TestGame::Info().empty());
+    EXPECT_EQ(SlotManager::instance->saveCount, saves);
+}
+
+// A durability above the maximum (an edited or old save) costs nothing to repair and pays nothing.
+TEST_F(Care, ARepairNeverPaysThePlayer) {
+    MachineStatus* m = TestGame::Rec(TestGame::S(1)->machine);
+    m->currentDurability = m->maxDurability + 250;
+    TestGame::Player().dollar = 40;
+    EXPECT_EQ(board::RepairCost(m), 0);
+    EXPECT_EQ(board::PlanRepair(TestGame::S(1)->machine).dollars, 0);
+    Select(1);
+    TestGame::Ui().OpenRepairUI();
+    EXPECT_EQ(TestGame::Ui().repairAmountText->text, "0");
+    TestGame::Ui().RepairMachineBtn();
+    EXPECT_EQ(TestGame::Info(), "Repair completed.");
+    EXPECT_EQ(TestGame::Player().dollar, 40);
+    EXPECT_EQ(m->currentDurability, m->maxDurability);
+}
+
+// A slot without a machine: the durability refresh passes it by and retrieving it does nothing.
+TEST_F(Care, ASlotWithoutAMachineIsPassedBy) {
+    TestGame::Grant(3, 100);
+    BuildingManager::instance->CreateFloor();
+    TestGame::CloseInfo();
+    GameObject* rail = TestGame::AddStored("1_Rail");
+    TestGame::ChooseForInstall(rail);
+    TestGame::S(6)->BuildItem();
+    Select(6);  // the rail alone
+    UIManager& ui = TestGame::Ui();
+    ui.slotItemMachineUI->SetActive(true);  // as if the machine card had stayed up
+    ui.repairUI->SetActive(true);
+    ui.SetRepairText();
+    TestGame::Rec(TestGame::S(0)->machine)->DecreaseDurability(3);  // any wear refreshes the panels
+    const int saves = SlotManager::instance->saveCount;
+    ui.RetrieveMachine();
+    EXPECT_EQ(TestGame::S(6)->rail, rail);
+    EXPECT_EQ(TestGame::Inv().items.size(), 11u);
+    EXPECT_EQ(SlotManager::instance->saveCount, saves);
+    EXPECT_TRUE(TestGame::Info().empty());
+    // With nothing selected at all, neither crashes.
+    TestGame::Build().slot = nullptr;
+    ui.SetRepairText();
+    ui.RetrieveMachine();
+    EXPECT_TRUE(TestGame::Info().empty());
 }

@@ -251,6 +251,51 @@ TEST(ShippedContent, StockWindows) {
     }
 }
 
+// The stand's level bands: the breads shown and ordered, the fillers, the family cleared.
+TEST(ShippedContent, StandBands) {
+    const StandContent stand = LoadStand(Shipped("stand.json"), Content().items);
+    EXPECT_EQ(stand.customers.size(), 13u);
+    struct Case {
+        float level;
+        int first, last, fillers;  // positions in the bread value table
+        const char* clears;
+    } cases[] = {
+        {1, 0, 3, 4, ""},
+        {4.9f, 0, 3, 4, ""},
+        {5, 0, 7, 0, ""},
+        {9.99f, 0, 7, 0, ""},
+        {10, 4, 11, 0, "Baguette"},
+        {23, 12, 19, 0, "Macaroon"},
+        {42, 28, 35, 0, "MochaBread"},
+        {60, 44, 51, 0, "Donut"},
+        {64.9f, 44, 51, 0, "Donut"},
+        {65, 52, 52, 7, "CookieSet"},
+        {70, 53, 53, 7, ""},
+        {95, 58, 58, 7, ""},
+        {99.9f, 58, 58, 7, ""},
+        {100, 59, 59, 7, ""},
+        {5000, 59, 59, 7, ""},
+    };
+    for (const Case& c : cases) {
+        const LevelBand* band = stand.BandAt(c.level);
+        ASSERT_NE(band, nullptr) << c.level;
+        EXPECT_EQ(band->first, c.first) << c.level;
+        EXPECT_EQ(band->last, c.last) << c.level;
+        EXPECT_EQ(band->fillers, c.fillers) << c.level;
+        EXPECT_EQ(band->clears, c.clears) << c.level;
+    }
+    EXPECT_EQ(stand.BandAt(0.99f), nullptr);
+    struct Size {
+        const char* bread;
+        float w, h;
+    } sizes[] = {{"Baguette", 50, 20},     {"StrawBerryBaguette", 50, 20}, {"ChocoStick", 40, 10},
+                 {"Tart", 35, 15},         {"CreamDonut", 30, 30},         {"ChocoCupCookies", 33, 30},
+                 {"CreamCupCake", 35, 35}, {"TwoTieredChocoCake", 40, 38}, {"Dough1", 0, 0},
+                 {"Nothing", 0, 0}};
+    for (const Size& z : sizes)
+        EXPECT_EQ(stand.OrderSize(z.bread, Content().items), (std::array<float, 2>{z.w, z.h})) << z.bread;
+}
+
 // Each kind sits where its entry says and is restored there unless the entry names another spot.
 // Kinds that differ only in colour or side sit alike, every rail alike, and a down rail 10 lower.
 TEST(ShippedContent, PlacementsAreTheFilesAndFollowTheirFamily) {
@@ -398,7 +443,7 @@ namespace {
 struct BrokenCase {
     const char* what;
     const char* file;  // "catalogue.json", "items.json", "inventory.json", "localizedText.json",
-                       // "floors.json", "shops.json"
+                       // "floors.json", "shops.json", "stand.json"
     std::function<void(json&)> change;
     const char* message;
 };
@@ -412,6 +457,7 @@ std::string LoadMessage(const std::string& file, const std::string& path) {
         if (file == "localizedText.json") LoadLocalizedText(path);
         if (file == "floors.json") LoadFloors(path);
         if (file == "shops.json") LoadShops(path, shipped.catalogue);
+        if (file == "stand.json") LoadStand(path, shipped.items);
     } catch (const ContentError& e) {
         return e.what();
     }
@@ -619,6 +665,37 @@ INSTANTIATE_TEST_SUITE_P(
                            it = (*it)["isRail"] == true && (*it)["grade"] == 3 ? list.erase(it) : it + 1;
                    },
                    "field \"gachaObjs\": has no rail of grade 3 for the gacha to draw"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Stand, BrokenContent,
+    testing::Values(
+        BrokenCase{"a gap between bands", "stand.json", [](json& d) { d["bands"].erase(3); },
+                   "bands entry from 20: field \"from\": 20 is out of range (15 to 15)"},
+        BrokenCase{
+            "an open band before the last", "stand.json", [](json& d) { d["bands"][2].erase("below"); },
+            "bands entry from 15: comes after a band that has no \"below\" (only the last band may be open)"},
+        BrokenCase{"a last band that ends", "stand.json", [](json& d) { d["bands"].back()["below"] = 120; },
+                   "field \"bands\": the last band must have no \"below\" (it lasts for ever)"},
+        BrokenCase{"breads the wrong way round", "stand.json",
+                   [](json& d) {
+                       d["bands"][0]["first"] = "StrawBerryBaguette";
+                       d["bands"][0]["last"] = "Baguette";
+                   },
+                   "bands entry from 1: field \"last\": comes before \"first\" in the bread value table"},
+        BrokenCase{"a dough on the shelf", "stand.json", [](json& d) { d["bands"][1]["first"] = "Dough2"; },
+                   "bands entry from 5: field \"first\": \"Dough2\" is not a bread"},
+        BrokenCase{
+            "a shelf not filled", "stand.json", [](json& d) { d["bands"][0]["fillers"] = 3; },
+            "bands entry from 1: field \"fillers\": breads and fillers must fill the 8 places of the shelf"},
+        BrokenCase{"clearing no family", "stand.json", [](json& d) { d["bands"][2]["clears"] = "Stik"; },
+                   "bands entry from 10: field \"clears\": \"Stik\" is not a bread family"},
+        BrokenCase{"a family without its size", "stand.json", [](json& d) { d["orderSizes"].erase(4); },
+                   "field \"orderSizes\": family \"Croissan\" has no size"},
+        BrokenCase{"a customer twice", "stand.json",
+                   [](json& d) { d["customers"].push_back(d["customers"][0]); },
+                   "customers entry \"kid_pigtails\": field \"name\": \"kid_pigtails\" is listed twice"},
+        BrokenCase{"no customers", "stand.json", [](json& d) { d["customers"] = json::array(); },
+                   "field \"customers\": needs at least one customer"}));
 
 // Files that are not JSON at all, for every loader alike.
 TEST(BrokenContentFile, NamesTheFileAndWhatIsWrong) {

@@ -4,4 +4,5 @@ bakeworks_test(core
   core/last_time_test.cpp
   core/save_guard_test.cpp
   core/state_test.cpp
+  core/store_payment_test.cpp
 )

@@ -45,6 +45,11 @@ struct StoreValue {
 const StoreValue kStoreValues[] = {
     {"SaveLastTime", false, ""},
     {"BatterySaver", true, "call GameSettings.ToggleBatterySaver"},
+    // The sales stand's stock (a new game's level stocks the Baguette family).
+    {"baguetteNum", true, "call SalesStandManager.BaguetteIncrease"},
+    {"chocoBaguetteNum", true, "call SalesStandManager.ChocoBaguetteIncrease"},
+    {"creamBaguetteNum", true, "call SalesStandManager.CreamBaguetteIncrease"},
+    {"strawBerryBaguetteNum", true, "call SalesStandManager.StrawBerryBaguetteIncrease"},
 };
 
 // One round of saves touching every file and the key-value store. After the player's save the run
@@ -357,4 +362,68 @@ TEST(CrashConsistency, AKilledPurchaseNeverTakesMoneyWithoutTheItem) {
     std::cout << "[crash] purchase kills=" << kills << " items-bought=" << bought
               << " kills-with-the-item-saved-before-its-charge=" << itemAhead << std::endl;
     EXPECT_GT(bought, 0) << "no purchase was made before the kills";
+}
+
+// Customers buy from the stand as fast as the game can sell: each purchase moves 1 Baguette out of
+// the stock (the key-value store) and 2 dollars into the player file. Kills at random moments must
+// never keep one without the other: at the next start dollars + 2 × stock is what it was.
+TEST(CrashConsistency, AStandPurchaseKeepsThePaymentAndTheSoldStockTogether) {
+    const int kills = std::max(10, KillCount() / 2);
+    TestFolder folder;
+    const fs::path dir = folder.path();
+    // A player with no line (nothing else pays) and a large stock.
+    SeeTutorial(dir);
+    ASSERT_TRUE(WriteInventoryData({}, dir / "Inventory.xml").ok);
+    ASSERT_TRUE(WriteSlotData({}, dir / "Slot.xml").ok);
+    constexpr int kStock = 100000;
+    {
+        KeyValueStore kv;
+        ASSERT_TRUE(kv.Open(dir).ok);
+        kv.SetInt("baguetteNum", kStock);
+    }
+    TestFolder scratch;
+    const fs::path buy = scratch / "buy.txt", check = scratch / "check.txt";
+    const fs::path buyAnswers = scratch / "buy.out", checkAnswers = scratch / "check.out";
+    {
+        std::ofstream s(buy);
+        s << "wait 8\n";
+        for (int i = 0; i < 20000; ++i)
+            s << "set SalesStandManager.salesObj1 true\n"
+                 "set SalesStandManager.reqBreadName1 \"Baguette\"\n"
+                 "set SalesStandManager.reqNum1 1\n"
+                 "call SalesStandManager.ClickSales1\n";
+    }
+    WriteText(check, "wait 5\nget PlayerManager.dollar\nget SalesStandManager.baguetteNum\nquit\n");
+    const double invariant = 300 + 2.0 * kStock;
+    std::mt19937 rng(777);
+    std::uniform_int_distribution<int> delayMs(60, 500);
+    double lastDollar = 300;
+    int sold = 0, leftPending = 0;
+    for (int k = 0; k < kills; ++k) {
+        SCOPED_TRACE("kill " + std::to_string(k));
+        pid_t pid = StartGame(dir, buy, buyAnswers, k);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        {
+            KeyValueStore kv;  // what the kill left, before the next start settles it
+            ASSERT_TRUE(kv.Open(dir).ok);
+            leftPending += kv.HasKey("pendingPayment");
+        }
+        status = WaitForExit(StartGame(dir, check, checkAnswers, 1000 + k));
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << HowItEnded(status);
+        const std::vector<json> answers = Answers(checkAnswers);
+        ASSERT_EQ(answers.size(), 2u) << ReadText(checkAnswers);
+        const double dollar = answers[0]["PlayerManager.dollar"].get<double>();
+        const double stock = answers[1]["SalesStandManager.baguetteNum"].get<double>();
+        EXPECT_EQ(dollar + 2 * stock, invariant) << dollar << " dollars, " << stock << " breads in stock";
+        EXPECT_GE(dollar, lastDollar) << "a kill took back a payment";
+        lastDollar = dollar;
+        sold = int((dollar - 300) / 2);
+    }
+    std::cout << "[crash] stand purchases: kills=" << kills << " sold=" << sold
+              << " left-a-payment-pending=" << leftPending << std::endl;
+    EXPECT_GT(sold, 0) << "no purchase happened before the kills";
 }

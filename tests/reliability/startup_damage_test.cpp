@@ -3,6 +3,7 @@
 // files at once. Each row says what the game must hold afterwards and what the player is told, in
 // order; a second start must hold the same and tell nothing (the repair was written back).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <map>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "TestGame.h"
+#include "platform/KeyValueStore.h"
 #include "save/SaveTestXml.h"
+#include "selling/SalesStandManager.h"
 #include "shops/BuildingManager.h"
 #include "ui/SoundManager.h"
 
@@ -331,6 +334,53 @@ TEST(DamagedSavesAtStartUp, EachIsRepairedOrRestoredToldOnceAndKept) {
         ASSERT_TRUE(again.Start());
         EXPECT_EQ(TestGame::Told(), std::vector<std::string>{}) << "told a second time";
         c.expect();
+    }
+}
+
+// The sales stand's stock in the key-value store holding what the game never writes: each bad
+// count reads as 0, is written back as 0 and told once; the good counts beside it stay.
+TEST(DamagedStoreValuesAtStartUp, EachBadStockCountIsSetToZeroAndToldOnce) {
+    const std::string told = "Some of the sales stand's stock could not be read and was set to 0.";
+    struct Case {
+        const char* what;
+        const char* sql;  // the value of "pieNum", as SQL
+    } cases[] = {
+        {"a text", "'twelve'"},
+        {"a number as text", "'12'"},
+        {"a negative number", "-5"},
+        {"more than any board holds", "2147483647"},
+        {"beyond 32 bits", "9000000000"},
+        {"a real number", "2.5"},
+        {"a blob", "x'0102'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder dir;
+        WriteGame(dir);
+        {
+            KeyValueStore kv;
+            ASSERT_TRUE(kv.Open(dir.path()).ok);
+            kv.SetInt("tartNum", 6);
+            kv.SetInt("pieNum", 1);
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "bakeworks.db").c_str(), &db), SQLITE_OK);
+        const std::string update = std::string("UPDATE prefs SET value = ") + c.sql + " WHERE key = 'pieNum'";
+        ASSERT_EQ(sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        for (int start = 0; start < 2; ++start) {
+            TestGame game(dir.path());
+            ASSERT_TRUE(game.Start());
+            EXPECT_EQ(TestGame::Told(),
+                      start == 0 ? std::vector<std::string>{told} : std::vector<std::string>{});
+            auto* m = SalesStandManager::instance;
+            EXPECT_EQ(m->counts[std::size_t(SalesStandManager::IndexOf("Pie"))], 0);
+            EXPECT_EQ(m->counts[std::size_t(SalesStandManager::IndexOf("Tart"))], 6);
+            EXPECT_EQ(m->currentSpace, 6);
+        }
+        KeyValueStore kv;
+        ASSERT_TRUE(kv.Open(dir.path()).ok);
+        EXPECT_EQ(kv.GetInt("pieNum", -1), 0);
     }
 }
 

@@ -1,4 +1,6 @@
 bakeworks_test(selling
   selling/arrival_test.cpp
   selling/floating_text_test.cpp
+  selling/stand_test.cpp
+  selling/customers_test.cpp
 )
