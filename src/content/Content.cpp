@@ -45,6 +45,12 @@ const FloorsContent& Floors() {
     return Cached(floors, [] { return LoadFloors(File("floors.json"), Checked()); });
 }
 
+const TutorialSteps& Tutorial() {
+    static std::unique_ptr<TutorialSteps> steps;
+    return Cached(steps,
+                  [] { return LoadTutorialSteps(File("tutorial.json"), kTutorialStepOperations, Kinds()); });
+}
+
 const ShopsContent& Shops() {
     static std::unique_ptr<ShopsContent> shops;
     return Cached(shops, [] { return LoadShops(File("shops.json"), Kinds()); });

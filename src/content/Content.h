@@ -15,6 +15,7 @@
 #include "content/Shops.h"
 #include "content/Stand.h"
 #include "content/Texts.h"
+#include "content/TutorialSteps.h"
 
 namespace content {
 // Each is read the first time it is asked for; later files are checked against earlier ones
@@ -23,8 +24,9 @@ const ItemCatalogue& Items();
 const Catalogue& Kinds();
 const InventoryDefaults& NewGame();
 const FloorsContent& Floors();
-const ShopsContent& Shops();  // checked against the catalogue
-const StandContent& Stand();  // checked against the items
+const ShopsContent& Shops();      // checked against the catalogue
+const StandContent& Stand();      // checked against the items
+const TutorialSteps& Tutorial();  // checked against the catalogue
 }  // namespace content
 
 // ---- Everything at once, for tests and tools that read another data root ----

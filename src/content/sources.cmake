@@ -8,5 +8,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/content/Stand.cpp
   src/content/Pools.cpp
   src/content/Shops.cpp
+  src/content/TutorialSteps.cpp
   src/content/Content.cpp
 )

@@ -74,5 +74,6 @@ void SetupGame(Engine& engine, Console& console, const RunOptions& options) {
     InstallFlowConsole(console);
     InstallBoardConsole(console);
     InstallShopsConsole(console);
+    InstallTutorialConsole(console);
     engine.LoadSceneNow("Start");
 }

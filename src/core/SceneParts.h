@@ -25,6 +25,7 @@ void BuildShops(Engine& e);              // shops: StoreManager, SecretShopManag
 void BuildSalesStand(Engine& e);         // selling: SalesStandManager, the stock drawer, BottomMenu
 
 // Console hooks of each area (spawn, tap slot, extra commands).
-void InstallFlowConsole(Console& c);   // flow: spawn
-void InstallBoardConsole(Console& c);  // board: tap slot N
-void InstallShopsConsole(Console& c);  // shops: the gacha, shops and panels sections of `state`
+void InstallFlowConsole(Console& c);      // flow: spawn
+void InstallBoardConsole(Console& c);     // board: tap slot N
+void InstallShopsConsole(Console& c);     // shops: the gacha, shops and panels sections of `state`
+void InstallTutorialConsole(Console& c);  // tutorial: the tutorial section of `state`

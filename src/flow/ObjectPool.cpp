@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/Items.h"
 #include "platform/Reflect.h"
 
 void PoolObject::Initialize(GameObject* parent) {
@@ -54,6 +55,13 @@ void ObjectPool::Awake() {
 void ObjectPool::OnDestroy() {
     if (instance == this) instance = nullptr;
     if (Singleton<ObjectPool>::_instance == this) Singleton<ObjectPool>::_instance = nullptr;
+}
+
+void ObjectPool::OnSceneUnload() {
+    std::vector<GameObject*> out;
+    for (auto& o : Engine::Get().Objects())
+        if (!o->destroyed() && o->GetComponent<CookingIngredientsController>()) out.push_back(o.get());
+    for (GameObject* item : out) PushToPool(item->name, item);  // an idle one is not added twice
 }
 
 void ObjectPool::initialize() {

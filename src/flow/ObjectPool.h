@@ -30,6 +30,9 @@ class ObjectPool : public Component {
 
     void Awake() override;  // sets instance, builds the sub-pools (initialize), stays across scenes
     void OnDestroy() override;
+    // Before a scene loads, every moving item still out goes back to its pool: an item left
+    // riding would show in the next scene, and could fall onto its board and be sold.
+    void OnSceneUnload() override;
     void initialize();
     PoolObject* GetPoolItem(const std::string& itemName);
     GameObject* PopFromPool(const std::string& itemName, GameObject* parent = nullptr);

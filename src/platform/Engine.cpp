@@ -226,6 +226,12 @@ void Engine::DoLoadScene(std::string nameCopy) {
     const std::string& name = nameCopy;  // the argument may be pendingScene_ itself
     pendingScene_.clear();
     FlushDestroyed();
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->destroyed()) continue;
+        for (size_t k = 0; k < o->components_.size(); ++k)
+            if (o->components_[k]->awakened_) o->components_[k]->OnSceneUnload();
+    }
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
         if (!o->parent() && !o->persistent && !o->destroyed()) roots.push_back(o.get());

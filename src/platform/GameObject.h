@@ -106,6 +106,8 @@ class Component {
     // Game-level pause/quit notifications (the application lost focus or is closing).
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // A new scene is about to replace the current one (before its objects are destroyed).
+    virtual void OnSceneUnload() {}
 
     bool isActiveAndEnabled() const { return enabled && gameObject && gameObject->activeInHierarchy(); }
     bool awakened() const { return awakened_; }

@@ -1,66 +1,609 @@
-// The "Tutorial" scene: a welcome card that explains the factory and starts the game.
+// The "Tutorial" scene: a storey with its own little line (tutorial machines over the real items),
+// a mock-up of the play screen's bottom bar, gacha, inventory and machine-information panels, and
+// the steps that walk a new player through them.
+#include <cmath>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "board/MachineStatus.h"
+#include "content/Content.h"
+#include "core/SceneParts.h"
+#include "core/StateSections.h"
+#include "core/World.h"
+#include "flow/Rails.h"
+#include "machines/CatalogueObjects.h"
+#include "machines/KneaderController.h"
+#include "machines/OvenController.h"
+#include "machines/Producers.h"
+#include "platform/Input.h"
 #include "platform/Reflect.h"
+#include "shops/GachaOdds.h"
+#include "shops/InventorySlot.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/TutorialMachines.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TypingText.h"
 #include "ui/InfoMessageManager.h"
+#include "ui/Localization.h"
+#include "ui/UIAnimation.h"
 #include "ui/Widgets.h"
 
-void TutorialManager::Awake() {
-    instance = this;
-    if (loading) loading->SetActive(false);
+namespace {
+using ui::ButtonStyle;
+
+// Over the mock-up panels: the steps, then the skip button; the loading cover over everything.
+constexpr int kOverGacha = ui::layer::kPanel + 10;
+constexpr int kResultLayer = ui::layer::kPanel + 20;
+constexpr int kStepLayer = ui::layer::kPanel + 40;
+constexpr int kSkipLayer = ui::layer::kPanel + 45;
+
+const Color kNote = Color::Hex(0x7a5c3c);  // captions: 5.9 : 1 on the cards
+const char* const kDollarIcon = "assets/art/fx/dollar.svg";
+const char* const kGoldIcon = "assets/art/fx/gold.svg";
+
+TutorialManager* Manager() {
+    return TutorialManager::instance;
 }
 
-void TutorialManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+// What a button of the tutorial screen does: tells the manager it was pressed.
+std::function<void()> Press(const std::string& name) {
+    return [name] {
+        if (TutorialManager* m = Manager()) m->Press(name);
+    };
 }
 
-void TutorialManager::TutorialComplete() {
-    if (completing_) return;  // a second tap while the cover shows changes nothing
-    completing_ = true;
-    if (loading) loading->SetActive(true);
-    if (Tutorial::instance) {
-        Tutorial::instance->isCheck = true;
-        Tutorial::instance->Save();
+const CatalogueEntry& Kind(const std::string& name) {
+    const CatalogueEntry* e = content::Kinds().Find(name);
+    if (!e) throw ContentError("content/tutorial.json: unknown catalogue name " + Quote(name));
+    return *e;
+}
+
+// ---- the line ----
+
+// A machine or rail of the tutorial line: the real kind's look, with its own behaviour switched
+// off (the tutorial component beside it does the work) and no durability shown.
+GameObject* LineObject(GameObject* slot, const std::string& kind) {
+    const CatalogueEntry& e = Kind(kind);
+    GameObject* o = MakeCatalogueObject(e);
+    o->name = "Tutorial" + kind;
+    for (Component* c : std::initializer_list<Component*>{
+             o->GetComponent<MachineStatus>(), o->GetComponent<RailController>(),
+             o->GetComponent<KneaderController>(), o->GetComponent<OvenController>(),
+             o->GetComponent<GrinderController>(), o->GetComponent<ChickenCowController>()})
+        if (c) c->enabled = false;
+    if (GameObject* d = o->FindChild("Durability")) d->SetActive(false);
+    o->SetParent(slot);
+    o->transform.localPosition = {e.placement.position[0], e.placement.position[1]};
+    o->transform.localScale = {e.placement.scale[0], e.placement.scale[1]};
+    return o;
+}
+
+WorkAnimation* Work(GameObject* machine, std::function<void()> onEvent) {
+    auto* anim = machine->GetComponentInChildren<WorkAnimation>(true);
+    if (anim) anim->onEvent = std::move(onEvent);
+    return anim;
+}
+
+GameObject* AddRail(GameObject* slot, const std::string& kind, float speed) {
+    GameObject* r = LineObject(slot, kind);
+    auto* rail = r->AddComponent<TutorialRail>();
+    rail->speed = speed;
+    return r;
+}
+
+GameObject* AddProducer(GameObject* slot, const std::string& kind) {
+    GameObject* m = LineObject(slot, kind);
+    auto* g = m->AddComponent<TutorialGrinder>();
+    g->entObj = m->FindChild("entObj");
+    g->productionItemName = Kind(kind).productionItemName;
+    g->animator = Work(m, [g] { g->AniCreateItem(); });
+    return m;
+}
+
+// A cell the player can tap while a step points at it.
+void MakeTappable(GameObject* slot, const std::string& name, Vec2 size) {
+    GameObject* t = Engine::Get().CreateObject(name, slot);
+    auto* b = t->AddComponent<Button>();
+    b->size = size;
+    b->pressScale = 1;
+    b->onClick = Press(name);
+}
+
+void BuildLine(Engine& e, const TutorialSteps& content, TutorialManager* m) {
+    const FloorsContent& f = content::Floors();
+    e.input().cameraPosition = {0, 0};
+    e.input().cameraZoom = 1;
+
+    GameObject* sky = e.CreateObject("Sky");
+    auto* skyPicture = sky->AddComponent<SpriteRenderer>();
+    skyPicture->sprite = f.themeSprites[0][0];
+    skyPicture->size = f.skySize;
+    skyPicture->sortingOrder = world::order::kSky;
+
+    GameObject* building = e.CreateObject("TutorialBuilding");
+    building->transform.localPosition = {0, world::kBuildingOriginY};
+    building->transform.localScale = {world::kBuildingUnit, world::kBuildingUnit};
+    const float storeyBottom = f.firstStoreyY - f.storeySize.y / 2;
+    GameObject* ground = e.CreateObject("Ground", building);
+    ground->transform.localPosition = {f.groundPosition.x,
+                                       storeyBottom - f.groundSize.y / 2 + f.groundSize.y * 0.12f};
+    auto* groundPicture = ground->AddComponent<SpriteRenderer>();
+    groundPicture->sprite = f.themeSprites[0][4];
+    groundPicture->size = f.groundSize;
+    groundPicture->sortingOrder = world::order::kBuilding;
+    GameObject* soil = e.CreateObject("Soil", building);
+    soil->transform.localPosition = {0, storeyBottom - f.groundSize.y * 0.88f - 300 + 6};
+    auto* soilFill = soil->AddComponent<Image>();
+    soilFill->size = {f.groundSize.x, 600};
+    soilFill->color = Color::Hex(0x8a5a32);
+    soilFill->sortingOrder = world::order::kBuilding - 1;
+    GameObject* roof = e.CreateObject("Roof", building);
+    roof->transform.localPosition = {0, f.roofY};
+    auto* roofPicture = roof->AddComponent<SpriteRenderer>();
+    roofPicture->sprite = f.themeSprites[0][2];
+    roofPicture->size = f.roofSize;
+    roofPicture->sortingOrder = world::order::kStorey + 1;
+
+    GameObject* storey = e.CreateObject("TutorialStorey", building);
+    storey->transform.localPosition = {0, f.firstStoreyY};
+    auto* storeyPicture = storey->AddComponent<SpriteRenderer>();
+    storeyPicture->sprite = f.themeSprites[0][6];
+    storeyPicture->size = f.storeySize;
+    storeyPicture->sortingOrder = world::order::kStorey;
+
+    std::vector<GameObject*> slots;
+    for (size_t i = 0; i < f.slotXs.size(); ++i) {
+        GameObject* so = e.CreateObject("TutorialSlot" + std::to_string(i), storey);
+        so->transform.localPosition = {f.slotXs[i], f.slotY};
+        GameObject* cell = e.CreateObject("Cell", so);
+        cell->transform.localPosition = f.cellPosition;
+        auto* cellPicture = cell->AddComponent<SpriteRenderer>();
+        cellPicture->sprite = "assets/art/building/slot.svg";
+        cellPicture->size = f.cellSize;
+        cellPicture->sortingOrder = world::order::kSlot + 1;
+        slots.push_back(so);
     }
-    Engine::Get().Invoke(this, 1.0, [this] { NextScene(); });
+    // Left to right: the cell that gets the rail and the milk cow, a grinder, a chicken, the
+    // kneader and the oven; the basket at the end counts the baguettes.
+    const float speed = content.railSpeed;
+    m->rail = AddRail(slots[0], content.railKind, speed);
+    m->rail->SetActive(false);
+    m->milkCow = AddProducer(slots[0], content.machineKind);
+    m->milkCow->SetParent(slots[0]);
+    m->milkCow->SetActive(false);
+    MakeTappable(slots[0], "EmptyCell", f.cellSize);
+
+    AddRail(slots[1], "1_Rail", speed);
+    AddProducer(slots[1], "2_Grinder_Green");
+    AddRail(slots[2], "1_Rail", speed);
+    AddProducer(slots[2], "2_Chicken");
+
+    AddRail(slots[3], "1_Rail", speed);
+    GameObject* kneader = LineObject(slots[3], "1_Kneader_White");
+    auto* k = kneader->AddComponent<TutorialKneader>();
+    if (auto* real = kneader->GetComponent<KneaderController>()) {
+        k->entObj = real->entObj;
+        k->eggCntText = real->eggCntText;
+        k->flourCntText = real->flourCntText;
+        k->milkCntText = real->milkCntText;
+        // The counters show the grade 2 ingredients this kneader takes.
+        if (GameObject* c = real->parentCookingIngredients)
+            for (const char* kind : {"Egg1", "Flour1", "Milk1"})
+                if (GameObject* pic = c->FindChild(kind))
+                    if (auto* im = pic->GetComponent<Image>())
+                        im->sprite = content::Items().Sprite(std::string(kind, std::strlen(kind) - 1) + "2");
+    }
+    Work(kneader, [k] { k->AniCreateItem(); });
+    MakeTappable(slots[3], "KneaderCell", f.cellSize);
+
+    AddRail(slots[4], "1_Rail", speed);
+    GameObject* oven = LineObject(slots[4], "1_Oven_Black");
+    auto* o = oven->AddComponent<TutorialOven>();
+    if (auto* real = oven->GetComponent<OvenController>()) {
+        o->entObj = real->entObj;
+        o->doughCntText = real->doughCntText;
+    }
+    o->animator = Work(oven, [o] { o->AniCreateItem(); });
+    MakeTappable(slots[4], "OvenCell", f.cellSize);
+
+    GameObject* arrival = e.CreateObject("TutorialArrivalPoint", storey);
+    arrival->transform.localPosition = f.arrivalPosition;
+    arrival->layer = world::kMachineLayer;
+    auto* basket = arrival->AddComponent<SpriteRenderer>();
+    basket->sprite = "assets/art/building/arrival.svg";
+    basket->size = f.arrivalSize;
+    basket->sortingOrder = world::order::kMachine;
+    auto* area = arrival->AddComponent<Collider>();
+    area->bodyType = BodyType::Static;
+    area->isTrigger = true;
+    area->size = f.arrivalArea;
+    area->offset = f.arrivalAreaOffset;
+    arrival->AddComponent<TutorialArrivalPoint>();
 }
 
-void TutorialManager::NextScene() {
-    Engine::Get().LoadScene("InGame");
+// ---- the mock-up panels ----
+
+Label* Key(GameObject* parent, const std::string& name, Vec2 pos, const std::string& key, float size,
+           Color color = palette::kText, TextAlign align = TextAlign::Center,
+           FontFace face = FontFace::Title) {
+    return ui::KeyedText(parent, name, pos, key, size, color, align, face);
 }
 
-void BuildTutorialScene(Engine& e) {
-    GameObject* canvas = ui::Canvas(e);
-    GameObject* root = ui::Node(canvas, "TutorialWelcome");
-    GameObject* holder = ui::Node(root, "TutorialManager");
-    auto* m = holder->AddComponent<TutorialManager>();
+// A button with a currency icon and an amount or a keyed caption, as on the real gacha panel.
+Button* PriceButton(GameObject* parent, const std::string& name, Vec2 pos, const char* icon,
+                    const std::string& amount, bool keyed, ButtonStyle style) {
+    Button* b = ui::TextButton(parent, name, pos, {180, 88}, "", Press(name), style);
+    ui::Picture(b->gameObject, "Icon", {-56, 0}, {44, 44}, icon);
+    if (keyed)
+        Key(b->gameObject, "Amount", {20, 0}, amount, 30, palette::kTextLight);
+    else
+        ui::Text(b->gameObject, "Amount", {20, 0}, amount, 30, palette::kTextLight, TextAlign::Center,
+                 FontFace::Title);
+    return b;
+}
 
-    GameObject* card = BuildLoadingBackdrop(root, true);
-    card->transform.localPosition = {0, -120};
-    card->GetComponent<Image>()->size = {640, 720};
-    Label* title = ui::KeyedText(card, "WelcomeTitle", {0, 300}, "Welcome to your bakery!", 40,
-                                 palette::kAccent, TextAlign::Center, FontFace::Title);
-    title->maxWidth = 590;
-    struct Line {
+void DrawSection(GameObject* card, float y, bool rail) {
+    Image* box = ui::Card(card, rail ? "RailSection" : "MachineSection", {0, y}, {620, 320}, palette::kCream,
+                          28, palette::kCardEdge, 3);
+    GameObject* s = box->gameObject;
+    ui::Picture(s, "Icon", {-262, 118}, rail ? Vec2{64, 16} : Vec2{56, 56},
+                rail ? "assets/art/machines/1_Rail.svg" : "assets/art/machines/1_Oven_Pink.svg");
+    Key(s, "Title", {-222, 118}, rail ? "Rail Gacha" : "Machine Gacha", 32, palette::kText, TextAlign::Left);
+    Key(s, "DollarHead", {10, 66}, "Dollars", 22, kNote);
+    Key(s, "GoldHead", {205, 66}, "Gold", 22, kNote);
+    const std::string prefix = rail ? "Rail" : "Machine";
+    const std::string gold = gacha::PlainPrice(gacha::kGoldDrawPrice);
+    Key(s, "BoxLabel", {-290, 10}, "3 Boxes", 26, palette::kText, TextAlign::Left);
+    // The first draw of each is on the house.
+    PriceButton(s, prefix + "BoxDollarBtn", {10, 10}, kDollarIcon, "Free", true, ButtonStyle::Primary);
+    PriceButton(s, prefix + "BoxGoldBtn", {205, 10}, kGoldIcon, gold, false, ButtonStyle::Secondary);
+    Key(s, "OnceLabel", {-290, -92}, "Draw Once", 26, palette::kText, TextAlign::Left);
+    PriceButton(s, prefix + "OnceDollarBtn", {10, -92}, kDollarIcon, gacha::PlainPrice(gacha::SinglePrice(1)),
+                false, ButtonStyle::Primary);
+    PriceButton(s, prefix + "OnceGoldBtn", {205, -92}, kGoldIcon, gold, false, ButtonStyle::Secondary);
+}
+
+// A panel of the tutorial screen: the real panel's card, its close button hidden unless the step
+// needs it, and its motion under the HUD's triggers.
+ui::Panel MockPanel(GameObject* canvas, const std::string& name, Vec2 size, const std::string& title,
+                    std::vector<Animator*>& motions, const std::string& trigger, Vec2 at = {0, 0},
+                    const std::string& closeName = "") {
+    ui::Panel p = ui::MakePanel(canvas, name, size, title,
+                                closeName.empty() ? std::function<void()>() : Press(closeName), at);
+    if (closeName.empty())
+        p.close->gameObject->SetActive(false);
+    else
+        p.close->gameObject->name = closeName;
+    if (!trigger.empty())
+        motions.push_back(ui::CardMotion(p.root, p.card, trigger + "_Open", trigger + "_Close"));
+    return p;
+}
+
+GameObject* BuildGachaMock(GameObject* canvas, std::vector<Animator*>& motions) {
+    ui::Panel p = MockPanel(canvas, "GachaUI", {680, 1100}, "Gacha", motions, "GachaUI", {0, -10});
+    GameObject* c = p.card;
+    ui::Picture(c, "Capsule", {-210, 320}, {150, 188}, "assets/art/gacha/capsule_machine.svg");
+    Label* intro = Key(c, "Intro", {-110, 360}, "3 Boxes: open one free, and one more for an ad or 5 gold.",
+                       24, palette::kText, TextAlign::Left, FontFace::Body);
+    intro->maxWidth = 400;
+    Label* goldNote = Key(c, "GoldNote", {-110, 270}, "Gold Gacha gives grade 2 or 3 only.", 24, kNote,
+                          TextAlign::Left, FontFace::Body);
+    goldNote->maxWidth = 400;
+    DrawSection(c, 50, false);
+    DrawSection(c, -290, true);
+    Label* where = Key(c, "WhereNote", {0, -495}, "What you get goes to your inventory.", 24, kNote,
+                       TextAlign::Center, FontFace::Body);
+    where->maxWidth = 620;
+    ui::SetSortingOrder(p.root, ui::layer::kPanel);
+    return p.root;
+}
+
+// The three boxes; any of them opens the prize.
+GameObject* BuildBoxMock(GameObject* canvas, const std::string& name, const std::string& boxName,
+                         std::vector<Animator*>& motions, bool animated) {
+    ui::Panel p = MockPanel(canvas, name, {680, 820}, "Pick a box!", motions, animated ? "GachaUI2" : "");
+    GameObject* c = p.card;
+    for (int b = 0; b < 3; ++b) {
+        const float x = -215.f + 215.f * float(b);
+        // The middle box is the one the hand points at.
+        const std::string n = b == 1 ? boxName : boxName + (b == 0 ? "Left" : "Right");
+        Image* boxImg = ui::Picture(c, n, {x, 110}, {180, 180}, "assets/art/gacha/box_closed.svg");
+        auto* tap = boxImg->gameObject->AddComponent<Button>();
+        tap->size = {200, 200};
+        tap->onClick = Press(boxName);
+    }
+    Label* foot = Key(c, "BoxFoot", {0, -320}, "What you open goes to your inventory.", 24, kNote,
+                      TextAlign::Center, FontFace::Body);
+    foot->maxWidth = 600;
+    ui::SetSortingOrder(p.root, kOverGacha);
+    return p.root;
+}
+
+std::string SpeedText(const CatalogueEntry& e) {
+    std::ostringstream s;
+    s << e.speed << "/s";
+    return s.str();
+}
+
+GameObject* BuildResultMock(GameObject* canvas, const std::string& name, const std::string& okName,
+                            const CatalogueEntry& prize, std::vector<Animator*>& motions, bool animated) {
+    ui::Panel p = MockPanel(canvas, name, {600, 860}, "Get!", motions, animated ? "GachaResultUI" : "");
+    GameObject* c = p.card;
+    ui::Picture(c, "Burst", {0, 215}, {300, 300}, "assets/art/gacha/open_burst.svg");
+    ui::Picture(c, "GachaItemImg", {0, 215}, prize.isRail ? Vec2{190, 48} : Vec2{190, 190}, prize.sprite);
+    ui::ShowGrade(ui::Stars(c, "GachaGrade", {0, 68}, 38), prize.grade);
+    Label* title = ui::Text(c, "GachaItemName", {0, 20}, Tr(prize.machineName, prize.engName), 34);
+    title->face = FontFace::Title;
+    Label* info = ui::Text(c, "GachaItemInfo", {0, -70},
+                           Tr(prize.info, prize.engInfo) + "\n<color=#d9731c>" +
+                               Tr(prize.abilInfo, prize.engAbilInfo) + "</color>",
+                           24, palette::kText, TextAlign::Center, FontFace::Body);
+    info->maxWidth = 520;
+    auto chip = [c](const std::string& n, float x, const std::string& key, const std::string& value) {
+        Image* bg = ui::Card(c, n, {x, -205}, {200, 86}, palette::kCream, 18, palette::kCardEdge, 2);
+        Key(bg->gameObject, "Caption", {0, 21}, key, 21, kNote);
+        ui::Text(bg->gameObject, "Value", {0, -14}, value, 28, palette::kText, TextAlign::Center,
+                 FontFace::Title);
+    };
+    chip("SpeedChip", -110, "Speed", SpeedText(prize));
+    chip("DurabilityChip", 110, "Durability", prize.isRail ? "-" : std::to_string(prize.maxDurability));
+    Key(c, "ResultWhere", {0, -280}, "Find it in your inventory.", 22, kNote, TextAlign::Center,
+        FontFace::Body);
+    ui::TextButton(c, okName, {0, -360}, {260, 92}, "OK", Press(okName), ButtonStyle::Primary, 30);
+    ui::SetSortingOrder(p.root, kResultLayer);
+    return p.root;
+}
+
+// The inventory with the two prizes; choosing one shows its install button.
+void BuildInventoryMock(GameObject* canvas, TutorialManager* m, const TutorialSteps& content,
+                        std::vector<Animator*>& motions) {
+    ui::Panel p =
+        MockPanel(canvas, "InventoryUI", {680, 1060}, "Inventory", motions, "InventoryUI", {0, -20});
+    Image* countBar =
+        ui::Card(p.card, "CountBar", {0, 382}, {600, 64}, palette::kCream, 32, palette::kCardEdge, 2);
+    ui::Text(countBar->gameObject, "ItemNumText", {0, 0}, Tr("아이템 수 : ", "Number of items : ") + "2 / 30",
+             27, palette::kText, TextAlign::Center, FontFace::Title);
+    const std::string kinds[2] = {content.railKind, content.machineKind};
+    for (int i = 0; i < 2; ++i) {
+        const CatalogueEntry& e = Kind(kinds[i]);
+        const std::string n = std::to_string(i + 1);
+        // Chosen: an orange frame behind the entry and its install button below it.
+        GameObject* chosen = ui::Node(p.card, "Select" + n, Vec2{-225.f + 150.f * float(i), 245});
+        ui::Card(chosen, "Ring", {0, 0}, {160, 196}, palette::kAccent, 26, palette::kOutline, 3);
+        ui::TextButton(chosen, "InvenInstallBtn" + n, {0, -150}, {200, 88}, "Install",
+                       Press("InvenInstallBtn" + n), ButtonStyle::Primary, 30);
+        GameObject* row = MakeInventorySlot(Engine::Get());
+        row->name = "InvenSlot" + n;
+        row->SetParent(p.card);
+        row->transform.localPosition = {-225.f + 150.f * float(i), 245};
+        auto* slot = row->GetComponent<InventorySlot>();
+        slot->SetGrade(e.grade);
+        slot->SetName(Tr(e.machineName, e.engName), "");
+        slot->itemImg->sprite = e.sprite;
+        if (e.isRail) slot->itemImg->size = {112, 28};
+        row->GetComponent<Button>()->onClick = Press(row->name);
+        (i == 0 ? m->inven_Equip1 : m->inven_Equip2) = slot->equiImg;
+
+        chosen->SetActive(false);
+        (i == 0 ? m->select_Slot1 : m->select_Slot2) = chosen;
+    }
+    ui::SetSortingOrder(p.root, ui::layer::kPanel);
+}
+
+// A machine's information panel, as a tap on a placed machine opens it.
+GameObject* BuildInfoMock(GameObject* canvas, const std::string& name, const std::string& closeName,
+                          const CatalogueEntry& e, std::vector<Animator*>& motions) {
+    ui::Panel p = MockPanel(canvas, name, {680, 560}, "Machine Info", motions, "", {0, 250}, closeName);
+    GameObject* c = p.card;
+    ui::Card(c, "PictureWell", {-210, 90}, {196, 196}, palette::kCream, 28, palette::kCardEdge, 3);
+    ui::Picture(c, "MachineImg", {-210, 90}, {170, 170}, e.sprite);
+    ui::ShowGrade(ui::Stars(c, "Grade", {-210, -30}, 30), e.grade);
+    Label* title = ui::Text(c, "Name", {-90, 172}, Tr(e.machineName, e.engName), 32, palette::kText,
+                            TextAlign::Left, FontFace::Title);
+    title->maxWidth = 380;
+    Label* info =
+        ui::Text(c, "Info", {-90, 60},
+                 Tr(e.info, e.engInfo) + "\n<color=#d9731c>" + Tr(e.abilInfo, e.engAbilInfo) + "</color>", 24,
+                 palette::kText, TextAlign::Left, FontFace::Body);
+    info->maxWidth = 390;
+    struct Chip {
+        const char* key;
+        std::string value;
         const char* icon;
+    };
+    const Chip chips[] = {{"Price", gacha::PlainPrice(e.sellPrice), kDollarIcon},
+                          {"Speed", SpeedText(e), nullptr},
+                          {"Durability", std::to_string(e.maxDurability), nullptr},
+                          {"Product", "", nullptr}};
+    float x = -237;
+    for (const Chip& ch : chips) {
+        Image* bg = ui::Card(c, std::string(ch.key) + "Chip", {x, -110}, {150, 86}, palette::kCream, 18,
+                             palette::kCardEdge, 2);
+        Key(bg->gameObject, "Caption", {0, 21}, ch.key, 21, kNote);
+        if (ch.icon) ui::Picture(bg->gameObject, "Icon", {-45, -14}, {36, 36}, ch.icon);
+        if (ch.value.empty())
+            ui::Picture(bg->gameObject, "ProductImg", {0, -14}, {40, 40},
+                        content::Items().Sprite(e.productionItemName));
+        else
+            ui::Text(bg->gameObject, "Value", {ch.icon ? 12.f : 0.f, -14}, ch.value, 28, palette::kText,
+                     TextAlign::Center, FontFace::Title);
+        x += 158;
+    }
+    Key(c, "CareNote", {0, -215}, "In your factory you can repair, retrieve or sell it here.", 22, kNote,
+        TextAlign::Center, FontFace::Body)
+        ->maxWidth = 620;
+    ui::SetSortingOrder(p.root, ui::layer::kPanel);
+    return p.root;
+}
+
+// The play screen's bottom bar; only the inventory and the gacha answer here.
+void BuildBottomBar(GameObject* canvas) {
+    Image* bar =
+        ui::Card(canvas, "BottomBar", {0, -578}, {712, 140}, palette::kCard, 30, palette::kOutline, 3);
+    struct Entry {
+        const char* name;
+        const char* sprite;
         const char* key;
     };
-    const Line lines[] = {
-        {"assets/art/items/Egg1.svg", "Machines make eggs, milk and flour."},
-        {"assets/art/items/Dough1.svg", "Rails carry them to kneaders and ovens."},
-        {"assets/art/items/Baguette.svg", "Sell fresh bread to earn dollars and EXP."},
-        {"assets/art/fx/star.svg", "Level up to unlock new recipes and floors."},
-    };
-    float y = 190;
-    for (const Line& l : lines) {
-        ui::Picture(card, "Icon", {-240, y}, {72, 72}, l.icon);
-        Label* t = ui::KeyedText(card, "Line", {-190, y}, l.key, 28, palette::kText, TextAlign::Left);
-        t->maxWidth = 450;
-        y -= 105;
+    const Entry entries[] = {{"InventoryBtn", "btn_inventory", "Inventory"},
+                             {"GachaBtn", "btn_gacha", "Gacha"},
+                             {"ShopBtn", "btn_shop", "Shop"},
+                             {"FloorsBtn", "btn_floors", "Add Floor"},
+                             {"MenuBtn", "btn_menu", "Menu"},
+                             {"SettingsBtn", "btn_settings", "Settings"}};
+    float x = -295;
+    for (const Entry& en : entries) {
+        Button* b = ui::IconButton(bar->gameObject, en.name, {x, 14}, {96, 96},
+                                   std::string("assets/art/ui/") + en.sprite + ".svg", Press(en.name));
+        b->size = {112, 130};
+        Label* cap = Key(b->gameObject, "Caption", {0, -58}, en.key, 24);
+        cap->maxWidth = 116;
+        x += 118;
     }
-    ui::TextButton(
-        card, "StartBtn", {0, -285}, {360, 104}, "Start", [m] { m->TutorialComplete(); },
-        ui::ButtonStyle::Primary, 40);
+    ui::SetSortingOrder(bar->gameObject, ui::layer::kHud);
+}
+
+// ---- the steps ----
+
+// The speech bubble sits at the bottom of the screen, or at the top when the button it points
+// at is in the lower part, so that it never covers that button.
+constexpr float kBubbleLow = -330, kBubbleHigh = 400;
+
+// The highlight ring and the pointing hand over the button a step waits for; they follow the
+// button while its panel pops in.
+class TutorialPointer : public Component {
+  public:
+    std::string target;
+    GameObject* ring = nullptr;
+    GameObject* hand = nullptr;
+    GameObject* bubble = nullptr;
+
+    void OnEnable() override {
+        found_ = nullptr;
+        t_ = 0;
+        Follow();
+    }
+    void Update(float dt) override {
+        t_ += dt;
+        Follow();
+    }
+
+  private:
+    void Follow() {
+        if (!found_ || !found_->activeInHierarchy()) found_ = Engine::Get().Find(target);
+        const bool on = found_ != nullptr;
+        ring->SetActive(on);
+        hand->SetActive(on);
+        if (!on) return;
+        const Input& in = Engine::Get().input();
+        const Vec2 w = found_->WorldPosition();
+        const Vec2 at = found_->screenSpace ? w : (w - in.cameraPosition) * in.cameraZoom;
+        Vec2 size{96, 96};
+        if (auto* b = found_->GetComponent<Button>()) size = b->size;
+        const Vec2 scale = found_->screenSpace ? found_->WorldScale() : Vec2{1, 1};
+        size = {size.x * scale.x, size.y * scale.y};
+        ring->transform.localPosition = at;
+        if (bubble) bubble->transform.localPosition.y = at.y < -100 ? kBubbleHigh : kBubbleLow;
+        const float pulse = 1.f + 0.03f * (1.f + std::sin(t_ * 4.f));
+        ring->GetComponent<Image>()->size = Vec2{size.x + 32, size.y + 32} * pulse;
+        // The fingertip (22, 8 of the 96 box, drawn at 76) rests on the bottom edge's middle and bobs.
+        const float bob = 4.f * (1.f + std::sin(t_ * 7.85f));
+        hand->transform.localPosition = {at.x + 76 * (0.5f - 22.f / 96.f),
+                                         at.y - size.y / 2 - 76 * (0.5f - 8.f / 96.f) - bob};
+    }
+    GameObject* found_ = nullptr;
+    float t_ = 0;
+};
+
+const char* PoseSprite(TutorialStep::Pose p) {
+    switch (p) {
+        case TutorialStep::Pose::Point:
+            return "assets/art/tutorial/guide_point.svg";
+        case TutorialStep::Pose::Cheer:
+            return "assets/art/tutorial/guide_cheer.svg";
+        default:
+            return "assets/art/tutorial/guide_talk.svg";
+    }
+}
+
+GameObject* BuildStep(GameObject* canvas, const TutorialStep& s, size_t index, TutorialManager* m) {
+    GameObject* step = ui::Node(canvas, "Step_" + s.name);
+    const bool tapStep = s.press.empty();
+    Image* bubble =
+        ui::Card(step, "SpeechBubble", {0, kBubbleLow}, {690, 230}, palette::kCard, 32, palette::kOutline, 4);
+    auto* tap = bubble->gameObject->AddComponent<Button>();
+    tap->size = {690, 230};
+    tap->pressScale = 1;
+    bubble->raycastTarget = true;
+    ui::Picture(bubble->gameObject, "Guide", {-255, -115 + 92 + 4}, {150, 184}, PoseSprite(s.pose));
+    Label* text = ui::Text(bubble->gameObject, "Text", {-165, tapStep ? 18.f : 0.f}, "", 28, palette::kText,
+                           TextAlign::Left, FontFace::Body);
+    text->maxWidth = 480;
+    auto* typing = bubble->gameObject->AddComponent<TypingText>();
+    typing->contentText = text;
+    typing->krText = s.krText;
+    typing->enText = s.enText;
+    typing->delay = s.delay;
+    tap->onClick = [typing] { typing->End_Typing(); };
+    if (tapStep) {
+        typing->onFinishedTap = [m] { m->BubbleTapped(); };
+        Label* hint = Key(bubble->gameObject, "Hint", {320, -88},
+                          index + 1 == m->steps.size() ? "Tap to start" : "Tap to continue", 24,
+                          palette::kMuted, TextAlign::Right, FontFace::Title);
+        (void)hint;
+    } else {
+        GameObject* pointer = ui::Node(step, "Pointer");
+        auto* p = pointer->AddComponent<TutorialPointer>();
+        p->target = s.press;
+        p->bubble = bubble->gameObject;
+        p->ring = ui::Picture(pointer, "Highlight", {}, {128, 128}, "assets/art/tutorial/highlight.svg")
+                      ->gameObject;
+        p->hand = ui::Picture(pointer, "Hand", {}, {76, 76}, "assets/art/tutorial/hand.svg")->gameObject;
+    }
+    ui::SetSortingOrder(step, kStepLayer);
+    return step;
+}
+
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+}  // namespace
+
+void BuildTutorialScene(Engine& e) {
+    const TutorialSteps& content = content::Tutorial();
+    GameObject* holder = e.CreateObject("TutorialManager");
+    auto* m = holder->AddComponent<TutorialManager>();
+    m->steps = content.steps;
+    BuildLine(e, content, m);
+
+    GameObject* canvas = ui::Canvas(e);
+    BuildBottomBar(canvas);
+    std::vector<Animator*> motions;
+    m->gachaUI = BuildGachaMock(canvas, motions);
+    m->gachaUI2 = BuildBoxMock(canvas, "GachaUI2", "RailBox", motions, true);
+    m->rail_resultGachaUI =
+        BuildResultMock(canvas, "RailResultUI", "RailResultOkBtn", Kind(content.railKind), motions, true);
+    m->gachaUI2_1 = BuildBoxMock(canvas, "GachaUI2_1", "MachineBox", motions, false);
+    m->machine_resultGachaUI = BuildResultMock(canvas, "MachineResultUI", "MachineResultOkBtn",
+                                               Kind(content.machineKind), motions, false);
+    BuildInventoryMock(canvas, m, content, motions);
+    m->slotItemUI1 = BuildInfoMock(canvas, "SlotItemUI1", "Info1CloseBtn", Kind("1_Kneader_White"), motions);
+    m->slotItemUI2 = BuildInfoMock(canvas, "SlotItemUI2", "Info2CloseBtn", Kind("1_Oven_Black"), motions);
+    auto* anim = ui::Node(canvas, "UIAnimation")->AddComponent<UIAnimation>();
+    anim->animators = motions;
+
+    for (size_t i = 0; i < content.steps.size(); ++i)
+        m->tutoObj.push_back(BuildStep(canvas, content.steps[i], i, m));
+
+    // Skipping is always at hand, in the corner no panel covers.
+    Image* ribbon = ui::Card(canvas, "TutorialRibbon", {-150, 596}, {380, 76}, palette::kAccent, 38,
+                             palette::kOutline, 3);
+    Key(ribbon->gameObject, "Title", {0, 0}, "Tutorial", 34, palette::kTextLight);
+    ui::SetSortingOrder(ribbon->gameObject, kSkipLayer);
+    Button* skip = ui::TextButton(
+        canvas, "SkipBtn", {250, 592}, {190, 88}, "Skip", [m] { m->Skip(); }, ButtonStyle::Plain, 30);
+    ui::SetSortingOrder(skip->gameObject, kSkipLayer);
 
     // The cover while the play scene loads.
     GameObject* cover = ui::Node(canvas, "TutorialLoading");
@@ -73,10 +616,50 @@ void BuildTutorialScene(Engine& e) {
 
     // Anything start-up had to repair is told here too, not only in the play scene.
     BuildInfoMessage(canvas);
+
+    // Every button a step waits for is on this screen.
+    for (const TutorialStep& s : content.steps) {
+        if (s.press.empty()) continue;
+        bool found = false;
+        for (auto& o : e.Objects())
+            found = found || (!o->destroyed() && o->name == s.press && o->GetComponent<Button>());
+        if (!found)
+            throw ContentError("content/tutorial.json: entry " + Quote(s.name) +
+                               ": field \"press\": no button " + Quote(s.press) + " on the tutorial screen");
+    }
 }
 
-BW_REFLECT(TutorialManager) {
-    r.field("loading", &TutorialManager::loading);
-    r.op("TutorialComplete", &TutorialManager::TutorialComplete);
-    r.op("NextScene", &TutorialManager::NextScene);
+// The tutorial's part of `state` (docs/state.md): absent outside the tutorial scene.
+void InstallTutorialConsole(Console&) {
+    AddStateSection("tutorial", [](nlohmann::json& s) {
+        TutorialManager* m = TutorialManager::instance;
+        if (!m) return;
+        nlohmann::json panels = nlohmann::json::object();
+        for (auto [name, o] : std::initializer_list<std::pair<const char*, GameObject*>>{
+                 {"gachaUI", m->gachaUI},
+                 {"gachaUI2", m->gachaUI2},
+                 {"gachaUI2_1", m->gachaUI2_1},
+                 {"rail_resultGachaUI", m->rail_resultGachaUI},
+                 {"machine_resultGachaUI", m->machine_resultGachaUI},
+                 {"select_Slot1", m->select_Slot1},
+                 {"select_Slot2", m->select_Slot2},
+                 {"inven_Equip1", m->inven_Equip1},
+                 {"inven_Equip2", m->inven_Equip2},
+                 {"rail", m->rail},
+                 {"milkCow", m->milkCow},
+                 {"slotItemUI1", m->slotItemUI1},
+                 {"slotItemUI2", m->slotItemUI2},
+                 {"loading", m->loading}})
+            panels[name] = Shown(o);
+        std::string step;
+        for (size_t i = 0; i < m->tutoObj.size(); ++i)
+            if (Shown(m->tutoObj[i])) step = m->steps[i].name;
+        s["tutorial"] = {
+            {"tutoCnt", m->tutoCnt},
+            {"steps", m->tutoObj.size()},
+            {"step", step},
+            {"target", m->Target()},
+            {"arrived", TutorialArrivalPoint::instance ? TutorialArrivalPoint::instance->tempDollar : 0.f},
+            {"shown", panels}};
+    });
 }

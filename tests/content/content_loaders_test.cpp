@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -435,6 +436,21 @@ TEST(ShippedContent, EveryLabelInBothLanguages) {
     }
 }
 
+TEST(ShippedContent, TutorialStepsEndOnATapAndUseKnownOperations) {
+    const TutorialSteps t =
+        LoadTutorialSteps(Shipped("tutorial.json"), kTutorialStepOperations, Content().catalogue);
+    ASSERT_FALSE(t.steps.empty());
+    EXPECT_TRUE(t.steps.back().press.empty());
+    // The prizes feed the line: the milk cow puts out the milk its kneader counts.
+    EXPECT_EQ(Content().catalogue.Find(t.machineKind)->productionItemName, "Milk2");
+    // Every operation of the screen is called by some step, "Tutorial3_1" and "Tutorial3_4" twice.
+    for (const std::string& op : kTutorialStepOperations) {
+        const auto n = std::count_if(t.steps.begin(), t.steps.end(),
+                                     [&](const TutorialStep& s) { return s.operation == op; });
+        EXPECT_EQ(n, op == "Tutorial3_1" || op == "Tutorial3_4" ? 2 : 1) << op;
+    }
+}
+
 // ---- Broken files ----
 
 namespace {
@@ -458,6 +474,7 @@ std::string LoadMessage(const std::string& file, const std::string& path) {
         if (file == "floors.json") LoadFloors(path);
         if (file == "shops.json") LoadShops(path, shipped.catalogue);
         if (file == "stand.json") LoadStand(path, shipped.items);
+        if (file == "tutorial.json") LoadTutorialSteps(path, kTutorialStepOperations, shipped.catalogue);
     } catch (const ContentError& e) {
         return e.what();
     }
@@ -696,6 +713,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "customers entry \"kid_pigtails\": field \"name\": \"kid_pigtails\" is listed twice"},
         BrokenCase{"no customers", "stand.json", [](json& d) { d["customers"] = json::array(); },
                    "field \"customers\": needs at least one customer"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, BrokenContent,
+    testing::Values(
+        BrokenCase{"an operation the screen has not", "tutorial.json",
+                   [](json& d) { d["steps"][3]["operation"] = "Tutorial9_9"; },
+                   "entry \"openGacha\": field \"operation\": unknown step operation \"Tutorial9_9\""},
+        BrokenCase{"an operation without its button", "tutorial.json",
+                   [](json& d) { d["steps"][3].erase("press"); },
+                   "entry \"openGacha\": field \"operation\": needs the button that calls it (\"press\")"},
+        BrokenCase{"a last step that waits for a button", "tutorial.json",
+                   [](json& d) {
+                       d["steps"].back()["press"] = "GachaBtn";
+                       d["steps"].back()["operation"] = "Tutorial2_2";
+                   },
+                   "field \"steps\": the last step must end with a tap on its bubble, not a button"},
+        BrokenCase{"two steps of one name", "tutorial.json",
+                   [](json& d) { d["steps"][1]["name"] = "welcome"; },
+                   "entry \"welcome\": field \"name\": \"welcome\" names two steps"},
+        BrokenCase{"a machine as the rail prize", "tutorial.json",
+                   [](json& d) { d["railPrize"] = "2_MilkCow"; },
+                   "field \"railPrize\": \"2_MilkCow\" is not a rail of the catalogue"},
+        BrokenCase{
+            "a pose the guide has not", "tutorial.json", [](json& d) { d["steps"][0]["pose"] = "dance"; },
+            "entry \"welcome\": field \"pose\": \"dance\" is not one of \"talk\", \"point\", \"cheer\""},
+        BrokenCase{"an untranslated step", "tutorial.json", [](json& d) { d["steps"][2]["kr"] = ""; },
+                   "entry \"needMilk\": field \"kr\": must not be empty"}));
 
 // Files that are not JSON at all, for every loader alike.
 TEST(BrokenContentFile, NamesTheFileAndWhatIsWrong) {

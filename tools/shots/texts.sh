@@ -28,13 +28,10 @@ stocked="$work/stocked"
 
 for lang in kr en; do
   s="$out/texts_%s_$lang.png"
-  # The loading tip, then the welcome card of a new game.
+  # The loading tip of a new game (the tutorial's screens: tools/shots/tutorial.sh).
   run "$work/none" "$lang" <<SCRIPT
 frames 3
 screenshot $(printf "$s" tip)
-scene Tutorial
-wait 1
-screenshot $(printf "$s" welcome)
 SCRIPT
   # The play scene and its panels.
   run "$stocked" "$lang" <<SCRIPT

@@ -1,0 +1,279 @@
+// The tutorial scene as a player meets it: its steps, its mock-up screen, its ending, and replay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "TestGame.h"
+#include "content/Content.h"
+#include "flow/Items.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialMachines.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TypingText.h"
+
+namespace {
+
+using TutorialFlow = GameTest;
+
+TutorialManager& M() {
+    return *TutorialManager::instance;
+}
+
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+
+// The step objects shown now.
+std::vector<size_t> ShownSteps() {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < M().tutoObj.size(); ++i)
+        if (Shown(M().tutoObj[i])) out.push_back(i);
+    return out;
+}
+
+// Every moving item shown now.
+std::vector<GameObject*> ItemsOut(Engine& e) {
+    std::vector<GameObject*> out;
+    for (auto& o : e.Objects())
+        if (!o->destroyed() && o->activeInHierarchy() && o->GetComponent<CookingIngredientsController>())
+            out.push_back(o.get());
+    return out;
+}
+
+bool Idle(GameObject* item) {
+    PoolObject* sub = ObjectPool::instance->GetPoolItem(item->name);
+    return sub && !item->destroyed() && !item->activeSelf() &&
+           std::find(sub->poolList.begin(), sub->poolList.end(), item) != sub->poolList.end();
+}
+
+bool SavedSeen(const std::filesystem::path& dir) {
+    auto saved = ReadTutorialData(dir / "Tutorial.xml");
+    return saved.records.size() == 1 && saved.records[0].isCheck;
+}
+
+// Taps whatever the step shown points at (its button, or its bubble) until the tutorial completes;
+// returns the number of taps. Every tap must land on a shown object.
+int WalkWithTaps(TestGame& game) {
+    int taps = 0;
+    while (TutorialManager::instance && !M().completing() && taps < 200) {
+        for (const json& answer : game.Do("tap " + M().Target()))
+            EXPECT_FALSE(answer.contains("error")) << answer.dump() << " at step " << M().tutoCnt;
+        ++taps;
+    }
+    return taps;
+}
+
+class FirstLaunch : public TutorialFlow, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(FirstLaunch, TapsAloneWalkFromTheFirstBubbleIntoThePlayScene) {
+    const std::string lang = GetParam();
+    TestGame game(dir.path(), {.lang = lang, .tutorialSeen = false});
+    ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+    game.Run(3);  // the line gets going
+    const TutorialStep& first = content::Tutorial().steps[0];
+    auto* bubble = M().tutoObj[0]->GetComponentInChildren<TypingText>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->currentText, lang == "kr" ? first.krText : first.enText);
+    EXPECT_FALSE(ItemsOut(game.engine).empty()) << "the tutorial line puts out real items";
+
+    const int taps = WalkWithTaps(game);
+    ASSERT_TRUE(M().completing()) << "stuck at step " << M().tutoCnt;
+    // Each step takes one tap on its button, or two on its bubble (the text first).
+    EXPECT_LE(size_t(taps), 2 * M().tutoObj.size());
+    EXPECT_TRUE(Shown(M().loading));
+    EXPECT_TRUE(SavedSeen(dir.path()));
+    const std::vector<GameObject*> tutorialItems = ItemsOut(game.engine);
+    EXPECT_FALSE(tutorialItems.empty());
+
+    ASSERT_TRUE(game.RunUntilScene("InGame", 1.1));
+    EXPECT_TRUE(Tutorial::instance->isCheck);
+    // Nothing of the tutorial line is left in the play scene: every item went back to its pool.
+    for (GameObject* item : tutorialItems) EXPECT_TRUE(Idle(item)) << item->name;
+    ASSERT_TRUE(game.Start());
+    for (GameObject* item : tutorialItems) EXPECT_FALSE(Shown(item)) << item->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, FirstLaunch, ::testing::Values("kr", "en"));
+
+// The mock-up screen changes as each step's button says, in the walk's order.
+TEST_F(TutorialFlow, EachStepOperationChangesTheMockUpScreen) {
+    TestGame game(dir.path(), {.tutorialSeen = false});
+    ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+    game.Run(0.1);
+    TutorialManager& m = M();
+    GameObject* inventory = nullptr;  // the mock-up inventory, opened and closed by its motion
+    for (auto& o : game.engine.Objects())
+        if (o->name == "InventoryUI") inventory = o.get();
+    ASSERT_NE(inventory, nullptr);
+    struct Case {
+        const char* operation;
+        std::vector<GameObject*> shown, hidden;
+    };
+    const std::vector<Case> cases = {
+        {"Tutorial2_2", {m.gachaUI}, {m.gachaUI2}},
+        {"Tutorial2_4", {m.gachaUI, m.gachaUI2}, {m.rail_resultGachaUI}},
+        {"Tutorial2_5", {m.rail_resultGachaUI}, {}},
+        {"CloseRailResultGahcaUI", {m.gachaUI}, {m.gachaUI2, m.rail_resultGachaUI}},
+        {"Tutorial2_8", {m.gachaUI2_1}, {m.machine_resultGachaUI}},
+        {"Tutorial2_9", {m.machine_resultGachaUI}, {}},
+        {"CloseMachineResultGahcaUI", {}, {m.gachaUI, m.gachaUI2_1, m.machine_resultGachaUI}},
+        {"Tutorial3_1", {inventory}, {m.select_Slot1}},
+        {"SelectSlot1", {m.select_Slot1}, {m.inven_Equip1, m.inven_Equip2}},
+        {"InstallSlot1", {m.inven_Equip1}, {m.select_Slot1, m.inven_Equip2, inventory}},
+        {"Tutorial3_4", {m.rail}, {m.milkCow}},
+        {"Tutorial3_1", {inventory, m.inven_Equip1}, {}},
+        {"SelectSlot2", {m.select_Slot2}, {m.inven_Equip2}},
+        {"InstallSlot2", {m.inven_Equip2}, {m.select_Slot2, inventory}},
+        {"Tutorial3_4", {m.rail, m.milkCow}, {}},
+        {"Tutorial4_3", {m.slotItemUI1}, {m.slotItemUI2}},
+        {"Tutorial4_4", {}, {m.slotItemUI1}},
+        {"Tutorial4_6", {m.slotItemUI2}, {}},
+        {"Tutorial4_7", {}, {m.slotItemUI2}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        ASSERT_TRUE(m.RunOperation(c.operation)) << c.operation;
+        game.Run(0.3);  // panel motions end
+        EXPECT_EQ(m.tutoCnt, int(i) + 1);
+        // Shown themselves: a marker stays on in its closed panel.
+        for (GameObject* o : c.shown) EXPECT_TRUE(o->activeSelf()) << c.operation << ": " << o->name;
+        for (GameObject* o : c.hidden) EXPECT_FALSE(o->activeSelf()) << c.operation << ": " << o->name;
+        EXPECT_EQ(ShownSteps().size(), 1u);
+    }
+}
+
+// The rail comes first; a second install puts the milk cow on it.
+TEST_F(TutorialFlow, InstallingTwiceGivesTheRailThenTheCow) {
+    TestGame game(dir.path(), {.tutorialSeen = false});
+    ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+    game.Run(0.1);
+    M().Tutorial3_4();
+    EXPECT_TRUE(Shown(M().rail));
+    EXPECT_FALSE(Shown(M().milkCow));
+    M().Tutorial3_4();
+    EXPECT_TRUE(Shown(M().rail));
+    EXPECT_TRUE(Shown(M().milkCow));
+}
+
+// Flour and eggs alone make no dough; once the cow gives milk, baguettes reach the basket.
+TEST_F(TutorialFlow, TheLineBakesOnceTheMilkCowIsInstalled) {
+    TestGame game(dir.path(), {.tutorialSeen = false});
+    ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+    game.Run(15);
+    auto* kneader = game.engine.FindObjectOfType<TutorialKneader>();
+    ASSERT_NE(kneader, nullptr);
+    EXPECT_GT(kneader->eggCnt, 0);
+    EXPECT_GT(kneader->flourCnt, 0);
+    EXPECT_EQ(kneader->milkCnt, 0);
+    EXPECT_EQ(TutorialArrivalPoint::instance->tempDollar, 0);
+    M().Tutorial3_4();
+    M().Tutorial3_4();
+    game.Run(30);
+    EXPECT_GE(TutorialArrivalPoint::instance->tempDollar, 3);
+    EXPECT_EQ(PlayerManager::instance, nullptr) << "nothing is sold in the tutorial";
+}
+
+TEST_F(TutorialFlow, AButtonPressedOutOfTurnDoesNothing) {
+    TestGame game(dir.path(), {.tutorialSeen = false});
+    ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+    game.Run(0.1);
+    game.Do("tap InventoryBtn\ntap GachaBtn\ntap KneaderCell");
+    EXPECT_EQ(M().tutoCnt, 0);
+    EXPECT_FALSE(Shown(M().gachaUI));
+    EXPECT_FALSE(Shown(M().slotItemUI1));
+    EXPECT_EQ(ShownSteps(), std::vector<size_t>{0});
+}
+
+// Past the last step nothing new is shown; the last bubble stays and a tap on it completes.
+TEST_F(TutorialFlow, PastTheLastStepTheLastStaysShown) {
+    TestGame game(dir.path(), {.tutorialSeen = false});
+    ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+    game.Run(0.1);
+    const size_t last = M().tutoObj.size() - 1;
+    M().tutoCnt = int(last);
+    M().NextTutorial();
+    M().Tutorial4_7();
+    M().Tutorial4_4();
+    EXPECT_EQ(M().tutoCnt, int(last) + 2);
+    EXPECT_EQ(ShownSteps(), std::vector<size_t>{last});
+    EXPECT_FALSE(M().completing());
+    game.Do("tap SpeechBubble\ntap SpeechBubble");
+    EXPECT_TRUE(M().completing());
+}
+
+// A skip, then a tap on the last bubble half a second later: the play scene loads once, a second
+// after the skip.
+TEST_F(TutorialFlow, SkippingCompletesOnceWhateverFollows) {
+    TestGame game(dir.path(), {.tutorialSeen = false});
+    ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+    game.Run(0.5);
+    game.Do("tap SpeechBubble\ntap SpeechBubble\ntap GachaBtn");  // a few steps in
+    ASSERT_EQ(M().tutoCnt, 1);
+    game.Do("tap SkipBtn");
+    EXPECT_TRUE(Shown(M().loading));
+    EXPECT_TRUE(SavedSeen(dir.path()));
+    const double skipped = game.engine.time();
+    game.Run(0.5);
+    M().tutoCnt = int(M().tutoObj.size()) - 1;
+    M().BubbleTapped();
+    M().TutorialComplete();
+    game.Do("tap SkipBtn");
+    while (game.engine.currentScene() == "Tutorial") game.Frame();
+    EXPECT_NEAR(game.engine.time() - skipped, 1.0, 0.05);
+    LoadingManager* play = LoadingManager::instance;
+    ASSERT_NE(play, nullptr);
+    game.Run(2);
+    EXPECT_EQ(LoadingManager::instance, play) << "the play scene was loaded again";
+    EXPECT_EQ(game.engine.currentScene(), "InGame");
+}
+
+// From the play scene's menu: the tutorial plays again without its items or the board's, and
+// finishing it saves the flag again and leaves the player's progress as it was.
+TEST_F(TutorialFlow, AReplayLeavesTheRealProgressUntouched) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    TestGame::Grant(7, 12345);
+    TestGame::Player().Save();
+    game.Run(3);  // the board's line runs; its items are out
+    const std::vector<GameObject*> boardItems = ItemsOut(game.engine);
+    ASSERT_FALSE(boardItems.empty());
+    const double dollars = TestGame::Player().dollar;
+    const size_t owned = TestGame::Inv().items.size();
+    std::vector<std::string> board;
+    for (Slot* s : SlotManager::instance->slots)
+        board.push_back((s->rail ? s->rail->name : "-") + "/" + (s->machine ? s->machine->name : "-"));
+    std::filesystem::remove(dir / "Tutorial.xml");
+
+    game.Do("call UIManager.TutorialStart");
+    ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+    for (GameObject* item : boardItems) EXPECT_TRUE(Idle(item)) << item->name << " came along";
+    game.Run(0.1);
+    EXPECT_EQ(M().tutoCnt, 0);
+    EXPECT_EQ(ShownSteps(), std::vector<size_t>{0});
+    WalkWithTaps(game);
+    ASSERT_TRUE(game.RunUntilScene("InGame"));
+    EXPECT_TRUE(SavedSeen(dir.path()));
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(TestGame::Player().level, 7);
+    EXPECT_GE(TestGame::Player().dollar, dollars);
+    EXPECT_EQ(TestGame::Inv().items.size(), owned);
+    std::vector<std::string> after;
+    for (Slot* s : SlotManager::instance->slots)
+        after.push_back((s->rail ? s->rail->name : "-") + "/" + (s->machine ? s->machine->name : "-"));
+    EXPECT_EQ(after, board);
+}
+
+// Loading the play scene again sends every item still out back to its pool first.
+TEST_F(TutorialFlow, ReloadingThePlaySceneReturnsItsItems) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    game.Do("spawn Egg1 0 300\nspawn Baguette -100 300");
+    game.Run(2);
+    const std::vector<GameObject*> out = ItemsOut(game.engine);
+    ASSERT_GE(out.size(), 2u);
+    game.Do("scene InGame");
+    for (GameObject* item : out) EXPECT_TRUE(Idle(item)) << item->name;
+}
+
+}  // namespace
