@@ -178,11 +178,19 @@ TEST_F(TutorialFlow, AButtonPressedOutOfTurnDoesNothing) {
     TestGame game(dir.path(), {.tutorialSeen = false});
     ASSERT_TRUE(game.RunUntilScene("Tutorial"));
     game.Run(0.1);
-    game.Do("tap InventoryBtn\ntap GachaBtn\ntap KneaderCell");
+    game.Do("tap InventoryBtn\ntap GachaBtn\ntap KneaderCell");  // the first bubble waits for a tap
     EXPECT_EQ(M().tutoCnt, 0);
+    while (M().Target() == "SpeechBubble") game.Do("tap SpeechBubble");
+    const int waiting = M().tutoCnt;  // for the gacha button
+    ASSERT_EQ(M().Target(), "GachaBtn");
+    game.Do("tap InventoryBtn\ntap KneaderCell\ntap SpeechBubble\ntap SpeechBubble");
+    EXPECT_EQ(M().tutoCnt, waiting);
     EXPECT_FALSE(Shown(M().gachaUI));
     EXPECT_FALSE(Shown(M().slotItemUI1));
-    EXPECT_EQ(ShownSteps(), std::vector<size_t>{0});
+    EXPECT_EQ(ShownSteps(), std::vector<size_t>{size_t(waiting)});
+    game.Do("tap GachaBtn");
+    EXPECT_EQ(M().tutoCnt, waiting + 1);
+    EXPECT_TRUE(Shown(M().gachaUI));
 }
 
 // Past the last step nothing new is shown; the last bubble stays and a tap on it completes.
@@ -214,6 +222,8 @@ TEST_F(TutorialFlow, SkippingCompletesOnceWhateverFollows) {
     EXPECT_TRUE(Shown(M().loading));
     EXPECT_TRUE(SavedSeen(dir.path()));
     const double skipped = game.engine.time();
+    // What follows must not complete it again: it would save the flag once more.
+    std::filesystem::remove(dir / "Tutorial.xml");
     game.Run(0.5);
     M().tutoCnt = int(M().tutoObj.size()) - 1;
     M().BubbleTapped();
@@ -221,6 +231,7 @@ TEST_F(TutorialFlow, SkippingCompletesOnceWhateverFollows) {
     game.Do("tap SkipBtn");
     while (game.engine.currentScene() == "Tutorial") game.Frame();
     EXPECT_NEAR(game.engine.time() - skipped, 1.0, 0.05);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Tutorial.xml")) << "completed a second time";
     LoadingManager* play = LoadingManager::instance;
     ASSERT_NE(play, nullptr);
     game.Run(2);
