@@ -102,6 +102,9 @@ void ContentSeeds(const fs::path& source) {
     Put("shops", "broken.json", "{\"dollarStore\": {\"offers\": [{\"name\": \"1_Rail\"}, {\"name\": 7}]}}");
     Put("stand", "shipped.json", Slurp(content / "stand.json"));
     Put("stand", "broken.json", "{\"customers\": [], \"bands\": [{\"from\": 2}]}");
+    Put("tutorial_steps", "shipped.json", Slurp(content / "tutorial.json"));
+    Put("tutorial_steps", "broken.json",
+        R"({"railPrize":"1_Rail","machinePrize":"2_MilkCow","railSpeed":0.5,"steps":[{"name":"a","kr":"가","en":"a","delay":0.04,"pose":"talk","press":"GachaBtn","operation":"Tutorial2_2"}]})");
 }
 
 void KeyValueSeeds() {

@@ -121,21 +121,7 @@ TEST_F(StateSnapshot, GivesEveryDocumentedKeyAndNoOther) {
     game.Frames(2);
     SecretShopManager::instance->OpenShopBtn();
     snapshots.push_back(State(game));
-    const json& play = snapshots.back();
-
-    std::map<std::string, Kinds> seen;
-    for (const json& s : snapshots) Collect(s, "", seen);
-    std::set<std::string> given;
-    for (const auto& [path, kinds] : seen) {
-        const std::string documented = Documented(path, keys);
-        EXPECT_NE(documented, "") << path << " is not in docs/state.md";
-        if (documented.empty()) continue;
-        given.insert(documented);
-        for (const std::string& kind : kinds)
-            EXPECT_TRUE(keys.at(documented).count(kind)) << path << " was " << kind;
-    }
-    for (const auto& [path, kinds] : keys) EXPECT_TRUE(given.count(path)) << path << " never came";
-
+    const json play = snapshots.back();
     // And the sections say what the game holds.
     EXPECT_EQ(play["scene"], "InGame");
     EXPECT_EQ(play["player"]["dollar"], TestGame::Player().dollar);
@@ -152,6 +138,24 @@ TEST_F(StateSnapshot, GivesEveryDocumentedKeyAndNoOther) {
     EXPECT_EQ(play["sales"]["totals"]["count"], SalesLog::Get().count());
     EXPECT_EQ(play["sales"]["recent"].size(), SalesLog::Get().sales().size());
     EXPECT_EQ(play["sales"]["totals"]["byBread"]["Baguette"]["count"], 1);
+    // And the tutorial scene, replayed from the play scene.
+    game.Do("call UIManager.TutorialStart");
+    ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+    game.Run(0.5);
+    snapshots.push_back(State(game));
+
+    std::map<std::string, Kinds> seen;
+    for (const json& s : snapshots) Collect(s, "", seen);
+    std::set<std::string> given;
+    for (const auto& [path, kinds] : seen) {
+        const std::string documented = Documented(path, keys);
+        EXPECT_NE(documented, "") << path << " is not in docs/state.md";
+        if (documented.empty()) continue;
+        given.insert(documented);
+        for (const std::string& kind : kinds)
+            EXPECT_TRUE(keys.at(documented).count(kind)) << path << " was " << kind;
+    }
+    for (const auto& [path, kinds] : keys) EXPECT_TRUE(given.count(path)) << path << " never came";
 }
 
 using GameConsole = GameTest;
