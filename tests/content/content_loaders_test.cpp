@@ -16,6 +16,7 @@
 #include "content/Content.h"
 #include "content/Items.h"
 #include "core/World.h"
+#include "tutorial/TypingText.h"
 #include "ui/Widgets.h"
 
 using nlohmann::json;
@@ -441,6 +442,11 @@ TEST(ShippedContent, TutorialStepsEndOnATapAndUseKnownOperations) {
         LoadTutorialSteps(Shipped("tutorial.json"), kTutorialStepOperations, Content().catalogue);
     ASSERT_FALSE(t.steps.empty());
     EXPECT_TRUE(t.steps.back().press.empty());
+    // No bubble keeps the player waiting: each types out within 4 s (tools/shots/tutorial.sh waits
+    // that long before its picture).
+    for (const TutorialStep& s : t.steps)
+        for (const std::string& text : {s.krText, s.enText})
+            EXPECT_LE(double(Letters(text).size()) * s.delay, 4.0) << s.name << ": " << text;
     // The prizes feed the line: the milk cow puts out the milk its kneader counts.
     EXPECT_EQ(Content().catalogue.Find(t.machineKind)->productionItemName, "Milk2");
     // Every operation of the screen is called by some step, "Tutorial3_1" and "Tutorial3_4" twice.
