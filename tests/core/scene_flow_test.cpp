@@ -30,7 +30,7 @@ TEST_F(SceneFlow, FirstLaunchShowsTheTipThenTheTutorial) {
     EXPECT_FALSE(Tutorial::instance->isCheck);
 }
 
-TEST_F(SceneFlow, TheWelcomeButtonCompletesTheTutorial) {
+TEST_F(SceneFlow, CompletingTheTutorialSavesTheFlagAndLoadsThePlaySceneASecondLater) {
     TestGame game(dir.path(), {.tutorialSeen = false});
     ASSERT_TRUE(game.RunUntilScene("Tutorial"));
     game.Run(0.1);
