@@ -2,7 +2,6 @@
 // a mock-up of the play screen's bottom bar, gacha, inventory and machine-information panels, and
 // the steps that walk a new player through them.
 #include <cmath>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -189,10 +188,9 @@ void BuildLine(Engine& e, const TutorialSteps& content, TutorialManager* m) {
         k->milkCntText = real->milkCntText;
         // The counters show the grade 2 ingredients this kneader takes.
         if (GameObject* c = real->parentCookingIngredients)
-            for (const char* kind : {"Egg1", "Flour1", "Milk1"})
-                if (GameObject* pic = c->FindChild(kind))
-                    if (auto* im = pic->GetComponent<Image>())
-                        im->sprite = content::Items().Sprite(std::string(kind, std::strlen(kind) - 1) + "2");
+            for (auto [shown, taken] : {std::pair{"Egg1", "Egg2"}, {"Flour1", "Flour2"}, {"Milk1", "Milk2"}})
+                if (GameObject* pic = c->FindChild(shown))
+                    if (auto* im = pic->GetComponent<Image>()) im->sprite = content::Items().Sprite(taken);
     }
     Work(kneader, [k] { k->AniCreateItem(); });
     MakeTappable(slots[3], "KneaderCell", f.cellSize);
@@ -548,10 +546,9 @@ GameObject* BuildStep(GameObject* canvas, const TutorialStep& s, size_t index, T
     tap->onClick = [typing] { typing->End_Typing(); };
     if (tapStep) {
         typing->onFinishedTap = [m] { m->BubbleTapped(); };
-        Label* hint = Key(bubble->gameObject, "Hint", {320, -88},
-                          index + 1 == m->steps.size() ? "Tap to start" : "Tap to continue", 24,
-                          palette::kMuted, TextAlign::Right, FontFace::Title);
-        (void)hint;
+        Key(bubble->gameObject, "Hint", {320, -88},
+            index + 1 == m->steps.size() ? "Tap to start" : "Tap to continue", 24, palette::kMuted,
+            TextAlign::Right, FontFace::Title);
     } else {
         GameObject* pointer = ui::Node(step, "Pointer");
         auto* p = pointer->AddComponent<TutorialPointer>();
