@@ -4,6 +4,7 @@
 #include "flow/ObjectPool.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
+#include "ui/Panels.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -46,6 +47,7 @@ Routine CameraHandler::Drag() {
     bool dragging = false;  // this press is a camera drag (it did not start on the interface)
     for (;;) {
         co_await NextFrame();
+        ui::RecheckDragging();
         if (!bDragging) {
             dragging = false;
             continue;

@@ -14,6 +14,8 @@
 #include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
+#include "ui/MenuController.h"
+#include "ui/Panels.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
@@ -138,7 +140,7 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
          [] {
              if (BuildingManager::instance) BuildingManager::instance->OpenExtensionBuildingUI();
          }},
-        {"MenuBtn", "btn_menu", "Menu", "UIManager.OpenMenuUI", [m] { m->ShowComingSoon(); }},
+        {"MenuBtn", "btn_menu", "Menu", "UIManager.OpenMenuUI", [m] { m->OpenMenuUI(); }},
         {"SettingsBtn", "btn_settings", "Settings", "UIManager.OpenSettingUI", [m] { m->OpenSettingUI(); }},
     };
     float x = -295;
@@ -172,7 +174,7 @@ class ToggleSwitch : public Component {
 // setting is one more entry (the screen has room for two more switch rows).
 UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
     constexpr float kWidth = 600, kRowWidth = 540, kHeader = 110, kGap = 14, kBottom = 36;
-    constexpr float kLevelRow = 116, kSwitchRow = 112, kLanguageRow = 92, kTutorialRow = 96;
+    constexpr float kLevelRow = 116, kSwitchRow = 112, kLanguageRow = 92, kThemeRow = 96;
     struct LevelRow {
         const char* key;
         const char* name;
@@ -199,10 +201,20 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
              if (GameSettings::instance) GameSettings::instance->ToggleBatterySaver();
          },
          [] { return GameSettings::instance && GameSettings::instance->batterySaver; }},
+        {"Reduced motion", "Panels without movement, no touch marks", "ReducedMotionBtn",
+         [] {
+             if (GameSettings::instance) GameSettings::instance->ToggleReducedMotion();
+         },
+         [] { return GameSettings::instance && GameSettings::instance->reducedMotion; }},
+        {"Machine status", "A badge on machines that stand still", "MachineStatusBtn",
+         [] {
+             if (GameSettings::instance) GameSettings::instance->ToggleMachineStatus();
+         },
+         [] { return GameSettings::instance && GameSettings::instance->machineStatus; }},
     };
     const int nLevels = int(std::size(levels)), nSwitches = int(std::size(switches));
     const float height = kHeader + nLevels * (kLevelRow + kGap) + nSwitches * (kSwitchRow + kGap) +
-                         kLanguageRow + kGap + 2 * (kTutorialRow + kGap) - kGap + kBottom;
+                         kLanguageRow + kGap + kThemeRow + kGap - kGap + kBottom;
     ui::Panel p =
         ui::MakePanel(canvas, "SettingUI", {kWidth, height}, "Settings", [m] { m->CloseSettingUI(); });
     GameObject* card = p.card;
@@ -250,12 +262,9 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
                   TextAlign::Left, FontFace::Title);
     ui::KeyedText(card, "LanguageInfo", {left, language - 24}, "Follows your system language", 26,
                   palette::kMuted, TextAlign::Left);
-    ui::TextButton(
-        card, "TutorialBtn", {0, next(kTutorialRow)}, {380, kTutorialRow}, "Play the tutorial again",
-        [m] { m->TutorialStart(); }, ui::ButtonStyle::Secondary, 30);
     // The building's looks, also reachable from the floor panel.
     ui::TextButton(
-        card, "ThemeBtn", {0, next(kTutorialRow)}, {380, kTutorialRow}, "Themes",
+        card, "ThemeBtn", {0, next(kThemeRow)}, {380, kThemeRow}, "Themes",
         [m] {
             m->CloseSettingUI();
             m->OpenThemeUI();
@@ -297,6 +306,8 @@ void BuildHud(Engine& e) {
     e.CreateObject("PlayerManager")->AddComponent<PlayerManager>();
     BuildGameManager(canvas);
     BuildSettingsPanel(canvas, m);
+    BuildMenuPanel(canvas, *m);
+    RegisterHudPanels();
     BuildLevelUpPanel(canvas);
     BuildInfoMessage(canvas);
     BuildLoadingOverlay(canvas);

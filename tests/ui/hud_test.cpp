@@ -12,6 +12,7 @@
 #include "shops/BuildingManager.h"
 #include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
+#include "ui/MenuController.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -124,14 +125,75 @@ TEST_F(Hud, SettingsPanelStopsTheCameraWhileOpen) {
     EXPECT_TRUE(CameraHandler::instance->bDragging);
 }
 
-TEST_F(Hud, ButtonsOfLaterFeaturesSayTheyAreComing) {
-    for (const char* button : {"MenuBtn"}) {
-        InfoMessageManager::instance->CloseInfoMessageUI();
-        GameObject* b = engine.Find(button);
-        ASSERT_NE(b, nullptr) << button;
-        b->GetComponent<Button>()->Click();
-        EXPECT_EQ(TestGame::Info(), "Coming soon.") << button;
-    }
+TEST_F(Hud, TheMeterReadsZeroOnAFrameOfNoLengthAfterAReset) {
+    ui->ResetEarningsPerSecondTime();
+    PlayerManager::instance->tempDollar = 5;  // a sale in the very frame of the reset
+    engine.Tick(0.f);
+    EXPECT_EQ(ui->earningsPerSecondText->text, "0.00 Dollar/s");
+    EXPECT_EQ(ui->tempEarningsPerSecondTime, 0.f);
+}
+
+TEST_F(Hud, AThirdBackPressWithinTheSecondStillQuits) {
+    Back();
+    Back();
+    Back();  // each in a frame of its own: no frame without a press came between
+    EXPECT_FALSE(engine.quitRequested());
+    engine.Tick(0.02f);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(Hud, TheBackKeyClosesTheTopPanelBeforeItCountsTowardQuitting) {
+    ui->OpenSettingUI();
+    ui->OpenMenuUI();  // over the settings
+    Run(0.1);
+    Back();
+    EXPECT_FALSE(ui->menuUI->activeSelf());
+    EXPECT_TRUE(ui->settingUI->activeSelf());
+    EXPECT_FALSE(CameraHandler::instance->bDragging);  // the settings still hold the camera
+    Back();
+    EXPECT_FALSE(ui->settingUI->activeSelf());
+    EXPECT_TRUE(CameraHandler::instance->bDragging);
+    EXPECT_EQ(ui->ClickCount, 0);
+    EXPECT_FALSE(engine.quitRequested());
+    Back();
+    Back();
+    engine.Tick(0.02f);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(Hud, TheMenuReopensAtItsFirstPageWithTheCoversOfUnreachedLevels) {
+    MenuController* menu = MenuController::instance;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_GE(menu->menus.size(), 4u);
+    ASSERT_EQ(menu->hideMenus.size(), 20u);
+    auto shownPages = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < int(menu->menus.size()); ++i)
+            if (menu->menus[i]->activeSelf()) shown.push_back(i);
+        return shown;
+    };
+    PlayerManager::instance->level = 12.9f;
+    ui->OpenMenuUI();
+    EXPECT_TRUE(ui->menuUI->activeSelf());
+    EXPECT_FALSE(CameraHandler::instance->bDragging);
+    int covered = 0;
+    for (GameObject* c : menu->hideMenus) covered += c->activeSelf();
+    EXPECT_EQ(covered, 18);  // levels 5 and 10 uncovered
+    EXPECT_FALSE(menu->hideMenus[1]->activeSelf());
+    EXPECT_TRUE(menu->hideMenus[2]->activeSelf());
+    for (int i = 0; i < 3; ++i) menu->NextBtn();
+    EXPECT_EQ(shownPages(), std::vector<int>{3});
+    for (int i = 0; i < 5; ++i) menu->NextBtn();  // the last page stays
+    EXPECT_EQ(shownPages(), std::vector<int>{int(menu->menus.size()) - 1});
+    ui->CloseMenuUI();
+    EXPECT_TRUE(CameraHandler::instance->bDragging);
+    ui->OpenMenuUI();
+    EXPECT_EQ(shownPages(), std::vector<int>{0});
+    menu->PrevBtn();  // the first page stays
+    EXPECT_EQ(shownPages(), std::vector<int>{0});
+    menu->NextBtn();
+    EXPECT_EQ(shownPages(), std::vector<int>{1});
+    EXPECT_EQ(menu->pageText->text, "2 / " + std::to_string(menu->menus.size()));
 }
 
 TEST_F(Hud, TutorialButtonGoesBackToTheTutorial) {
