@@ -114,12 +114,12 @@ void BuildBonuses(Engine& e) {
     e.CreateObject("VideoAdController")->AddComponent<VideoAdController>();
     GameObject* column = ui::Node(canvas, "BonusButtons");
     const BonusButton buttons[] = {
-        {"SpeedBonusBtn", "assets/art/ui/bonus_speed.svg", 320, 1, &m->spdBuffIcon, &m->spdImg,
+        {"SpeedBonusBtn", "assets/art/ui/bonus_speed.svg", 318, 1, &m->spdBuffIcon, &m->spdImg,
          &m->spdCntText},
-        {"CriticalBonusBtn", "assets/art/ui/bonus_critical.svg", 200, 0, &m->crtBuffIcon, &m->crtImg,
+        {"CriticalBonusBtn", "assets/art/ui/bonus_critical.svg", 208, 0, &m->crtBuffIcon, &m->crtImg,
          &m->crtCntText},
-        {"RepairBonusBtn", "assets/art/ui/bonus_repair.svg", 80, 2, nullptr, nullptr, nullptr},
-        {"DollarBonusBtn", "assets/art/ui/bonus_dollar.svg", -40, 7, &m->dollarIcon, &m->dollarImg,
+        {"RepairBonusBtn", "assets/art/ui/bonus_repair.svg", 98, 2, nullptr, nullptr, nullptr},
+        {"DollarBonusBtn", "assets/art/ui/bonus_dollar.svg", -12, 7, &m->dollarIcon, &m->dollarImg,
          &m->dollarCntText},
     };
     for (const BonusButton& b : buttons) BuildButton(column, m, b);

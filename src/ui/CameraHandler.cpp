@@ -2,6 +2,7 @@
 
 #include "core/World.h"
 #include "flow/ObjectPool.h"
+#include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "ui/Panels.h"
@@ -86,7 +87,8 @@ Routine TouchEffect::Touch() {
         if (!in.GetPointerUp()) continue;
         if (SoundManager::instance) SoundManager::instance->SoundPlay(0);
         mousePosition = in.ScreenToWorld(in.pointerPosition());
-        if (!ObjectPool::instance) continue;
+        // With reduced motion the click stays and the mark is dropped.
+        if (!ObjectPool::instance || Animator::Instant()) continue;
         // The mark stays under the pool's holder, so it lives across scenes like every pooled object.
         if (GameObject* fx = ObjectPool::instance->PopFromPool("Touch")) {
             fx->SetWorldPosition(mousePosition);

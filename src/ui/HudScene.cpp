@@ -45,6 +45,18 @@ LevelPips* AddPips(GameObject* parent, Vec2 pos, std::function<int()> level) {
     return pips;
 }
 
+// One pip per step of a cycle, the current step filled.
+class StepPips : public Component {
+  public:
+    std::function<int()> step;
+    std::vector<Image*> pips;
+    void Update(float) override {
+        const int n = step ? step() : -1;
+        for (int i = 0; i < int(pips.size()); ++i)
+            pips[i]->color = i == n ? palette::kAccent : palette::kCardEdge;
+    }
+};
+
 // A pill that reacts to taps over a taller area than it shows, so it stays a comfortable target.
 Button* Pill(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
              std::function<void()> onClick) {
@@ -81,39 +93,47 @@ void BuildTopBar(GameObject* hud, UIManager* m) {
                            FontFace::Title);
 
     // The earnings meter: a tap measures again.
-    Button* meter = Pill(hud, "EarningsBtn", {-96, 432}, {508, 64}, [m] { m->ResetEarningsPerSecondTime(); });
+    Button* meter =
+        Pill(hud, "EarningsBtn", {-108, 422}, {484, 88}, [m] { m->ResetEarningsPerSecondTime(); });
     meter->operation = "UIManager.ResetEarningsPerSecondTime";
     GameObject* meterObj = meter->gameObject;
-    ui::Picture(meterObj, "CoinIcon", {-222, 0}, {44, 44}, "assets/art/fx/coin.svg");
-    ui::KeyedText(meterObj, "EarningsLabel", {-190, 0}, "Earnings", 26, palette::kMuted, TextAlign::Left,
+    ui::Picture(meterObj, "CoinIcon", {-206, 0}, {48, 48}, "assets/art/fx/coin.svg");
+    ui::KeyedText(meterObj, "EarningsLabel", {-172, 0}, "Earnings", 26, palette::kMuted, TextAlign::Left,
                   FontFace::Title);
-    m->earningsPerSecondText = ui::Text(meterObj, "EarningsPerSecondText", {226, 0}, "0.00 Dollar/s", 28,
+    m->earningsPerSecondText = ui::Text(meterObj, "EarningsPerSecondText", {214, 0}, "0.00 Dollar/s", 28,
                                         palette::kText, TextAlign::Right, FontFace::Title);
     Image* notice =
-        ui::Card(hud, "RemeasureText", {-96, 372}, {360, 50}, palette::kText, 25, Color::Clear(), 0);
+        ui::Card(hud, "RemeasureText", {-108, 346}, {360, 50}, palette::kText, 25, Color::Clear(), 0);
     ui::KeyedText(notice->gameObject, "RemeasureLabel", {0, 0}, "Measuring again...", 24,
                   palette::kTextLight);
     notice->gameObject->SetActive(false);
     m->remeasureText = notice->gameObject;
 
     // The board overlay switch, with the marker of the view shown.
-    Button* view = Pill(hud, "ItemViewBtn", {256, 432}, {192, 64}, [m] { m->SwitchItemView(); });
+    Button* view = Pill(hud, "ItemViewBtn", {246, 422}, {216, 88}, [m] { m->SwitchItemView(); });
     view->operation = "UIManager.SwitchItemView";
     struct Marker {
         const char* key;
         GameObject** field;
     };
-    // "View" above, the view shown below, as on the panels' chips.
-    ui::KeyedText(view->gameObject, "Caption", {0, 15}, "View", 20, palette::kMuted, TextAlign::Center,
+    // "View" above, the view shown in the middle, and below it one pip per view of the cycle, the
+    // current one filled: the switch says there are four and where it stands.
+    ui::KeyedText(view->gameObject, "Caption", {0, 24}, "View", 20, palette::kMuted, TextAlign::Center,
                   FontFace::Title);
+    GameObject* pipRow = ui::Node(view->gameObject, "ViewPips", {0, -30});
+    auto* pips = pipRow->AddComponent<StepPips>();
+    pips->step = [m] { return m->itemViewCnt; };
+    for (int i = 0; i < 4; ++i)
+        pips->pips.push_back(ui::Card(pipRow, "Pip", {(i - 1.5f) * 22, 0}, {12, 12}, palette::kCardEdge, 6,
+                                      Color::Clear(), 0));
     const Marker markers[] = {{"Off", &m->off},
                               {"Ingredients", &m->cookingIngredients},
                               {"Durability", &m->durability},
                               {"Products", &m->production}};
     for (const Marker& mk : markers) {
-        Label* l = ui::KeyedText(view->gameObject, "Marker", {0, -11}, mk.key, 24, palette::kText,
+        Label* l = ui::KeyedText(view->gameObject, "Marker", {0, -2}, mk.key, 24, palette::kText,
                                  TextAlign::Center, FontFace::Title);
-        l->maxWidth = 176;
+        l->maxWidth = 200;
         *mk.field = l->gameObject;
         l->gameObject->SetActive(mk.field == &m->off);
     }
@@ -201,12 +221,12 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
              if (GameSettings::instance) GameSettings::instance->ToggleBatterySaver();
          },
          [] { return GameSettings::instance && GameSettings::instance->batterySaver; }},
-        {"Reduced motion", "Panels without movement, no touch marks", "ReducedMotionBtn",
+        {"Reduced motion", "Panels appear at once", "ReducedMotionBtn",
          [] {
              if (GameSettings::instance) GameSettings::instance->ToggleReducedMotion();
          },
          [] { return GameSettings::instance && GameSettings::instance->reducedMotion; }},
-        {"Machine status", "A badge on machines that stand still", "MachineStatusBtn",
+        {"Machine status", "Badges on stopped machines", "MachineStatusBtn",
          [] {
              if (GameSettings::instance) GameSettings::instance->ToggleMachineStatus();
          },

@@ -27,12 +27,9 @@ void MenuController::ShowPage() {
     if (pageNum >= 0 && pageNum < int(menus.size()) && menus[pageNum]) menus[pageNum]->SetActive(true);
     const int pages = int(menus.size());
     if (pageText) pageText->text = std::to_string(pageNum + 1) + " / " + std::to_string(std::max(pages, 1));
-    // The arrows fade at the ends, where they do nothing.
-    auto dim = [](GameObject* b, bool usable) {
-        if (Image* im = b ? b->GetComponent<Image>() : nullptr) im->color.a = usable ? 1.f : 0.35f;
-    };
-    dim(prevBtn, pageNum > 0);
-    dim(nextBtn, pageNum < pages - 1);
+    // The arrows go at the ends, where they would do nothing.
+    if (prevBtn) prevBtn->SetActive(pageNum > 0);
+    if (nextBtn) nextBtn->SetActive(pageNum < pages - 1);
 }
 
 void MenuController::DefaultMenuPage() {
@@ -71,16 +68,13 @@ void BuildEntry(GameObject* page, Vec2 pos, const BreadRecipe& r, MenuController
     GameObject* c = cell->gameObject;
     ui::Picture(c, "BreadImg", {0, 44}, {112, 112}, items.Sprite(r.bread));
     const ItemEntry* bread = items.Find(r.bread);
-    const ItemEntry* dough = items.Find(r.dough);
     Label* name = ui::Text(c, "BreadName", {0, -30}, bread ? Tr(bread->korName, bread->engName) : r.bread, 24,
                            palette::kText, TextAlign::Center, FontFace::Title);
     name->maxWidth = kCellW - 28;
-    ui::Picture(c, "DoughImg", {-52, -78}, {44, 44}, items.Sprite(r.dough));
-    Label* need =
-        ui::Text(c, "DoughText", {-26, -78},
-                 (dough ? Tr(dough->korName, dough->engName) : r.dough) + " x" + std::to_string(r.doughCount),
-                 22, palette::kMuted, TextAlign::Left);
-    need->maxWidth = kCellW - 90;
+    // The dough it bakes from: its picture and how many.
+    ui::Picture(c, "DoughImg", {-30, -78}, {48, 48}, items.Sprite(r.dough));
+    ui::Text(c, "DoughText", {-2, -78}, "x " + std::to_string(r.doughCount), 26, palette::kMuted,
+             TextAlign::Left, FontFace::Title);
     if (r.unlockLevel <= 0) return;
     // The cover: a tied parcel with the level that opens it.
     Image* cover =
