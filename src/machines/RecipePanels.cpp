@@ -126,6 +126,7 @@ void DoughManager::SelectDoughtBtn(std::string itemName) {
     MachineStatus* m = SelectedRecord();
     if (!m) return;
     m->productionItemName = itemName;
+    if (UIManager::instance) UIManager::instance->SetProductImg(itemName);
     auto* kneader = SelectedMachineComponent<KneaderController>();
     if (kneader) kneader->SelectedDoughImg();
     const int i = DoughIndex(itemName);
@@ -174,7 +175,10 @@ void BreadManager::SetSelectedImg() {
 void BreadManager::SelectBreadBtn(std::string itemName) {
     HideAll(selectedImgs);
     MachineStatus* m = SelectedRecord();
-    if (m && ChoosableBread(itemName)) m->productionItemName = itemName;
+    if (m && ChoosableBread(itemName)) {
+        m->productionItemName = itemName;
+        if (UIManager::instance) UIManager::instance->SetProductImg(itemName);
+    }
     if (auto* oven = SelectedMachineComponent<OvenController>()) {
         // Doughs already taken in are lost with any press, even of the bread already chosen.
         oven->doughCnt = 0;

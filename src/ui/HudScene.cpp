@@ -14,6 +14,7 @@
 #include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
+#include "ui/MachineBadges.h"
 #include "ui/MenuController.h"
 #include "ui/Panels.h"
 #include "ui/SoundManager.h"
@@ -319,6 +320,7 @@ void BuildHud(Engine& e) {
     GameObject* canvas = ui::Canvas(e);
     GameObject* hud = ui::Node(canvas, "HUD");
     auto* m = hud->AddComponent<UIManager>();
+    hud->AddComponent<MachineBadges>();
     BuildTopBar(hud, m);
     BuildBottomBar(hud, m);
     ui::SetSortingOrder(hud, ui::layer::kHud);

@@ -8,6 +8,7 @@
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "content/Content.h"
 #include "core/PlayerManager.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
@@ -169,6 +170,11 @@ void UIManager::OpenMenuUI() {
         menu->DefaultMenuPage();
         menu->SetMenu(PlayerManager::instance ? int(PlayerManager::instance->level) : 0);
     }
+}
+
+void UIManager::SetProductImg(const std::string& item) {
+    if (slotItemMachineProductImg)
+        slotItemMachineProductImg->sprite = item.empty() ? "" : content::Items().Sprite(item);
 }
 
 void UIManager::CloseMenuUI() {

@@ -55,6 +55,8 @@ class UIManager : public Component {
     void DoubleClick();
     void OpenMenuUI();
     void CloseMenuUI();
+    // The slot panel's "makes" picture, changed the moment a recipe is chosen.
+    void SetProductImg(const std::string& item);
     // The panels up, in the order they came up (the back key closes the last).
     std::vector<std::string> OpenPanels() const { return panelStack_.Names(); }
 

@@ -4,6 +4,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/HudScene.cpp
   src/ui/InfoMessageManager.cpp
   src/ui/Localization.cpp
+  src/ui/MachineBadges.cpp
   src/ui/MenuController.cpp
   src/ui/Panels.cpp
   src/ui/SoundManager.cpp

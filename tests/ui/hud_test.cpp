@@ -4,14 +4,19 @@
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "content/Content.h"
+#include "core/GameSettings.h"
 #include "core/PlayerManager.h"
 #include "core/SceneParts.h"
 #include "machines/KneaderController.h"
+#include "machines/OvenController.h"
+#include "machines/RecipePanels.h"
 #include "platform/Input.h"
 #include "save/SaveFiles.h"
 #include "shops/BuildingManager.h"
 #include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
+#include "ui/MachineBadges.h"
 #include "ui/MenuController.h"
 #include "ui/UIManager.h"
 
@@ -289,5 +294,74 @@ TEST_F(HudOnBoard, GachaAndShopButtonsOpenTheirPanels) {
         EXPECT_TRUE(c.panel()->activeInHierarchy()) << c.button;
         EXPECT_FALSE(CameraHandler::instance->bDragging) << c.button;
         EXPECT_EQ(TestGame::Info(), "") << c.button;
+    }
+}
+
+// Machines that stand still wear a badge saying why; the setting takes them all off.
+TEST_F(HudOnBoard, StillMachinesWearABadgeOfWhy) {
+    auto badges = [] {
+        std::vector<std::string> out;
+        for (Slot* s : SlotManager::instance->slots) {
+            const auto st = MachineBadges::instance->StatusOf(s ? s->machine : nullptr);
+            out.push_back(st == MachineBadges::Status::Worn      ? "worn"
+                          : st == MachineBadges::Status::Waiting ? "waiting"
+                                                                 : "");
+        }
+        return out;
+    };
+    int kneaderSlot = -1, ovenSlot = -1;
+    const auto& slots = SlotManager::instance->slots;
+    for (int i = 0; i < int(slots.size()); ++i) {
+        if (!slots[i] || !slots[i]->machine) continue;
+        if (slots[i]->machine->GetComponent<KneaderController>()) kneaderSlot = i;
+        if (slots[i]->machine->GetComponent<OvenController>()) ovenSlot = i;
+    }
+    ASSERT_GE(kneaderSlot, 0);
+    ASSERT_GE(ovenSlot, 0);
+    game->Run(3);
+    EXPECT_EQ(badges(), std::vector<std::string>(slots.size(), ""));  // a running line shows nothing
+
+    // The kneader wears out: it says so at once, and the oven after it runs dry and waits.
+    TestGame::Rec(slots[kneaderSlot]->machine)->currentDurability = 0;
+    game->Frame();
+    EXPECT_EQ(badges()[kneaderSlot], "worn");
+    game->Run(MachineBadges::kWaitSeconds + 6);
+    EXPECT_EQ(badges()[ovenSlot], "waiting");
+
+    GameSettings::instance->SetMachineStatus(false);
+    game->Frame();
+    EXPECT_EQ(badges(), std::vector<std::string>(slots.size(), ""));
+    GameSettings::instance->SetMachineStatus(true);
+    game->Frame();
+    EXPECT_EQ(badges()[kneaderSlot], "worn");
+}
+
+// The slot panel's "makes" picture follows a new recipe at once, while the panel stays open.
+TEST_F(HudOnBoard, ChoosingARecipeChangesTheMakesPictureAtOnce) {
+    TestGame::Grant(20, 0);
+    const auto& slots = SlotManager::instance->slots;
+    struct Case {
+        const char* kind;
+        const char* choice;
+        std::function<void()> choose;
+    } cases[] = {
+        {"kneader", "Dough2", [] { DoughManager::instance->SelectDoughtBtn("Dough2"); }},
+        {"oven", "Macaroon", [] { BreadManager::instance->SelectBreadBtn("Macaroon"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        int slot = -1;
+        for (int i = 0; i < int(slots.size()); ++i) {
+            GameObject* m = slots[i] ? slots[i]->machine : nullptr;
+            if (m && (std::string(c.kind) == "kneader" ? m->GetComponent<KneaderController>() != nullptr
+                                                       : m->GetComponent<OvenController>() != nullptr))
+                slot = i;
+        }
+        ASSERT_GE(slot, 0);
+        game->Do("tap slot " + std::to_string(slot));
+        ASSERT_TRUE(UIManager::instance->slotItemUI->activeSelf());
+        c.choose();
+        EXPECT_EQ(UIManager::instance->slotItemMachineProductImg->sprite, content::Items().Sprite(c.choice));
+        UIManager::instance->CloseSlotItemInfoUI();
     }
 }
