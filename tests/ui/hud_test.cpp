@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "save/SaveFiles.h"
 #include "shops/BuildingManager.h"
+#include "shops/GachaManager.h"
 #include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/MachineBadges.h"
@@ -363,5 +364,95 @@ TEST_F(HudOnBoard, ChoosingARecipeChangesTheMakesPictureAtOnce) {
         c.choose();
         EXPECT_EQ(UIManager::instance->slotItemMachineProductImg->sprite, content::Items().Sprite(c.choice));
         UIManager::instance->CloseSlotItemInfoUI();
+    }
+}
+
+// Every button of the HUD, tapped where the player sees it: the panel it opens comes up alone,
+// holds the camera, and the back key closes it again without counting toward quitting.
+TEST_F(HudOnBoard, EveryHudButtonOpensItsPanelAndTheBackKeyClosesIt) {
+    TestGame::Grant(5, 100000);                    // floors from level 3
+    SecretShopManager::instance->shopCnt = 0.05f;  // the secret shop's door opens
+    game->Run(0.5);
+    const struct {
+        const char* button;
+        const char* panel;
+    } cases[] = {
+        {"InventoryBtn", "inventoryUI"},
+        {"GachaBtn", "gachaUI"},
+        {"ShopBtn", "shopUI"},
+        {"FloorsBtn", "extensionBuildingUI"},
+        {"MenuBtn", "menuUI"},
+        {"SettingsBtn", "settingUI"},
+        {"SecretShopBtn", "secretShopUI"},
+        {"SpeedBonusBtn", "adInfoCanvas"},
+        {"CriticalBonusBtn", "adInfoCanvas"},
+        {"RepairBonusBtn", "adInfoCanvas"},
+        {"DollarBonusBtn", "advertCard"},
+    };
+    auto upPanels = [&] {
+        std::vector<std::string> up;
+        const nlohmann::json state = game->Do("state").back();
+        for (auto& [name, shown] : state["panels"].items())
+            if (shown.get<bool>()) up.push_back(name);
+        return up;
+    };
+    ASSERT_EQ(upPanels(), std::vector<std::string>{});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        game->Do(std::string("tap ") + c.button + "\nwait 0.5");
+        EXPECT_EQ(upPanels(), std::vector<std::string>{c.panel});
+        EXPECT_FALSE(CameraHandler::instance->bDragging);
+        game->Do("key back\nwait 0.5");
+        TestGame::CloseInfo();  // an advert closed early says it paid nothing
+        EXPECT_EQ(upPanels(), std::vector<std::string>{});
+        EXPECT_TRUE(CameraHandler::instance->bDragging);
+        EXPECT_FALSE(game->engine.quitRequested());
+    }
+    // The two switches of the top bar open nothing: the meter measures again, the view moves on.
+    game->Do("tap EarningsBtn\nframes 2");
+    EXPECT_TRUE(UIManager::instance->remeasureText->activeSelf());
+    game->Do("tap ItemViewBtn\nframes 2");
+    EXPECT_EQ(UIManager::instance->itemViewCnt, 1);
+    EXPECT_EQ(upPanels(), std::vector<std::string>{});
+}
+
+// A panel closed over another leaves the camera still: it moves only once no panel is up.
+TEST_F(HudOnBoard, ClosingAPanelOverAnotherKeepsTheCameraStill) {
+    TestGame::Grant(5, 100000);
+    struct Case {
+        const char* name;
+        std::function<void()> openOuter, openInner, closeInner, closeOuter;
+    } cases[] = {
+        {"gacha result over the boxes", [] { UIManager::instance->OpenGachaUI(); },
+         [] {
+             GachaManager::instance->OpenGachaBG_UI(0);
+             GachaManager::instance->SelectBtn(0);
+         },
+         [] { UIManager::instance->CloseGachaResultUI(); },
+         [] {
+             GachaManager::instance->CloseGachaBG_UI();
+             UIManager::instance->CloseGachaUI();
+         }},
+        {"detail over the inventory", [] { UIManager::instance->OpenInventoryUI(); },
+         [] {
+             TestGame::Build().buildObj = TestGame::Inv().items.front();
+             UIManager::instance->OpenSelectItemUI();
+         },
+         [] { UIManager::instance->CloseSelectItemUI(); }, [] { UIManager::instance->CloseInventoryUI(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.openOuter();
+        game->Run(0.5);
+        c.openInner();
+        game->Run(0.5);
+        EXPECT_FALSE(CameraHandler::instance->bDragging);
+        c.closeInner();
+        EXPECT_FALSE(CameraHandler::instance->bDragging);
+        game->Run(0.5);
+        EXPECT_FALSE(CameraHandler::instance->bDragging);
+        c.closeOuter();
+        game->Run(0.5);
+        EXPECT_TRUE(CameraHandler::instance->bDragging);
     }
 }
