@@ -388,6 +388,7 @@ TEST_F(HudOnBoard, EveryHudButtonOpensItsPanelAndTheBackKeyClosesIt) {
         {"CriticalBonusBtn", "adInfoCanvas"},
         {"RepairBonusBtn", "adInfoCanvas"},
         {"DollarBonusBtn", "advertCard"},
+        {"StandBtn", "salesStandUI"},
     };
     auto upPanels = [&] {
         std::vector<std::string> up;
@@ -401,7 +402,8 @@ TEST_F(HudOnBoard, EveryHudButtonOpensItsPanelAndTheBackKeyClosesIt) {
         SCOPED_TRACE(c.button);
         game->Do(std::string("tap ") + c.button + "\nwait 0.5");
         EXPECT_EQ(upPanels(), std::vector<std::string>{c.panel});
-        EXPECT_FALSE(CameraHandler::instance->bDragging);
+        // The stand's drawer lifts the board above it and leaves it free to drag.
+        EXPECT_EQ(CameraHandler::instance->bDragging, std::string(c.panel) == "salesStandUI");
         game->Do("key back\nwait 0.5");
         TestGame::CloseInfo();  // an advert closed early says it paid nothing
         EXPECT_EQ(upPanels(), std::vector<std::string>{});
