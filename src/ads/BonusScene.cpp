@@ -11,6 +11,7 @@
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
 #include "platform/Reflect.h"
+#include "ui/Panels.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -124,6 +125,8 @@ void BuildBonuses(Engine& e) {
     };
     for (const BonusButton& b : buttons) BuildButton(column, m, b);
     ui::SetSortingOrder(column, ui::layer::kHud);
+    // The stand's drawer lifts the first storey under the column: it steps aside meanwhile.
+    ui::HideWhilePanelShown(column, "salesStandUI");
 
     AddStateSection("bonuses", [](nlohmann::json& s) {
         auto* b = ADBonusManager::instance;

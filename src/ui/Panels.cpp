@@ -40,6 +40,32 @@ const std::vector<PanelEntry>& Panels() {
     return Table();
 }
 
+bool PanelShown(const std::string& name) {
+    const PanelEntry* e = Find(name);
+    GameObject* root = e && e->root ? e->root() : nullptr;
+    return root && root->activeInHierarchy();
+}
+
+namespace {
+class HideWhileShown : public Component {
+  public:
+    GameObject* target = nullptr;
+    std::string panel;
+    void Update(float) override {
+        if (target) target->SetActive(!PanelShown(panel));
+    }
+};
+}  // namespace
+
+void HideWhilePanelShown(GameObject* target, const std::string& panel) {
+    if (!target) return;
+    GameObject* w = Engine::Get().CreateObject(target->name + "Watch");
+    w->SetParent(target->parent());
+    auto* h = w->AddComponent<HideWhileShown>();
+    h->target = target;
+    h->panel = panel;
+}
+
 bool PanelUp(GameObject* root) {
     if (!root || !root->activeInHierarchy()) return false;
     if (Closing(root->GetComponent<Animator>())) return false;

@@ -19,6 +19,12 @@ struct PanelEntry {
 void AddPanel(PanelEntry entry);
 const std::vector<PanelEntry>& Panels();
 
+// The panel of that name is shown.
+bool PanelShown(const std::string& name);
+// Keeps `target` hidden while the panel `panel` is shown (made on an object of its own, which
+// stays shown): the HUD's side buttons step aside for the stand's drawer.
+void HideWhilePanelShown(GameObject* target, const std::string& panel);
+
 // Shown and not on its way out (a closing card still shows for its short motion).
 bool PanelUp(GameObject* root);
 // A panel that holds the camera is up.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/CreateSlotItemManager.h"
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
@@ -12,6 +13,7 @@
 #include "core/PlayerManager.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
+#include "machines/RecipePanels.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "save/TextForms.h"
@@ -177,6 +179,27 @@ void UIManager::SetProductImg(const std::string& item) {
         slotItemMachineProductImg->sprite = item.empty() ? "" : content::Items().Sprite(item);
 }
 
+void UIManager::ShowRailCard() {
+    CloseSelectDoughUI();
+    CloseSelectBreadUI();
+}
+
+namespace {
+GameObject* OpenSlotMachine() {
+    auto* b = CreateSlotItemManager::instance;
+    return b && b->slot ? b->slot->machine : nullptr;
+}
+}  // namespace
+
+bool UIManager::RecipeChoiceAvailable() const {
+    GameObject* m = OpenSlotMachine();
+    return m && (m->GetComponent<KneaderController>() || m->GetComponent<OvenController>());
+}
+
+void UIManager::ShowRecipeChoice() {
+    if (RecipeChoiceAvailable()) OpenRecipeChoiceFor(OpenSlotMachine());
+}
+
 void UIManager::CloseMenuUI() {
     Show(menuUI, false);
     SetDragging(true);
@@ -269,5 +292,7 @@ BW_REFLECT_MORE(UIManager, Hud) {
     r.op("DoubleClick", &UIManager::DoubleClick);
     r.op("OpenMenuUI", &UIManager::OpenMenuUI);
     r.op("CloseMenuUI", &UIManager::CloseMenuUI);
+    r.op("ShowRailCard", &UIManager::ShowRailCard);
+    r.op("ShowRecipeChoice", &UIManager::ShowRecipeChoice);
     r.getter("openPanels", [](UIManager& m) { return m.OpenPanels(); });
 }

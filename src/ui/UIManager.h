@@ -57,6 +57,11 @@ class UIManager : public Component {
     void CloseMenuUI();
     // The slot panel's "makes" picture, changed the moment a recipe is chosen.
     void SetProductImg(const std::string& item);
+    // The recipe choice of a kneader or oven lies over the slot panel's rail card: these go from
+    // one to the other.
+    void ShowRailCard();
+    void ShowRecipeChoice();
+    bool RecipeChoiceAvailable() const;  // the open slot holds a kneader or an oven
     // The panels up, in the order they came up (the back key closes the last).
     std::vector<std::string> OpenPanels() const { return panelStack_.Names(); }
 

@@ -458,3 +458,23 @@ TEST_F(HudOnBoard, ClosingAPanelOverAnotherKeepsTheCameraStill) {
         EXPECT_TRUE(CameraHandler::instance->bDragging);
     }
 }
+
+// A kneader's recipe choice lies over the slot panel's rail card: a tab goes to the rail card and
+// one on the rail card comes back.
+TEST_F(HudOnBoard, TheRecipeChoiceAndTheRailCardEachReachTheOther) {
+    const auto& slots = SlotManager::instance->slots;
+    int kneader = -1;
+    for (int i = 0; i < int(slots.size()); ++i)
+        if (slots[i] && slots[i]->machine && slots[i]->machine->GetComponent<KneaderController>())
+            kneader = i;
+    ASSERT_GE(kneader, 0);
+    UIManager& ui = *UIManager::instance;
+    game->Do("tap slot " + std::to_string(kneader) + "\nwait 0.5");
+    ASSERT_TRUE(ui.selectDoughUI->activeInHierarchy());
+    game->Do("tap RailTabBtn\nwait 0.5");
+    EXPECT_FALSE(ui.selectDoughUI->activeInHierarchy());
+    EXPECT_TRUE(ui.slotItemRailUI->activeInHierarchy());
+    game->Do("tap RecipeTabBtn\nwait 0.5");
+    EXPECT_TRUE(ui.selectDoughUI->activeInHierarchy());
+    EXPECT_TRUE(ui.slotItemUI->activeInHierarchy());
+}

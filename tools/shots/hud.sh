@@ -79,11 +79,50 @@ wait 1
 tap slot 4
 wait 1
 screenshot $(printf "$s" oven)
+tap RailTabBtn
+wait 0.5
+screenshot $(printf "$s" rail)
 call UIManager.CloseSlotItemInfoUI
 wait 1
 call UIManager.SwitchItemView
 wait 0.5
 screenshot $(printf "$s" view)
+call UIManager.SwitchItemView
+call UIManager.SwitchItemView
+call UIManager.SwitchItemView
+tap StandBtn
+wait 1
+screenshot $(printf "$s" stand)
+tap SalesStandCloseBtn
+wait 1
+tap FloorsBtn
+wait 1
+screenshot $(printf "$s" floors)
+call BuildingManager.CloseExtensionBuildingUI
+tap InventoryBtn
+wait 1
+screenshot $(printf "$s" inventory)
+call UIManager.CloseInventoryUI
+wait 1
+tap SpeedBonusBtn
+wait 1
+screenshot $(printf "$s" bonus)
+SCRIPT
+  # The secret shop once its door opens, and a placed machine worn out (its badge).
+  run "$lang" <<SCRIPT
+scene InGame
+wait 5
+set SecretShopManager.shopCnt 0.1
+wait 1
+tap SecretShopBtn
+wait 1
+screenshot $(printf "$s" secret)
+call SecretShopManager.CloseShopBtn
+wait 1600
+call LevelUpUI.CloseLevelUpUI_Ani
+call InfoMessageManager.CloseInfoMessageUI
+wait 1
+screenshot $(printf "$s" badges)
 SCRIPT
 done
 ls -1 "$out"/hud_*
