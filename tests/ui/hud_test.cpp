@@ -478,3 +478,45 @@ TEST_F(HudOnBoard, TheRecipeChoiceAndTheRailCardEachReachTheOther) {
     EXPECT_TRUE(ui.selectDoughUI->activeInHierarchy());
     EXPECT_TRUE(ui.slotItemUI->activeInHierarchy());
 }
+
+// With reduced motion panels are in place at once and a touch leaves no mark; the setting is kept.
+TEST_F(HudOnBoard, ReducedMotionMakesPanelsInstantAndDropsTouchMarks) {
+    auto shownMarks = [&] {
+        int n = 0;
+        for (auto& o : game->engine.Objects())
+            if (o->name == "Touch" && o->activeInHierarchy()) ++n;
+        return n;
+    };
+    GameObject* card = nullptr;
+    for (GameObject* c : UIManager::instance->inventoryUI->children())
+        if (c->name == "Card") card = c;
+    ASSERT_NE(card, nullptr);
+    auto tapOnce = [&] {
+        game->engine.input().PointerDown({360, 700});
+        game->engine.Tick(0.02f);
+        game->engine.input().PointerUp({360, 700});
+        game->engine.Tick(0.02f);
+    };
+    // Moving: the inventory's card is still growing a frame after it opened.
+    UIManager::instance->OpenInventoryUI();
+    game->Frame();
+    EXPECT_LT(card->transform.localScale.x, 1.f);
+    UIManager::instance->CloseInventoryUI();
+    game->Run(0.5);
+
+    GameSettings::instance->SetReducedMotion(true);
+    UIManager::instance->OpenInventoryUI();
+    EXPECT_TRUE(UIManager::instance->inventoryUI->activeSelf());
+    EXPECT_EQ(card->transform.localScale.x, 1.f);
+    UIManager::instance->CloseInventoryUI();
+    EXPECT_FALSE(UIManager::instance->inventoryUI->activeSelf());  // gone at once too
+    game->Run(2);
+    const int before = shownMarks();
+    tapOnce();
+    EXPECT_EQ(shownMarks(), before);
+
+    GameSettings::instance->reducedMotion = false;
+    GameSettings::instance->Load();  // read back from the store
+    EXPECT_TRUE(GameSettings::instance->reducedMotion);
+    GameSettings::instance->SetReducedMotion(false);
+}
