@@ -8,6 +8,7 @@
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "ui/Localization.h"
+#include "ui/Panels.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -39,6 +40,8 @@ constexpr float kBobPixels = 10, kBobSeconds = 1.6f;
 
 void AdvertCard::Awake() {
     instance = this;
+    // One of the panels: it holds the camera, and closes itself on the back key.
+    ui::AddPanel({"advertCard", [] { return instance ? instance->card : nullptr; }, {}, true});
     if (card) card->SetActive(false);
     Engine::Get().adverts().SetStage(this);
 }
@@ -61,6 +64,7 @@ bool AdvertCard::Open(double seconds, std::function<void()> closed) {
     openedAt_ = Engine::Get().time();
     Present();
     card->SetActive(true);
+    ui::SetDragging(false);  // the board stays still under the advert
     Update(0);
     return true;
 }
@@ -80,6 +84,7 @@ void AdvertCard::Present() {
 void AdvertCard::Close() {
     if (!showing()) return;
     if (card) card->SetActive(false);
+    ui::SetDragging(true);
     std::function<void()> closed = std::move(closed_);
     closed_ = nullptr;
     closed();

@@ -11,6 +11,7 @@
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
 #include "platform/Reflect.h"
+#include "ui/Panels.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -114,16 +115,18 @@ void BuildBonuses(Engine& e) {
     e.CreateObject("VideoAdController")->AddComponent<VideoAdController>();
     GameObject* column = ui::Node(canvas, "BonusButtons");
     const BonusButton buttons[] = {
-        {"SpeedBonusBtn", "assets/art/ui/bonus_speed.svg", 320, 1, &m->spdBuffIcon, &m->spdImg,
+        {"SpeedBonusBtn", "assets/art/ui/bonus_speed.svg", 318, 1, &m->spdBuffIcon, &m->spdImg,
          &m->spdCntText},
-        {"CriticalBonusBtn", "assets/art/ui/bonus_critical.svg", 200, 0, &m->crtBuffIcon, &m->crtImg,
+        {"CriticalBonusBtn", "assets/art/ui/bonus_critical.svg", 208, 0, &m->crtBuffIcon, &m->crtImg,
          &m->crtCntText},
-        {"RepairBonusBtn", "assets/art/ui/bonus_repair.svg", 80, 2, nullptr, nullptr, nullptr},
-        {"DollarBonusBtn", "assets/art/ui/bonus_dollar.svg", -40, 7, &m->dollarIcon, &m->dollarImg,
+        {"RepairBonusBtn", "assets/art/ui/bonus_repair.svg", 98, 2, nullptr, nullptr, nullptr},
+        {"DollarBonusBtn", "assets/art/ui/bonus_dollar.svg", -12, 7, &m->dollarIcon, &m->dollarImg,
          &m->dollarCntText},
     };
     for (const BonusButton& b : buttons) BuildButton(column, m, b);
     ui::SetSortingOrder(column, ui::layer::kHud);
+    // The stand's drawer lifts the first storey under the column: it steps aside meanwhile.
+    ui::HideWhilePanelShown(column, "salesStandUI");
 
     AddStateSection("bonuses", [](nlohmann::json& s) {
         auto* b = ADBonusManager::instance;

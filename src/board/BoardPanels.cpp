@@ -16,6 +16,21 @@
 #include "ui/Widgets.h"
 
 namespace {
+// Shows `target` while `when` holds, checked every frame its owner is shown.
+class ShownWhen : public Component {
+  public:
+    void Watch(GameObject* t, std::function<bool()> w) {
+        target = t;
+        when = std::move(w);
+    }
+    void Update(float) override {
+        if (target && when) target->SetActive(when());
+    }
+
+  private:
+    GameObject* target = nullptr;
+    std::function<bool()> when;
+};
 using ui::ButtonStyle;
 
 // Over the recipe choice panels, which sit just over the slot panel.
@@ -279,6 +294,13 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
         ButtonStyle::Plain);
     Btn(r, "SellRailBtn", {245, -140}, {170, 88}, "Sell", Call(&UIManager::OpenYesOrNo_Rail),
         ButtonStyle::Danger);
+
+    // Back to the recipe choice of a kneader or oven, which lies over this card.
+    Button* recipe = ui::TextButton(r, "RecipeTabBtn", {-236, 148}, {160, 56}, "Recipes",
+                                    Call(&UIManager::ShowRecipeChoice), ButtonStyle::Plain, 26);
+    recipe->operation = "UIManager.ShowRecipeChoice";
+    recipe->size = {160, 88};  // a finger's target over the slim tab
+    r->AddComponent<ShownWhen>()->Watch(recipe->gameObject, [&f] { return f.RecipeChoiceAvailable(); });
 
     m->SetActive(false);
     r->SetActive(false);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Prefs.h"
+#include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 
@@ -24,6 +25,9 @@ void GameSettings::OnDestroy() {
 void GameSettings::Load() {
     // Anything but 1 (a missing key, a text, a stray number) is the default, off.
     batterySaver = Prefs().GetInt(kBatterySaverKey, 0) == 1;
+    reducedMotion = Prefs().GetInt(kReducedMotionKey, 0) == 1;
+    // On unless switched off: anything but 0 keeps it.
+    machineStatus = Prefs().GetInt(kMachineStatusKey, 1) != 0;
     Apply();
 }
 
@@ -37,8 +41,28 @@ void GameSettings::ToggleBatterySaver() {
     SetBatterySaver(!batterySaver);
 }
 
+void GameSettings::SetReducedMotion(bool on) {
+    reducedMotion = on;
+    Apply();
+    Save(kReducedMotionKey, on ? 1 : 0);
+}
+
+void GameSettings::ToggleReducedMotion() {
+    SetReducedMotion(!reducedMotion);
+}
+
+void GameSettings::SetMachineStatus(bool on) {
+    machineStatus = on;
+    Save(kMachineStatusKey, on ? 1 : 0);
+}
+
+void GameSettings::ToggleMachineStatus() {
+    SetMachineStatus(!machineStatus);
+}
+
 void GameSettings::Apply() {
     Engine::Get().input().batterySaver = batterySaver;
+    Animator::SetInstant(reducedMotion);
 }
 
 void GameSettings::Save(std::string_view key, int value) {
@@ -53,5 +77,11 @@ BW_REFLECT(GameSettings) {
     r.field("batterySaver", &GameSettings::batterySaver, false);  // SetBatterySaver also saves it
     r.op("SetBatterySaver", &GameSettings::SetBatterySaver);
     r.op("ToggleBatterySaver", &GameSettings::ToggleBatterySaver);
+    r.field("reducedMotion", &GameSettings::reducedMotion, false);
+    r.field("machineStatus", &GameSettings::machineStatus, false);
+    r.op("SetReducedMotion", &GameSettings::SetReducedMotion);
+    r.op("ToggleReducedMotion", &GameSettings::ToggleReducedMotion);
+    r.op("SetMachineStatus", &GameSettings::SetMachineStatus);
+    r.op("ToggleMachineStatus", &GameSettings::ToggleMachineStatus);
     r.op("Load", &GameSettings::Load);
 }

@@ -15,6 +15,7 @@
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
+#include "ui/Panels.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
@@ -101,7 +102,7 @@ void Info(const std::string& korean, const std::string& english) {
 }
 
 void SetDragging(bool allowed) {
-    if (auto* c = CameraHandler::instance) c->bDragging = allowed;
+    ui::SetDragging(allowed);
 }
 
 void SetCameraMaxDis(float worldUnits) {

@@ -194,7 +194,7 @@ void AddDurability(GameObject* root, MachineStatus* ms, const CatalogueEntry& e,
     WorldCard(d, "Back", {0, 0}, {50, 26}, Color{0.23f, 0.15f, 0.08f, 0.86f}, 13, palette::kCardEdge, 2);
     ms->parentDurability = d;
     ms->durabilityText =
-        WorldText(d, "Value", {0, 0}, std::to_string(e.currentDurability), 17, palette::kTextLight);
+        WorldText(d, "Value", {0, 0}, std::to_string(e.currentDurability), 18, palette::kTextLight);
 }
 
 Collider* AddTrigger(GameObject* root, const SlotFrame& f, Vec2 centreBu, Vec2 sizeBu) {

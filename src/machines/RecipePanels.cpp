@@ -126,6 +126,7 @@ void DoughManager::SelectDoughtBtn(std::string itemName) {
     MachineStatus* m = SelectedRecord();
     if (!m) return;
     m->productionItemName = itemName;
+    if (UIManager::instance) UIManager::instance->SetProductImg(itemName);
     auto* kneader = SelectedMachineComponent<KneaderController>();
     if (kneader) kneader->SelectedDoughImg();
     const int i = DoughIndex(itemName);
@@ -174,7 +175,10 @@ void BreadManager::SetSelectedImg() {
 void BreadManager::SelectBreadBtn(std::string itemName) {
     HideAll(selectedImgs);
     MachineStatus* m = SelectedRecord();
-    if (m && ChoosableBread(itemName)) m->productionItemName = itemName;
+    if (m && ChoosableBread(itemName)) {
+        m->productionItemName = itemName;
+        if (UIManager::instance) UIManager::instance->SetProductImg(itemName);
+    }
     if (auto* oven = SelectedMachineComponent<OvenController>()) {
         // Doughs already taken in are lost with any press, even of the bread already chosen.
         oven->doughCnt = 0;
@@ -260,6 +264,15 @@ Card RecipeCard(GameObject* canvas, const std::string& name, const std::string& 
     ui::Card(body, "Header", {0, size.y / 2 - 44}, {size.x - 24, 64}, palette::kGold, 24, Color::Clear(), 0);
     ui::KeyedText(body, "Title", {0, size.y / 2 - 44}, titleKey, 34, palette::kOutline, TextAlign::Center,
                   FontFace::Title);
+    // The rail card lies under this one: a tab in the header goes to it (its own tab comes back).
+    Button* rail = ui::TextButton(
+        body, "RailTabBtn", {-size.x / 2 + 96, size.y / 2 - 44}, {140, 56}, "Rail",
+        [] {
+            if (UIManager::instance) UIManager::instance->ShowRailCard();
+        },
+        ui::ButtonStyle::Plain, 26);
+    rail->operation = "UIManager.ShowRailCard";
+    rail->size = {140, 88};  // a finger's target over the slim tab
     return {root, body};
 }
 

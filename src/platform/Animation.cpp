@@ -61,7 +61,7 @@ void Animator::SetTrigger(const std::string& name) {
     current_ = name;
     t_ = 0;
     if (it->second.apply) it->second.apply(0);
-    if (it->second.duration <= 0) {
+    if (it->second.duration <= 0 || instant_) {
         if (it->second.apply) it->second.apply(1);
         current_.clear();
         if (it->second.onEnd) it->second.onEnd();

@@ -45,6 +45,10 @@ class Animator : public Component {
     bool GetBool(const std::string& name) const;
     const std::string& lastTrigger() const { return last_; }
     bool IsPlaying() const { return !current_.empty(); }
+    const std::string& currentClip() const { return current_; }
+    // Every clip jumps to its end at once (the player's reduced-motion setting).
+    static void SetInstant(bool on) { instant_ = on; }
+    static bool Instant() { return instant_; }
     void Update(float dt) override;
 
   private:
@@ -52,6 +56,7 @@ class Animator : public Component {
     std::map<std::string, bool> bools_;
     std::string current_, last_;
     float t_ = 0;
+    static inline bool instant_ = false;
 };
 
 // Standard panel motion: "<prefix>_Open" shows the panel and pops it in, "<prefix>_Close" pops it out

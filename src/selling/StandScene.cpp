@@ -15,6 +15,7 @@
 #include "platform/Animation.h"
 #include "selling/SalesStandManager.h"
 #include "ui/Localization.h"
+#include "ui/Panels.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -37,7 +38,7 @@ class SlideIn : public Component {
     Vec2 home;
     float lift = 0;  // world units
     void OnEnable() override {
-        age_ = 0;
+        age_ = Animator::Instant() ? kSeconds : 0;  // reduced motion: in place at once
         Update(0);
         links::LiftView(lift);
     }
@@ -249,6 +250,15 @@ void BuildSalesStand(Engine& e) {
     BuildButton(canvas, menu);
     BuildDrawer(canvas, m, menu);
     AddStateSection("stand", [](nlohmann::json& s) { s["stand"] = StandState(); });
+    // One of the panels: the back key closes the drawer as its button does. The drawer leaves the
+    // board free to drag, lifted above it.
+    ui::AddPanel(
+        {"salesStandUI",
+         [] { return SalesStandManager::instance ? SalesStandManager::instance->salesStandUI : nullptr; },
+         [] {
+             if (BottomMenu::instance && !BottomMenu::instance->isOpen1) BottomMenu::instance->BottomMenu1();
+         },
+         false});
     AddStateSection("stand.panels", [](nlohmann::json& s) {
         nlohmann::json& panels = s["panels"];
         if (!panels.is_object()) panels = nlohmann::json::object();

@@ -16,6 +16,7 @@
 #include "shops/GachaOdds.h"
 #include "shops/StoreManager.h"
 #include "ui/Localization.h"
+#include "ui/Panels.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
@@ -590,6 +591,8 @@ void BuildSecretDoor(GameObject* canvas, SecretShopManager* shop) {
     Label* name = Key(caption->gameObject, "Text", {0, 0}, "Secret Shop", 20, palette::kText);
     name->maxWidth = 122;
     ui::SetSortingOrder(door->gameObject, ui::layer::kHud);
+    // The stand's drawer lifts the first storey under the door: it steps aside meanwhile.
+    ui::HideWhilePanelShown(door->gameObject, "salesStandUI");
     if (!shop) return;
     shop->doorImg = door->gameObject->GetComponent<Image>();
     shop->shopCntText = count;

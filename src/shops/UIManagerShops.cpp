@@ -12,10 +12,6 @@ namespace {
 void Show(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
-
-bool Shown(const GameObject* o) {
-    return o && o->activeSelf();
-}
 }  // namespace
 
 void UIManager::OpenGachaUI() {
@@ -40,9 +36,8 @@ void UIManager::OpenGachaResultUI() {
 void UIManager::CloseGachaResultUI() {
     Show(gachaResultUI, false);
     ui::Animate("GachaResultUI_Close");
-    // The gacha panel (and the box panel) under it still hold the camera.
-    auto* g = GachaManager::instance;
-    if (!Shown(gachaUI) && !(g && Shown(g->gachaUI2))) links::SetDragging(true);
+    // On only if no other panel (the gacha's, the box panel) is still up under it.
+    links::SetDragging(true);
 }
 
 void UIManager::OpenThemeUI() {

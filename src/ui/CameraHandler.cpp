@@ -2,8 +2,10 @@
 
 #include "core/World.h"
 #include "flow/ObjectPool.h"
+#include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
+#include "ui/Panels.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -46,6 +48,7 @@ Routine CameraHandler::Drag() {
     bool dragging = false;  // this press is a camera drag (it did not start on the interface)
     for (;;) {
         co_await NextFrame();
+        ui::RecheckDragging();
         if (!bDragging) {
             dragging = false;
             continue;
@@ -84,7 +87,8 @@ Routine TouchEffect::Touch() {
         if (!in.GetPointerUp()) continue;
         if (SoundManager::instance) SoundManager::instance->SoundPlay(0);
         mousePosition = in.ScreenToWorld(in.pointerPosition());
-        if (!ObjectPool::instance) continue;
+        // With reduced motion the click stays and the mark is dropped.
+        if (!ObjectPool::instance || Animator::Instant()) continue;
         // The mark stays under the pool's holder, so it lives across scenes like every pooled object.
         if (GameObject* fx = ObjectPool::instance->PopFromPool("Touch")) {
             fx->SetWorldPosition(mousePosition);

@@ -14,6 +14,9 @@
 #include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
+#include "ui/MachineBadges.h"
+#include "ui/MenuController.h"
+#include "ui/Panels.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
@@ -42,6 +45,18 @@ LevelPips* AddPips(GameObject* parent, Vec2 pos, std::function<int()> level) {
     }
     return pips;
 }
+
+// One pip per step of a cycle, the current step filled.
+class StepPips : public Component {
+  public:
+    std::function<int()> step;
+    std::vector<Image*> pips;
+    void Update(float) override {
+        const int n = step ? step() : -1;
+        for (int i = 0; i < int(pips.size()); ++i)
+            pips[i]->color = i == n ? palette::kAccent : palette::kCardEdge;
+    }
+};
 
 // A pill that reacts to taps over a taller area than it shows, so it stays a comfortable target.
 Button* Pill(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
@@ -79,39 +94,47 @@ void BuildTopBar(GameObject* hud, UIManager* m) {
                            FontFace::Title);
 
     // The earnings meter: a tap measures again.
-    Button* meter = Pill(hud, "EarningsBtn", {-96, 432}, {508, 64}, [m] { m->ResetEarningsPerSecondTime(); });
+    Button* meter =
+        Pill(hud, "EarningsBtn", {-108, 422}, {484, 88}, [m] { m->ResetEarningsPerSecondTime(); });
     meter->operation = "UIManager.ResetEarningsPerSecondTime";
     GameObject* meterObj = meter->gameObject;
-    ui::Picture(meterObj, "CoinIcon", {-222, 0}, {44, 44}, "assets/art/fx/coin.svg");
-    ui::KeyedText(meterObj, "EarningsLabel", {-190, 0}, "Earnings", 26, palette::kMuted, TextAlign::Left,
+    ui::Picture(meterObj, "CoinIcon", {-206, 0}, {48, 48}, "assets/art/fx/coin.svg");
+    ui::KeyedText(meterObj, "EarningsLabel", {-172, 0}, "Earnings", 26, palette::kMuted, TextAlign::Left,
                   FontFace::Title);
-    m->earningsPerSecondText = ui::Text(meterObj, "EarningsPerSecondText", {226, 0}, "0.00 Dollar/s", 28,
+    m->earningsPerSecondText = ui::Text(meterObj, "EarningsPerSecondText", {214, 0}, "0.00 Dollar/s", 28,
                                         palette::kText, TextAlign::Right, FontFace::Title);
     Image* notice =
-        ui::Card(hud, "RemeasureText", {-96, 372}, {360, 50}, palette::kText, 25, Color::Clear(), 0);
+        ui::Card(hud, "RemeasureText", {-108, 346}, {360, 50}, palette::kText, 25, Color::Clear(), 0);
     ui::KeyedText(notice->gameObject, "RemeasureLabel", {0, 0}, "Measuring again...", 24,
                   palette::kTextLight);
     notice->gameObject->SetActive(false);
     m->remeasureText = notice->gameObject;
 
     // The board overlay switch, with the marker of the view shown.
-    Button* view = Pill(hud, "ItemViewBtn", {256, 432}, {192, 64}, [m] { m->SwitchItemView(); });
+    Button* view = Pill(hud, "ItemViewBtn", {246, 422}, {216, 88}, [m] { m->SwitchItemView(); });
     view->operation = "UIManager.SwitchItemView";
     struct Marker {
         const char* key;
         GameObject** field;
     };
-    // "View" above, the view shown below, as on the panels' chips.
-    ui::KeyedText(view->gameObject, "Caption", {0, 15}, "View", 20, palette::kMuted, TextAlign::Center,
+    // "View" above, the view shown in the middle, and below it one pip per view of the cycle, the
+    // current one filled: the switch says there are four and where it stands.
+    ui::KeyedText(view->gameObject, "Caption", {0, 24}, "View", 20, palette::kMuted, TextAlign::Center,
                   FontFace::Title);
+    GameObject* pipRow = ui::Node(view->gameObject, "ViewPips", {0, -30});
+    auto* pips = pipRow->AddComponent<StepPips>();
+    pips->step = [m] { return m->itemViewCnt; };
+    for (int i = 0; i < 4; ++i)
+        pips->pips.push_back(ui::Card(pipRow, "Pip", {(i - 1.5f) * 22, 0}, {12, 12}, palette::kCardEdge, 6,
+                                      Color::Clear(), 0));
     const Marker markers[] = {{"Off", &m->off},
                               {"Ingredients", &m->cookingIngredients},
                               {"Durability", &m->durability},
                               {"Products", &m->production}};
     for (const Marker& mk : markers) {
-        Label* l = ui::KeyedText(view->gameObject, "Marker", {0, -11}, mk.key, 24, palette::kText,
+        Label* l = ui::KeyedText(view->gameObject, "Marker", {0, -2}, mk.key, 24, palette::kText,
                                  TextAlign::Center, FontFace::Title);
-        l->maxWidth = 176;
+        l->maxWidth = 200;
         *mk.field = l->gameObject;
         l->gameObject->SetActive(mk.field == &m->off);
     }
@@ -138,7 +161,7 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
          [] {
              if (BuildingManager::instance) BuildingManager::instance->OpenExtensionBuildingUI();
          }},
-        {"MenuBtn", "btn_menu", "Menu", "UIManager.OpenMenuUI", [m] { m->ShowComingSoon(); }},
+        {"MenuBtn", "btn_menu", "Menu", "UIManager.OpenMenuUI", [m] { m->OpenMenuUI(); }},
         {"SettingsBtn", "btn_settings", "Settings", "UIManager.OpenSettingUI", [m] { m->OpenSettingUI(); }},
     };
     float x = -295;
@@ -172,7 +195,7 @@ class ToggleSwitch : public Component {
 // setting is one more entry (the screen has room for two more switch rows).
 UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
     constexpr float kWidth = 600, kRowWidth = 540, kHeader = 110, kGap = 14, kBottom = 36;
-    constexpr float kLevelRow = 116, kSwitchRow = 112, kLanguageRow = 92, kTutorialRow = 96;
+    constexpr float kLevelRow = 116, kSwitchRow = 112, kLanguageRow = 92, kThemeRow = 96;
     struct LevelRow {
         const char* key;
         const char* name;
@@ -199,10 +222,20 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
              if (GameSettings::instance) GameSettings::instance->ToggleBatterySaver();
          },
          [] { return GameSettings::instance && GameSettings::instance->batterySaver; }},
+        {"Reduced motion", "Panels appear at once", "ReducedMotionBtn",
+         [] {
+             if (GameSettings::instance) GameSettings::instance->ToggleReducedMotion();
+         },
+         [] { return GameSettings::instance && GameSettings::instance->reducedMotion; }},
+        {"Machine status", "Badges on stopped machines", "MachineStatusBtn",
+         [] {
+             if (GameSettings::instance) GameSettings::instance->ToggleMachineStatus();
+         },
+         [] { return GameSettings::instance && GameSettings::instance->machineStatus; }},
     };
     const int nLevels = int(std::size(levels)), nSwitches = int(std::size(switches));
     const float height = kHeader + nLevels * (kLevelRow + kGap) + nSwitches * (kSwitchRow + kGap) +
-                         kLanguageRow + kGap + 2 * (kTutorialRow + kGap) - kGap + kBottom;
+                         kLanguageRow + kGap + kThemeRow + kGap - kGap + kBottom;
     ui::Panel p =
         ui::MakePanel(canvas, "SettingUI", {kWidth, height}, "Settings", [m] { m->CloseSettingUI(); });
     GameObject* card = p.card;
@@ -250,12 +283,9 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
                   TextAlign::Left, FontFace::Title);
     ui::KeyedText(card, "LanguageInfo", {left, language - 24}, "Follows your system language", 26,
                   palette::kMuted, TextAlign::Left);
-    ui::TextButton(
-        card, "TutorialBtn", {0, next(kTutorialRow)}, {380, kTutorialRow}, "Play the tutorial again",
-        [m] { m->TutorialStart(); }, ui::ButtonStyle::Secondary, 30);
     // The building's looks, also reachable from the floor panel.
     ui::TextButton(
-        card, "ThemeBtn", {0, next(kTutorialRow)}, {380, kTutorialRow}, "Themes",
+        card, "ThemeBtn", {0, next(kThemeRow)}, {380, kThemeRow}, "Themes",
         [m] {
             m->CloseSettingUI();
             m->OpenThemeUI();
@@ -290,6 +320,7 @@ void BuildHud(Engine& e) {
     GameObject* canvas = ui::Canvas(e);
     GameObject* hud = ui::Node(canvas, "HUD");
     auto* m = hud->AddComponent<UIManager>();
+    hud->AddComponent<MachineBadges>();
     BuildTopBar(hud, m);
     BuildBottomBar(hud, m);
     ui::SetSortingOrder(hud, ui::layer::kHud);
@@ -297,6 +328,8 @@ void BuildHud(Engine& e) {
     e.CreateObject("PlayerManager")->AddComponent<PlayerManager>();
     BuildGameManager(canvas);
     BuildSettingsPanel(canvas, m);
+    BuildMenuPanel(canvas, *m);
+    RegisterHudPanels();
     BuildLevelUpPanel(canvas);
     BuildInfoMessage(canvas);
     BuildLoadingOverlay(canvas);

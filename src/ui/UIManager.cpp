@@ -5,18 +5,22 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/CreateSlotItemManager.h"
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "content/Content.h"
 #include "core/PlayerManager.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
+#include "machines/RecipePanels.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "save/TextForms.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
+#include "ui/MenuController.h"
 #include "ui/SoundManager.h"
 #include "ui/Widgets.h"
 
@@ -26,7 +30,7 @@ void Show(GameObject* o, bool shown) {
 }
 
 void SetDragging(bool allowed) {
-    if (CameraHandler::instance) CameraHandler::instance->bDragging = allowed;
+    ui::SetDragging(allowed);
 }
 
 // The overlays of every machine placed on the board: its durability, and on kneaders and ovens the
@@ -87,7 +91,9 @@ void UIManager::Start() {
             }
             self->earningsPerSecondTime += e.deltaTime();
             const float earned = p ? p->tempDollar : 0.f;
-            self->tempEarningsPerSecondTime = earned / self->earningsPerSecondTime;
+            // A frame of no length right after a reset has measured nothing yet: 0, not 0/0.
+            const float rate = self->earningsPerSecondTime > 0 ? earned / self->earningsPerSecondTime : 0.f;
+            self->tempEarningsPerSecondTime = std::isfinite(rate) ? rate : 0.f;
             if (self->earningsPerSecondText)
                 self->earningsPerSecondText->text = Fixed(self->tempEarningsPerSecondTime, 2) + " Dollar/s";
         }
@@ -97,14 +103,21 @@ void UIManager::Start() {
 void UIManager::Update(float) {
     Engine& e = Engine::Get();
     if (e.input().GetBackKeyDown()) {
-        ++ClickCount;
-        if (!e.IsInvoking(doubleClickCall_))
-            doubleClickCall_ = e.Invoke(this, 1.0, [this] { DoubleClick(); });
-    } else if (ClickCount == 2) {
-        // Two presses within a second: leave the game, without asking.
+        if (const ui::PanelEntry* top = panelStack_.Top()) {
+            // The back key closes the top panel first; a panel without a close of ours (the
+            // offline offer, the advert card) waits for its own buttons.
+            if (top->close) top->close();
+        } else {
+            ++ClickCount;
+            if (!e.IsInvoking(doubleClickCall_))
+                doubleClickCall_ = e.Invoke(this, 1.0, [this] { DoubleClick(); });
+        }
+    } else if (ClickCount >= 2) {
+        // Two presses (or more) within a second: leave the game, without asking.
         e.CancelInvoke(doubleClickCall_);
         e.Quit();
     }
+    panelStack_.Track();
 }
 
 void UIManager::DoubleClick() {
@@ -148,8 +161,48 @@ void UIManager::OpenSettingUI() {
 }
 
 void UIManager::CloseSettingUI() {
-    SetDragging(true);
     Show(settingUI, false);
+    SetDragging(true);
+}
+
+void UIManager::OpenMenuUI() {
+    SetDragging(false);
+    Show(menuUI, true);
+    if (MenuController* menu = MenuController::instance) {
+        menu->DefaultMenuPage();
+        menu->SetMenu(PlayerManager::instance ? int(PlayerManager::instance->level) : 0);
+    }
+}
+
+void UIManager::SetProductImg(const std::string& item) {
+    if (slotItemMachineProductImg)
+        slotItemMachineProductImg->sprite = item.empty() ? "" : content::Items().Sprite(item);
+}
+
+void UIManager::ShowRailCard() {
+    CloseSelectDoughUI();
+    CloseSelectBreadUI();
+}
+
+namespace {
+GameObject* OpenSlotMachine() {
+    auto* b = CreateSlotItemManager::instance;
+    return b && b->slot ? b->slot->machine : nullptr;
+}
+}  // namespace
+
+bool UIManager::RecipeChoiceAvailable() const {
+    GameObject* m = OpenSlotMachine();
+    return m && (m->GetComponent<KneaderController>() || m->GetComponent<OvenController>());
+}
+
+void UIManager::ShowRecipeChoice() {
+    if (RecipeChoiceAvailable()) OpenRecipeChoiceFor(OpenSlotMachine());
+}
+
+void UIManager::CloseMenuUI() {
+    Show(menuUI, false);
+    SetDragging(true);
 }
 
 void UIManager::SoundSetEnv() {
@@ -205,11 +258,6 @@ void UIManager::SwitchItemView() {
     for (GameObject* m : {durability, cookingIngredients, production, off}) Show(m, m == next.marker);
 }
 
-void UIManager::ShowComingSoon() {
-    if (InfoMessageManager::instance)
-        InfoMessageManager::instance->OpenInfoMessageUI(Tr("준비 중입니다.", "Coming soon."));
-}
-
 BW_REFLECT_MORE(UIManager, Hud) {
     r.field("itemViewCnt", &UIManager::itemViewCnt);
     r.field("earningsPerSecondTime", &UIManager::earningsPerSecondTime);
@@ -242,5 +290,9 @@ BW_REFLECT_MORE(UIManager, Hud) {
     r.op("ResetEarningsPerSecondTime", &UIManager::ResetEarningsPerSecondTime);
     r.op("SwitchItemView", &UIManager::SwitchItemView);
     r.op("DoubleClick", &UIManager::DoubleClick);
-    r.op("ShowComingSoon", &UIManager::ShowComingSoon);
+    r.op("OpenMenuUI", &UIManager::OpenMenuUI);
+    r.op("CloseMenuUI", &UIManager::CloseMenuUI);
+    r.op("ShowRailCard", &UIManager::ShowRailCard);
+    r.op("ShowRecipeChoice", &UIManager::ShowRecipeChoice);
+    r.getter("openPanels", [](UIManager& m) { return m.OpenPanels(); });
 }

@@ -5,6 +5,7 @@
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
+#include "ui/Panels.h"
 
 // The heads-up display manager of the play scene. It owns the HUD labels and every panel; the
 // operations of each area live in that area's file (ui/UIManager.cpp for the HUD,
@@ -52,8 +53,17 @@ class UIManager : public Component {
     void ResetEarningsPerSecondTime();
     void SwitchItemView();
     void DoubleClick();
-    // Buttons of features still to come tell the player so instead of doing nothing.
-    void ShowComingSoon();
+    void OpenMenuUI();
+    void CloseMenuUI();
+    // The slot panel's "makes" picture, changed the moment a recipe is chosen.
+    void SetProductImg(const std::string& item);
+    // The recipe choice of a kneader or oven lies over the slot panel's rail card: these go from
+    // one to the other.
+    void ShowRailCard();
+    void ShowRecipeChoice();
+    bool RecipeChoiceAvailable() const;  // the open slot holds a kneader or an oven
+    // The panels up, in the order they came up (the back key closes the last).
+    std::vector<std::string> OpenPanels() const { return panelStack_.Names(); }
 
     // ---- Inventory and build mode (board/UIManagerBoard.cpp) ----
     GameObject* inventoryUI = nullptr;
@@ -158,4 +168,5 @@ class UIManager : public Component {
   private:
     RoutineId earningsRoutine_ = 0, remeasureRoutine_ = 0;
     CallId doubleClickCall_ = 0;
+    ui::PanelStack panelStack_;
 };

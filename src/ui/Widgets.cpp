@@ -1,5 +1,6 @@
 #include "ui/Widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Animation.h"
@@ -118,6 +119,42 @@ Image* Bar(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Col
     return f;
 }
 
+namespace {
+// Every panel comes up with a short eased pop of its card and a fade of the dim behind it, unless
+// it has motions of its own (an animator on its root or card) or motion is reduced.
+class PanelPop : public Component {
+  public:
+    static constexpr float kSeconds = 0.16f;
+    GameObject* card = nullptr;
+    Image* dim = nullptr;
+    float dimAlpha = 1;
+    float t = -1;
+    void OnEnable() override {
+        t = -1;
+        if (!card || Animator::Instant() || gameObject->GetComponent<Animator>() ||
+            card->GetComponent<Animator>())
+            return Apply(1);
+        t = 0;
+        Apply(0);
+    }
+    void OnDisable() override { Apply(1); }
+    void Update(float dt) override {
+        if (t < 0) return;
+        t += dt;
+        const float u = std::min(1.f, t / kSeconds);
+        Apply(u);
+        if (u >= 1) t = -1;
+    }
+
+  private:
+    void Apply(float u) {
+        const float e = 1 - (1 - u) * (1 - u) * (1 - u);  // ease out
+        if (card) card->transform.localScale = Vec2{1, 1} * (0.92f + 0.08f * e);
+        if (dim) dim->color.a = dimAlpha * (0.4f + 0.6f * e);
+    }
+};
+}  // namespace
+
 Panel MakePanel(GameObject* parent, const std::string& name, Vec2 cardSize, const std::string& titleKey,
                 std::function<void()> onClose, Vec2 cardPos) {
     Panel p;
@@ -141,6 +178,10 @@ Panel MakePanel(GameObject* parent, const std::string& name, Vec2 cardSize, cons
     p.close = IconButton(p.card, "CloseBtn", {cardSize.x / 2 - 40, cardSize.y / 2 - 40}, {88, 88},
                          "assets/art/ui/btn_close.svg", std::move(onClose));
     p.close->gameObject->GetComponent<Image>()->sortingOrder = 102;
+    auto* pop = p.root->AddComponent<PanelPop>();
+    pop->card = p.card;
+    pop->dim = dim;
+    pop->dimAlpha = dim->color.a;
     p.root->SetActive(false);
     return p;
 }

@@ -16,10 +16,11 @@ inline const Color kCard = Color::Hex(0xfffaf0);
 inline const Color kCardEdge = Color::Hex(0xe8cfa8);
 inline const Color kText = Color::Hex(0x5a3a1e);
 inline const Color kTextLight = Color::Hex(0xfffaf0);
-inline const Color kAccent = Color::Hex(0xe9893a);  // main action (warm orange)
-inline const Color kGreen = Color::Hex(0x5dbb63);
-inline const Color kBlue = Color::Hex(0x4a90d9);
-inline const Color kRed = Color::Hex(0xd9534f);
+// Button fills carry light text: each at least 4.5:1 against kTextLight.
+inline const Color kAccent = Color::Hex(0xb4560f);  // main action (burnt orange)
+inline const Color kGreen = Color::Hex(0x3c8a43);   // 4.1:1: only text from 24 px on it
+inline const Color kBlue = Color::Hex(0x2f6fb5);
+inline const Color kRed = Color::Hex(0xb83a36);
 inline const Color kGold = Color::Hex(0xf5c84c);
 inline const Color kMuted = Color::Hex(0x85684b);  // secondary text: 4.7:1 on cream
 inline const Color kDim = Color{0.12f, 0.07f, 0.03f, 0.55f};

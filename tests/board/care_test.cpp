@@ -116,7 +116,7 @@ TEST_F(Care, ARailUnderAMachineStaysPut) {
     CameraHandler::instance->bDragging = false;
     TestGame::Ui().RetrieveRail();
     EXPECT_EQ(TestGame::Info(), "Remove the machine installed in the rail first.");
-    EXPECT_TRUE(CameraHandler::instance->bDragging);  // dragging is back even so
+    EXPECT_FALSE(CameraHandler::instance->bDragging);  // the slot's panel is still up
     EXPECT_NE(TestGame::S(3)->rail, nullptr);
     TestGame::Ui().OpenYesOrNo_Rail();
     TestGame::Ui().SellRail();

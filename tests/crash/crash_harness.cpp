@@ -50,6 +50,8 @@ const StoreValue kStoreValues[] = {
     {"chocoBaguetteNum", true, "call SalesStandManager.ChocoBaguetteIncrease"},
     {"creamBaguetteNum", true, "call SalesStandManager.CreamBaguetteIncrease"},
     {"strawBerryBaguetteNum", true, "call SalesStandManager.StrawBerryBaguetteIncrease"},
+    {"ReducedMotion", true, "call GameSettings.ToggleReducedMotion"},
+    {"MachineStatus", true, "call GameSettings.ToggleMachineStatus"},
 };
 
 // One round of saves touching every file and the key-value store. After the player's save the run

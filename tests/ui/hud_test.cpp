@@ -4,14 +4,21 @@
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "content/Content.h"
+#include "core/GameSettings.h"
 #include "core/PlayerManager.h"
 #include "core/SceneParts.h"
 #include "machines/KneaderController.h"
+#include "machines/OvenController.h"
+#include "machines/RecipePanels.h"
 #include "platform/Input.h"
 #include "save/SaveFiles.h"
 #include "shops/BuildingManager.h"
+#include "shops/GachaManager.h"
 #include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
+#include "ui/MachineBadges.h"
+#include "ui/MenuController.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -124,14 +131,75 @@ TEST_F(Hud, SettingsPanelStopsTheCameraWhileOpen) {
     EXPECT_TRUE(CameraHandler::instance->bDragging);
 }
 
-TEST_F(Hud, ButtonsOfLaterFeaturesSayTheyAreComing) {
-    for (const char* button : {"MenuBtn"}) {
-        InfoMessageManager::instance->CloseInfoMessageUI();
-        GameObject* b = engine.Find(button);
-        ASSERT_NE(b, nullptr) << button;
-        b->GetComponent<Button>()->Click();
-        EXPECT_EQ(TestGame::Info(), "Coming soon.") << button;
-    }
+TEST_F(Hud, TheMeterReadsZeroOnAFrameOfNoLengthAfterAReset) {
+    ui->ResetEarningsPerSecondTime();
+    PlayerManager::instance->tempDollar = 5;  // a sale in the very frame of the reset
+    engine.Tick(0.f);
+    EXPECT_EQ(ui->earningsPerSecondText->text, "0.00 Dollar/s");
+    EXPECT_EQ(ui->tempEarningsPerSecondTime, 0.f);
+}
+
+TEST_F(Hud, AThirdBackPressWithinTheSecondStillQuits) {
+    Back();
+    Back();
+    Back();  // each in a frame of its own: no frame without a press came between
+    EXPECT_FALSE(engine.quitRequested());
+    engine.Tick(0.02f);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(Hud, TheBackKeyClosesTheTopPanelBeforeItCountsTowardQuitting) {
+    ui->OpenSettingUI();
+    ui->OpenMenuUI();  // over the settings
+    Run(0.1);
+    Back();
+    EXPECT_FALSE(ui->menuUI->activeSelf());
+    EXPECT_TRUE(ui->settingUI->activeSelf());
+    EXPECT_FALSE(CameraHandler::instance->bDragging);  // the settings still hold the camera
+    Back();
+    EXPECT_FALSE(ui->settingUI->activeSelf());
+    EXPECT_TRUE(CameraHandler::instance->bDragging);
+    EXPECT_EQ(ui->ClickCount, 0);
+    EXPECT_FALSE(engine.quitRequested());
+    Back();
+    Back();
+    engine.Tick(0.02f);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(Hud, TheMenuReopensAtItsFirstPageWithTheCoversOfUnreachedLevels) {
+    MenuController* menu = MenuController::instance;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_GE(menu->menus.size(), 4u);
+    ASSERT_EQ(menu->hideMenus.size(), 20u);
+    auto shownPages = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < int(menu->menus.size()); ++i)
+            if (menu->menus[i]->activeSelf()) shown.push_back(i);
+        return shown;
+    };
+    PlayerManager::instance->level = 12.9f;
+    ui->OpenMenuUI();
+    EXPECT_TRUE(ui->menuUI->activeSelf());
+    EXPECT_FALSE(CameraHandler::instance->bDragging);
+    int covered = 0;
+    for (GameObject* c : menu->hideMenus) covered += c->activeSelf();
+    EXPECT_EQ(covered, 18);  // levels 5 and 10 uncovered
+    EXPECT_FALSE(menu->hideMenus[1]->activeSelf());
+    EXPECT_TRUE(menu->hideMenus[2]->activeSelf());
+    for (int i = 0; i < 3; ++i) menu->NextBtn();
+    EXPECT_EQ(shownPages(), std::vector<int>{3});
+    for (int i = 0; i < 5; ++i) menu->NextBtn();  // the last page stays
+    EXPECT_EQ(shownPages(), std::vector<int>{int(menu->menus.size()) - 1});
+    ui->CloseMenuUI();
+    EXPECT_TRUE(CameraHandler::instance->bDragging);
+    ui->OpenMenuUI();
+    EXPECT_EQ(shownPages(), std::vector<int>{0});
+    menu->PrevBtn();  // the first page stays
+    EXPECT_EQ(shownPages(), std::vector<int>{0});
+    menu->NextBtn();
+    EXPECT_EQ(shownPages(), std::vector<int>{1});
+    EXPECT_EQ(menu->pageText->text, "2 / " + std::to_string(menu->menus.size()));
 }
 
 TEST_F(Hud, TutorialButtonGoesBackToTheTutorial) {
@@ -228,4 +296,227 @@ TEST_F(HudOnBoard, GachaAndShopButtonsOpenTheirPanels) {
         EXPECT_FALSE(CameraHandler::instance->bDragging) << c.button;
         EXPECT_EQ(TestGame::Info(), "") << c.button;
     }
+}
+
+// Machines that stand still wear a badge saying why; the setting takes them all off.
+TEST_F(HudOnBoard, StillMachinesWearABadgeOfWhy) {
+    auto badges = [] {
+        std::vector<std::string> out;
+        for (Slot* s : SlotManager::instance->slots) {
+            const auto st = MachineBadges::instance->StatusOf(s ? s->machine : nullptr);
+            out.push_back(st == MachineBadges::Status::Worn      ? "worn"
+                          : st == MachineBadges::Status::Waiting ? "waiting"
+                                                                 : "");
+        }
+        return out;
+    };
+    int kneaderSlot = -1, ovenSlot = -1;
+    const auto& slots = SlotManager::instance->slots;
+    for (int i = 0; i < int(slots.size()); ++i) {
+        if (!slots[i] || !slots[i]->machine) continue;
+        if (slots[i]->machine->GetComponent<KneaderController>()) kneaderSlot = i;
+        if (slots[i]->machine->GetComponent<OvenController>()) ovenSlot = i;
+    }
+    ASSERT_GE(kneaderSlot, 0);
+    ASSERT_GE(ovenSlot, 0);
+    game->Run(3);
+    EXPECT_EQ(badges(), std::vector<std::string>(slots.size(), ""));  // a running line shows nothing
+
+    // The kneader wears out: it says so at once, and the oven after it runs dry and waits.
+    TestGame::Rec(slots[kneaderSlot]->machine)->currentDurability = 0;
+    game->Frame();
+    EXPECT_EQ(badges()[kneaderSlot], "worn");
+    game->Run(MachineBadges::kWaitSeconds + 6);
+    EXPECT_EQ(badges()[ovenSlot], "waiting");
+
+    GameSettings::instance->SetMachineStatus(false);
+    game->Frame();
+    EXPECT_EQ(badges(), std::vector<std::string>(slots.size(), ""));
+    GameSettings::instance->SetMachineStatus(true);
+    game->Frame();
+    EXPECT_EQ(badges()[kneaderSlot], "worn");
+}
+
+// The slot panel's "makes" picture follows a new recipe at once, while the panel stays open.
+TEST_F(HudOnBoard, ChoosingARecipeChangesTheMakesPictureAtOnce) {
+    TestGame::Grant(20, 0);
+    const auto& slots = SlotManager::instance->slots;
+    struct Case {
+        const char* kind;
+        const char* choice;
+        std::function<void()> choose;
+    } cases[] = {
+        {"kneader", "Dough2", [] { DoughManager::instance->SelectDoughtBtn("Dough2"); }},
+        {"oven", "Macaroon", [] { BreadManager::instance->SelectBreadBtn("Macaroon"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        int slot = -1;
+        for (int i = 0; i < int(slots.size()); ++i) {
+            GameObject* m = slots[i] ? slots[i]->machine : nullptr;
+            if (m && (std::string(c.kind) == "kneader" ? m->GetComponent<KneaderController>() != nullptr
+                                                       : m->GetComponent<OvenController>() != nullptr))
+                slot = i;
+        }
+        ASSERT_GE(slot, 0);
+        game->Do("tap slot " + std::to_string(slot));
+        ASSERT_TRUE(UIManager::instance->slotItemUI->activeSelf());
+        c.choose();
+        EXPECT_EQ(UIManager::instance->slotItemMachineProductImg->sprite, content::Items().Sprite(c.choice));
+        UIManager::instance->CloseSlotItemInfoUI();
+    }
+}
+
+// Every button of the HUD, tapped where the player sees it: the panel it opens comes up alone,
+// holds the camera, and the back key closes it again without counting toward quitting.
+TEST_F(HudOnBoard, EveryHudButtonOpensItsPanelAndTheBackKeyClosesIt) {
+    TestGame::Grant(5, 100000);                    // floors from level 3
+    SecretShopManager::instance->shopCnt = 0.05f;  // the secret shop's door opens
+    game->Run(0.5);
+    const struct {
+        const char* button;
+        const char* panel;
+    } cases[] = {
+        {"InventoryBtn", "inventoryUI"},
+        {"GachaBtn", "gachaUI"},
+        {"ShopBtn", "shopUI"},
+        {"FloorsBtn", "extensionBuildingUI"},
+        {"MenuBtn", "menuUI"},
+        {"SettingsBtn", "settingUI"},
+        {"SecretShopBtn", "secretShopUI"},
+        {"SpeedBonusBtn", "adInfoCanvas"},
+        {"CriticalBonusBtn", "adInfoCanvas"},
+        {"RepairBonusBtn", "adInfoCanvas"},
+        {"DollarBonusBtn", "advertCard"},
+        {"StandBtn", "salesStandUI"},
+    };
+    auto upPanels = [&] {
+        std::vector<std::string> up;
+        const nlohmann::json state = game->Do("state").back();
+        for (auto& [name, shown] : state["panels"].items())
+            if (shown.get<bool>()) up.push_back(name);
+        return up;
+    };
+    ASSERT_EQ(upPanels(), std::vector<std::string>{});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        game->Do(std::string("tap ") + c.button + "\nwait 0.5");
+        EXPECT_EQ(upPanels(), std::vector<std::string>{c.panel});
+        // The stand's drawer lifts the board above it and leaves it free to drag.
+        EXPECT_EQ(CameraHandler::instance->bDragging, std::string(c.panel) == "salesStandUI");
+        game->Do("key back\nwait 0.5");
+        TestGame::CloseInfo();  // an advert closed early says it paid nothing
+        EXPECT_EQ(upPanels(), std::vector<std::string>{});
+        EXPECT_TRUE(CameraHandler::instance->bDragging);
+        EXPECT_FALSE(game->engine.quitRequested());
+    }
+    // The two switches of the top bar open nothing: the meter measures again, the view moves on.
+    game->Do("tap EarningsBtn\nframes 2");
+    EXPECT_TRUE(UIManager::instance->remeasureText->activeSelf());
+    game->Do("tap ItemViewBtn\nframes 2");
+    EXPECT_EQ(UIManager::instance->itemViewCnt, 1);
+    EXPECT_EQ(upPanels(), std::vector<std::string>{});
+}
+
+// A panel closed over another leaves the camera still: it moves only once no panel is up.
+TEST_F(HudOnBoard, ClosingAPanelOverAnotherKeepsTheCameraStill) {
+    TestGame::Grant(5, 100000);
+    struct Case {
+        const char* name;
+        std::function<void()> openOuter, openInner, closeInner, closeOuter;
+    } cases[] = {
+        {"gacha result over the boxes", [] { UIManager::instance->OpenGachaUI(); },
+         [] {
+             GachaManager::instance->OpenGachaBG_UI(0);
+             GachaManager::instance->SelectBtn(0);
+         },
+         [] { UIManager::instance->CloseGachaResultUI(); },
+         [] {
+             GachaManager::instance->CloseGachaBG_UI();
+             UIManager::instance->CloseGachaUI();
+         }},
+        {"detail over the inventory", [] { UIManager::instance->OpenInventoryUI(); },
+         [] {
+             TestGame::Build().buildObj = TestGame::Inv().items.front();
+             UIManager::instance->OpenSelectItemUI();
+         },
+         [] { UIManager::instance->CloseSelectItemUI(); }, [] { UIManager::instance->CloseInventoryUI(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.openOuter();
+        game->Run(0.5);
+        c.openInner();
+        game->Run(0.5);
+        EXPECT_FALSE(CameraHandler::instance->bDragging);
+        c.closeInner();
+        EXPECT_FALSE(CameraHandler::instance->bDragging);
+        game->Run(0.5);
+        EXPECT_FALSE(CameraHandler::instance->bDragging);
+        c.closeOuter();
+        game->Run(0.5);
+        EXPECT_TRUE(CameraHandler::instance->bDragging);
+    }
+}
+
+// A kneader's recipe choice lies over the slot panel's rail card: a tab goes to the rail card and
+// one on the rail card comes back.
+TEST_F(HudOnBoard, TheRecipeChoiceAndTheRailCardEachReachTheOther) {
+    const auto& slots = SlotManager::instance->slots;
+    int kneader = -1;
+    for (int i = 0; i < int(slots.size()); ++i)
+        if (slots[i] && slots[i]->machine && slots[i]->machine->GetComponent<KneaderController>())
+            kneader = i;
+    ASSERT_GE(kneader, 0);
+    UIManager& ui = *UIManager::instance;
+    game->Do("tap slot " + std::to_string(kneader) + "\nwait 0.5");
+    ASSERT_TRUE(ui.selectDoughUI->activeInHierarchy());
+    game->Do("tap RailTabBtn\nwait 0.5");
+    EXPECT_FALSE(ui.selectDoughUI->activeInHierarchy());
+    EXPECT_TRUE(ui.slotItemRailUI->activeInHierarchy());
+    game->Do("tap RecipeTabBtn\nwait 0.5");
+    EXPECT_TRUE(ui.selectDoughUI->activeInHierarchy());
+    EXPECT_TRUE(ui.slotItemUI->activeInHierarchy());
+}
+
+// With reduced motion panels are in place at once and a touch leaves no mark; the setting is kept.
+TEST_F(HudOnBoard, ReducedMotionMakesPanelsInstantAndDropsTouchMarks) {
+    auto shownMarks = [&] {
+        int n = 0;
+        for (auto& o : game->engine.Objects())
+            if (o->name == "Touch" && o->activeInHierarchy()) ++n;
+        return n;
+    };
+    GameObject* card = nullptr;
+    for (GameObject* c : UIManager::instance->inventoryUI->children())
+        if (c->name == "Card") card = c;
+    ASSERT_NE(card, nullptr);
+    auto tapOnce = [&] {
+        game->engine.input().PointerDown({360, 700});
+        game->engine.Tick(0.02f);
+        game->engine.input().PointerUp({360, 700});
+        game->engine.Tick(0.02f);
+    };
+    // Moving: the inventory's card is still growing a frame after it opened.
+    UIManager::instance->OpenInventoryUI();
+    game->Frame();
+    EXPECT_LT(card->transform.localScale.x, 1.f);
+    UIManager::instance->CloseInventoryUI();
+    game->Run(0.5);
+
+    GameSettings::instance->SetReducedMotion(true);
+    UIManager::instance->OpenInventoryUI();
+    EXPECT_TRUE(UIManager::instance->inventoryUI->activeSelf());
+    EXPECT_EQ(card->transform.localScale.x, 1.f);
+    UIManager::instance->CloseInventoryUI();
+    EXPECT_FALSE(UIManager::instance->inventoryUI->activeSelf());  // gone at once too
+    game->Run(2);
+    const int before = shownMarks();
+    tapOnce();
+    EXPECT_EQ(shownMarks(), before);
+
+    GameSettings::instance->reducedMotion = false;
+    GameSettings::instance->Load();  // read back from the store
+    EXPECT_TRUE(GameSettings::instance->reducedMotion);
+    GameSettings::instance->SetReducedMotion(false);
 }

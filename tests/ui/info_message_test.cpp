@@ -49,8 +49,8 @@ TEST_F(InfoMessage, WhatIsToldBeforeThePopUpExistsShowsWhenItStarts) {
     m->CloseInfoMessageUI();
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(InfoMessageManager::Waiting().empty());
-    InfoMessageManager::Tell("Coming soon.");  // once it runs, at once, with no counter
-    EXPECT_EQ(m->infoText->text, "Coming soon.");
+    InfoMessageManager::Tell("Saved.");  // once it runs, at once, with no counter
+    EXPECT_EQ(m->infoText->text, "Saved.");
     EXPECT_EQ(m->noticeCountText->text, "");
 }
 

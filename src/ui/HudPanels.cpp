@@ -1,0 +1,76 @@
+// The play scene's panels in the one list (ui/Panels.h), with the operation that closes each.
+#include "core/GameManager.h"
+#include "core/LevelUpUI.h"
+#include "core/LoadingManager.h"
+#include "core/SceneParts.h"
+#include "core/StateSections.h"
+#include "shops/BuildingManager.h"
+#include "shops/GachaManager.h"
+#include "shops/InventoryManager.h"
+#include "shops/StoreManager.h"
+#include "ui/InfoMessageManager.h"
+#include "ui/Panels.h"
+#include "ui/UIManager.h"
+
+namespace {
+template <class M>
+std::function<GameObject*()> Field(GameObject* M::*field) {
+    return [field]() -> GameObject* { return M::instance ? M::instance->*field : nullptr; };
+}
+
+template <class M>
+std::function<void()> Op(void (M::*op)()) {
+    return [op] {
+        if (M::instance) (M::instance->*op)();
+    };
+}
+}  // namespace
+
+void RegisterHudPanels() {
+    using ui::AddPanel;
+    // Messages and covers that come by themselves: they do not stop the camera.
+    AddPanel({"infoMessageUI", Field(&InfoMessageManager::infoMessageUI),
+              Op(&InfoMessageManager::CloseInfoMessageUI), false});
+    AddPanel({"levelUpUI", [] { return LevelUpUI::instance ? LevelUpUI::instance->panel() : nullptr; },
+              Op(&LevelUpUI::CloseLevelUpUI_Ani), false});
+    AddPanel({"loadingUI", Field(&LoadingManager::loadingObj), {}, false});
+    // The HUD's own.
+    AddPanel({"settingUI", Field(&UIManager::settingUI), Op(&UIManager::CloseSettingUI)});
+    AddPanel({"menuUI", Field(&UIManager::menuUI), Op(&UIManager::CloseMenuUI)});
+    AddPanel({"themeUI", Field(&UIManager::themeUI), Op(&UIManager::CloseThemeUI)});
+    // The board's: the inventory and its detail, a slot's panel and what opens over it.
+    AddPanel({"inventoryUI", Field(&UIManager::inventoryUI), Op(&UIManager::CloseInventoryUI)});
+    AddPanel({"InvenExpansionUI", Field(&InventoryManager::InvenExpansionUI),
+              Op(&InventoryManager::CloseInvenExpansionUI)});
+    AddPanel({"selectItemUI", Field(&UIManager::selectItemUI), Op(&UIManager::CloseSelectItemUI)});
+    AddPanel({"slotItemUI", Field(&UIManager::slotItemUI), Op(&UIManager::CloseSlotItemInfoUI)});
+    AddPanel({"selectDoughUI", Field(&UIManager::selectDoughUI), Op(&UIManager::CloseSelectDoughUI)});
+    AddPanel({"selectBreadUI", Field(&UIManager::selectBreadUI), Op(&UIManager::CloseSelectBreadUI)});
+    AddPanel({"repairUI", Field(&UIManager::repairUI), Op(&UIManager::CloseRepairUI)});
+    AddPanel(
+        {"yesOrNoUI_machine", Field(&UIManager::yesOrNoUI_machine), Op(&UIManager::CloseYesOrNo_Machine)});
+    AddPanel({"yesOrNoUI_rail", Field(&UIManager::yesOrNoUI_rail), Op(&UIManager::CloseYesOrNo_Rail)});
+    AddPanel({"yesOrNoUI_inven", Field(&UIManager::yesOrNoUI_inven), Op(&UIManager::CloseYesOrNo_Inven)});
+    AddPanel({"extensionBuildingUI", Field(&BuildingManager::extensionBuildingUI),
+              Op(&BuildingManager::CloseExtensionBuildingUI)});
+    // The shops'.
+    AddPanel({"gachaUI", Field(&UIManager::gachaUI), Op(&UIManager::CloseGachaUI)});
+    AddPanel({"gachaOddsUI", Field(&GachaManager::oddsUI), [] {
+                  if (GachaManager::instance && GachaManager::instance->oddsUI)
+                      GachaManager::instance->oddsUI->SetActive(false);
+              }});
+    AddPanel({"gachaUI2", Field(&GachaManager::gachaUI2), Op(&GachaManager::CloseGachaBG_UI)});
+    AddPanel({"gachaResultUI", Field(&UIManager::gachaResultUI), Op(&UIManager::CloseGachaResultUI)});
+    AddPanel({"shopUI", Field(&StoreManager::shopUI), Op(&StoreManager::CloseShopBtn)});
+    AddPanel({"secretShopUI", Field(&SecretShopManager::secretShopUI), Op(&SecretShopManager::CloseShopBtn)});
+    // The offline offer waits for one of its two buttons: the back key must not choose for the player.
+    AddPanel({"offlineRevenueUi", Field(&GameManager::offlineRevenueUi), {}});
+    AddPanel({"adInfoCanvas", Field(&GameManager::adInfoCanvas), Op(&GameManager::OnClickCloseAdInfoCanvas)});
+
+    AddStateSection("ui.panels", [](nlohmann::json& s) {
+        nlohmann::json& panels = s["panels"];
+        if (!panels.is_object()) panels = nlohmann::json::object();
+        for (const ui::PanelEntry& e : ui::Panels())
+            if (GameObject* root = e.root ? e.root() : nullptr) panels[e.name] = root->activeInHierarchy();
+    });
+}

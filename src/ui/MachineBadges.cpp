@@ -1,0 +1,107 @@
+#include "ui/MachineBadges.h"
+
+#include "board/MachineStatus.h"
+#include "board/Slot.h"
+#include "board/SlotManager.h"
+#include "content/Content.h"
+#include "core/GameSettings.h"
+#include "core/World.h"
+#include "machines/KneaderController.h"
+#include "machines/OvenController.h"
+#include "platform/Reflect.h"
+#include "platform/Render.h"
+
+namespace {
+constexpr const char* kBadgeName = "StatusBadge";
+
+// The badge under the machine's root, made on first need beside its picture's top-right corner.
+SpriteRenderer* BadgeOf(GameObject* machine, bool create) {
+    for (GameObject* c : machine->children())
+        if (c->name == kBadgeName) return c->GetComponent<SpriteRenderer>();
+    if (!create) return nullptr;
+    GameObject* pic = nullptr;
+    for (GameObject* c : machine->children())
+        if (c->name == "Picture") pic = c;
+    auto* picture = pic ? pic->GetComponent<SpriteRenderer>() : nullptr;
+    if (!picture) return nullptr;
+    GameObject* b = Engine::Get().CreateObject(kBadgeName);
+    b->SetParent(machine);
+    // Centre at 80 % of the picture's width and 15 % of its height from the top.
+    const Vec2 size = picture->size;
+    b->transform.localPosition = pic->transform.localPosition + Vec2{size.x * 0.3f, size.y * 0.35f};
+    auto* sr = b->AddComponent<SpriteRenderer>();
+    sr->size = size * 0.32f;
+    sr->sortingOrder = world::order::kSmoke + 1;  // over the smoke of a worn machine
+    return sr;
+}
+}  // namespace
+
+MachineBadges::Status MachineBadges::Judge(GameObject* machine) {
+    auto* ms = machine->GetComponent<MachineStatus>();
+    if (!ms) return Status::Working;
+    if (ms->maxDurability > 0 && ms->currentDurability < 1) return Status::Worn;
+    long long counters = -1;
+    bool canMake = true;
+    if (auto* k = machine->GetComponent<KneaderController>()) {
+        counters = (long long)k->eggCnt * 1000003LL + k->flourCnt * 1009LL + k->milkCnt;
+        const DoughRecipe* r = content::Items().FindDough(ms->productionItemName);
+        canMake = r && k->eggCnt >= r->egg && k->flourCnt >= r->flour && k->milkCnt >= r->milk;
+    } else if (auto* o = machine->GetComponent<OvenController>()) {
+        counters = o->doughCnt;
+        canMake = o->doughCnt >= 1;
+    } else {
+        return Status::Working;  // producers and fountains never wait
+    }
+    Watch& w = watch_[machine];
+    if (w.counters != counters) {
+        w.counters = counters;
+        w.since = now_;
+    }
+    return !canMake && now_ - w.since >= kWaitSeconds ? Status::Waiting : Status::Working;
+}
+
+MachineBadges::Status MachineBadges::StatusOf(GameObject* machine) const {
+    if (SpriteRenderer* b = machine ? BadgeOf(machine, false) : nullptr; b && b->gameObject->activeSelf())
+        return b->sprite.find("worn") != std::string::npos ? Status::Worn : Status::Waiting;
+    return Status::Working;
+}
+
+void MachineBadges::Update(float dt) {
+    now_ += dt;
+    if (!SlotManager::instance) return;
+    const bool on = !GameSettings::instance || GameSettings::instance->machineStatus;
+    for (Slot* slot : SlotManager::instance->slots) {
+        GameObject* machine = slot ? slot->machine : nullptr;
+        if (!machine) continue;
+        const Status s = on ? Judge(machine) : Status::Working;
+        SpriteRenderer* badge = BadgeOf(machine, s != Status::Working);
+        if (!badge) continue;
+        if (s != Status::Working)
+            badge->sprite =
+                s == Status::Worn ? "assets/art/ui/badge_worn.svg" : "assets/art/ui/badge_waiting.svg";
+        badge->gameObject->SetActive(s != Status::Working);
+    }
+}
+
+void MachineBadges::Awake() {
+    instance = this;
+}
+
+void MachineBadges::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+BW_REFLECT(MachineBadges) {
+    // By slot number: "waiting", "worn", or "" (working, or no machine).
+    r.getter("badges", [](MachineBadges& m) {
+        std::vector<std::string> out;
+        if (!SlotManager::instance) return out;
+        for (Slot* slot : SlotManager::instance->slots) {
+            const MachineBadges::Status s = m.StatusOf(slot ? slot->machine : nullptr);
+            out.push_back(s == MachineBadges::Status::Waiting ? "waiting"
+                          : s == MachineBadges::Status::Worn  ? "worn"
+                                                              : "");
+        }
+        return out;
+    });
+}

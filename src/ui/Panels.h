@@ -1,0 +1,52 @@
+#pragma once
+// Every panel of the play scene in one list: what the console's `state.panels` reports, what holds
+// the camera still, and what the back key closes first.
+#include <functional>
+#include <string>
+#include <vector>
+
+class GameObject;
+
+namespace ui {
+struct PanelEntry {
+    std::string name;                   // its key in `state.panels`
+    std::function<GameObject*()> root;  // the object shown while the panel is up (may be null)
+    std::function<void()> close;        // how the back key closes it; empty: the back key waits
+    bool holdsCamera = true;            // no camera drag while it is up
+};
+
+// Adds (or replaces, by name) a panel. Areas that the HUD does not see add their own.
+void AddPanel(PanelEntry entry);
+const std::vector<PanelEntry>& Panels();
+
+// The panel of that name is shown.
+bool PanelShown(const std::string& name);
+// Keeps `target` hidden while the panel `panel` is shown (made on an object of its own, which
+// stays shown): the HUD's side buttons step aside for the stand's drawer.
+void HideWhilePanelShown(GameObject* target, const std::string& panel);
+
+// Shown and not on its way out (a closing card still shows for its short motion).
+bool PanelUp(GameObject* root);
+// A panel that holds the camera is up.
+bool AnyPanelHoldingCamera();
+// Camera dragging: off whenever asked, on only once no panel holds the camera.
+void SetDragging(bool allowed);
+// Settles a request to turn dragging on that came while its panel was still up (each frame).
+void RecheckDragging();
+
+// The order the player opened them in, kept by the HUD every frame; the last is on top.
+class PanelStack {
+  public:
+    // Adds panels that came up, drops those that went. Panels that neither hold the camera nor
+    // close by the back key (the loading cover) are left out.
+    void Track();
+    const PanelEntry* Top() const;  // the top panel still up, or null
+    std::vector<std::string> Names() const;
+
+  private:
+    std::vector<std::string> open_;
+};
+}  // namespace ui
+
+// The play scene's panels, with the state section that reports them (ui/HudPanels.cpp).
+void RegisterHudPanels();

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The screenshot walk through every panel of the play scene, in Korean and English, into
+# docs/screenshots/hud_*_{kr,en}.png (headless, software renderer). Run after a build:
+#   tools/shots/hud.sh [BUILD_DIR] [OUT_DIR]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="${1:-$here/build}"
+out="${2:-$here/docs/screenshots}"
+mkdir -p "$out"
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export SDL_RENDER_DRIVER=software
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# A player at level 12 with money to spare and the new game's line.
+seeded="$work/seeded"
+"$build/seed_save" "$seeded" 12 2_Kneader_Pink 3_Oven_Blue >/dev/null
+
+# Runs a console script in a fresh copy of the seeded save: run LANG <<script
+run() {
+  local lang="$1" dir
+  dir="$(mktemp -d -p "$work")"
+  cp -r "$seeded/." "$dir/"
+  cat >"$dir/script.txt"
+  "$build/bakeworks" --headless --seed 7 --save-dir "$dir" --lang "$lang" --script "$dir/script.txt" \
+    >"$dir/out.txt" 2>&1 || { cat "$dir/out.txt" >&2; exit 1; }
+  if grep -q '"error"' "$dir/out.txt"; then grep '"error"' "$dir/out.txt" >&2; exit 1; fi
+}
+
+for lang in kr en; do
+  s="$out/hud_%s_$lang.png"
+  run "$lang" <<SCRIPT
+scene InGame
+wait 5
+screenshot $(printf "$s" board)
+tap MenuBtn
+wait 1
+screenshot $(printf "$s" menu)
+tap MenuNextBtn
+wait 0.5
+screenshot $(printf "$s" menu2)
+tap CloseBtn
+wait 1
+tap SettingsBtn
+wait 1
+screenshot $(printf "$s" settings)
+tap ThemeBtn
+wait 1
+screenshot $(printf "$s" themes)
+call UIManager.CloseThemeUI
+tap GachaBtn
+wait 1
+screenshot $(printf "$s" gacha)
+tap OddsBtn
+wait 1
+screenshot $(printf "$s" odds)
+tap OddsCloseBtn
+call GachaManager.OpenGachaBG_UI 0
+wait 1
+screenshot $(printf "$s" boxes)
+tap SelectBtn0
+wait 1
+screenshot $(printf "$s" result)
+tap ResultOkBtn
+wait 1
+call GachaManager.CloseGachaBG_UI
+call UIManager.CloseGachaUI
+wait 1
+tap ShopBtn
+wait 1
+screenshot $(printf "$s" store)
+tap StoreCloseBtn
+wait 1
+tap slot 3
+wait 1
+screenshot $(printf "$s" kneader)
+call UIManager.CloseSlotItemInfoUI
+wait 1
+tap slot 4
+wait 1
+screenshot $(printf "$s" oven)
+tap RailTabBtn
+wait 0.5
+screenshot $(printf "$s" rail)
+call UIManager.CloseSlotItemInfoUI
+wait 1
+call UIManager.SwitchItemView
+wait 0.5
+screenshot $(printf "$s" view)
+call UIManager.SwitchItemView
+call UIManager.SwitchItemView
+call UIManager.SwitchItemView
+tap StandBtn
+wait 1
+screenshot $(printf "$s" stand)
+tap SalesStandCloseBtn
+wait 1
+tap FloorsBtn
+wait 1
+screenshot $(printf "$s" floors)
+call BuildingManager.CloseExtensionBuildingUI
+tap InventoryBtn
+wait 1
+screenshot $(printf "$s" inventory)
+call UIManager.CloseInventoryUI
+wait 1
+tap SpeedBonusBtn
+wait 1
+screenshot $(printf "$s" bonus)
+SCRIPT
+  # The secret shop once its door opens, and a placed machine worn out (its badge).
+  run "$lang" <<SCRIPT
+scene InGame
+wait 5
+set SecretShopManager.shopCnt 0.1
+wait 1
+tap SecretShopBtn
+wait 1
+screenshot $(printf "$s" secret)
+call SecretShopManager.CloseShopBtn
+wait 1600
+call LevelUpUI.CloseLevelUpUI_Ani
+call InfoMessageManager.CloseInfoMessageUI
+wait 1
+screenshot $(printf "$s" badges)
+SCRIPT
+done
+ls -1 "$out"/hud_*
