@@ -157,11 +157,6 @@ SDL_Surface* PictureCache::LoadSvg(const std::string& path, int w, int h, bool k
     const std::string folder = w * h >= kMinPixels ? Folder() : std::string();
     const uint64_t content = HashBytes(svg.data(), svg.size());
     fs::path entry;
-    static std::string pruned;  // the folder already checked this run
-    if (!folder.empty() && pruned != folder) {
-        pruned = folder;
-        Prune(folder);
-    }
     if (!folder.empty()) {
         entry = EntryPath(folder, path, w, h);
         bool present = false;
@@ -178,6 +173,14 @@ SDL_Surface* PictureCache::LoadSvg(const std::string& path, int w, int h, bool k
     if (!drawn) return nullptr;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
-    if (s && keep && !folder.empty() && s->pitch == s->w * 4) WriteEntry(folder, entry, content, w, h, s);
+    if (s && keep && !folder.empty() && s->pitch == s->w * 4) {
+        // Only a new entry can take the folder over its limit: reading does not list it.
+        static std::string pruned;  // the folder already checked this run
+        if (pruned != folder) {
+            pruned = folder;
+            Prune(folder);
+        }
+        WriteEntry(folder, entry, content, w, h, s);
+    }
     return s;
 }

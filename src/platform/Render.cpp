@@ -417,6 +417,12 @@ void Renderer::DrawBackdrop(std::vector<Quad>& quads) {
     SDL_RenderGetScale(r_, &sx, &sy);
     const int w = int(std::lround(Input::kWidth * sx)), h = int(std::lround(Input::kHeight * sy));
     Cache::Backdrop& b = cache_->backdrop;
+    if (quads.empty() && !b.tex) {
+        // Nothing behind the interface yet (the start scene): a texture of the clear colour would
+        // only cost its making and copying.
+        ClearTo(clearColor);
+        return;
+    }
     if (b.tex && (b.w != w || b.h != h)) {
         SDL_DestroyTexture(b.tex);
         b.tex = nullptr;
