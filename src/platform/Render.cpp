@@ -146,18 +146,10 @@ const Renderer::Tex* Renderer::SpriteTexture(const std::string& path, int w, int
         return &it->second;
     }
     std::string full = Paths::DataFile(path);
-    SDL_Surface* surf = nullptr;
     const bool svg = path.size() > 4 && path.substr(path.size() - 4) == ".svg";
-    if (svg) {
-        // While the window is being resized every frame has a new size: none of them is kept.
-        const bool keep = scaleChangedAt_ == 0 || cache_->frame - scaleChangedAt_ > kSettleFrames;
-        surf = PictureCache::LoadSvg(full, w, h, keep);
-    } else {
-        surf = IMG_Load(full.c_str());
-    }
     Tex t;
     t.lastUsed = cache_->frame;
-    if (surf) {
+    auto make = [&](SDL_Surface* surf) {
         t.tex = SDL_CreateTextureFromSurface(r_, surf);
         if (t.tex) {
             SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
@@ -169,6 +161,13 @@ const Renderer::Tex* Renderer::SpriteTexture(const std::string& path, int w, int
             t.w = w;
             t.h = h;
         }
+    };
+    if (svg) {
+        // While the window is being resized every frame has a new size: none of them is kept.
+        const bool keep = scaleChangedAt_ == 0 || cache_->frame - scaleChangedAt_ > kSettleFrames;
+        PictureCache::UseSvg(full, w, h, keep, make);
+    } else if (SDL_Surface* surf = IMG_Load(full.c_str())) {
+        make(surf);
         SDL_FreeSurface(surf);
     }
     return &(cache_->sprites[key] = t);
