@@ -1,7 +1,6 @@
 #include "platform/PictureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -18,6 +17,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/Images.h"
 #include "platform/Paths.h"
 
 namespace fs = std::filesystem;
@@ -186,7 +186,8 @@ bool PictureCache::UseSvg(const std::string& path, int w, int h, bool keep,
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     const std::string svg((std::istreambuf_iterator<char>(in)), {});
-    const std::string folder = w * h >= kMinPixels ? Folder() : std::string();
+    // Small pictures too: a small file is read far quicker than SDL_image is loaded to draw one.
+    const std::string folder = Folder();
     const uint64_t content = HashBytes(svg.data(), svg.size());
     fs::path entry;
     if (!folder.empty()) {
@@ -203,7 +204,7 @@ bool PictureCache::UseSvg(const std::string& path, int w, int h, bool keep,
         ++gStats.misses;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    SDL_Surface* drawn = rw ? images::LoadSizedSvg(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!drawn) return false;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -12,9 +12,6 @@ struct SDL_Surface;
 // the picture is drawn again and its entry replaced. The folder is safe to delete at any time;
 // where it cannot be written, the game draws its pictures as if there were no cache.
 namespace PictureCache {
-// Pictures smaller than this many pixels are drawn each run: quicker than a file.
-constexpr int kMinPixels = 96 * 96;
-
 std::string Folder();
 
 // Past this many bytes the oldest entries are removed (checked once a run).

@@ -3,7 +3,6 @@
 #include "platform/Render.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <cstring>
 
 #include "platform/Engine.h"
+#include "platform/Images.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
 #include "platform/PictureCache.h"
@@ -166,7 +166,7 @@ const Renderer::Tex* Renderer::SpriteTexture(const std::string& path, int w, int
         // While the window is being resized every frame has a new size: none of them is kept.
         const bool keep = scaleChangedAt_ == 0 || cache_->frame - scaleChangedAt_ > kSettleFrames;
         PictureCache::UseSvg(full, w, h, keep, make);
-    } else if (SDL_Surface* surf = IMG_Load(full.c_str())) {
+    } else if (SDL_Surface* surf = images::Load(full.c_str())) {
         make(surf);
         SDL_FreeSurface(surf);
     }
@@ -567,8 +567,8 @@ bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error)
     }
     soft->Draw(engine);
     SDL_RenderFlush(soft->sdl());
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        if (error) *error = std::string("cannot write ") + path + ": " + IMG_GetError();
+    if (images::SavePng(surface, path.c_str()) != 0) {
+        if (error) *error = std::string("cannot write ") + path + ": " + SDL_GetError();
         return false;
     }
     return true;
