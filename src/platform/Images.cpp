@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <iostream>
 #include <string>
 #include <type_traits>
 
@@ -14,10 +15,15 @@ struct Library {
 
     Library() {
         void* lib = SDL_LoadObject("libSDL2_image-2.0.so.0");
-        if (!lib) {
+        if (lib)
+            Resolve(lib);
+        else
             problem = SDL_GetError();
-            return;
-        }
+        if (!problem.empty())
+            std::cerr << "bakeworks: cannot load SDL_image (" << problem
+                      << "); pictures not in the picture cache are not drawn\n";
+    }
+    void Resolve(void* lib) {
         auto get = [&](auto& fn, const char* name) {
             fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
             if (!fn) problem = std::string("libSDL2_image-2.0.so.0 lacks ") + name;
