@@ -1,7 +1,9 @@
 #include "platform/PictureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/Images.h"
 #include "platform/Paths.h"
 
 namespace fs = std::filesystem;
@@ -56,25 +59,47 @@ fs::path EntryPath(const std::string& folder, const std::string& svgPath, int w,
     return fs::path(folder) / name;
 }
 
-// The entry's pixels when it is whole and made from these SVG bytes for this box.
-SDL_Surface* ReadEntry(const fs::path& file, uint64_t content, int w, int h, bool& present) {
-    std::ifstream in(file, std::ios::binary);
-    present = bool(in);
-    if (!in) return nullptr;
-    Header hd{};
-    if (!in.read(reinterpret_cast<char*>(&hd), sizeof hd) || std::memcmp(hd.magic, kMagic, 8) != 0 ||
-        hd.askedW != uint32_t(w) || hd.askedH != uint32_t(h) || hd.content != content || hd.w == 0 ||
-        hd.h == 0 || hd.w > uint32_t(w) || hd.h > uint32_t(h))
-        return nullptr;
-    const size_t bytes = size_t(hd.w) * size_t(hd.h) * 4;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(hd.w), int(hd.h), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    if (s->pitch != int(hd.w) * 4 || !in.read(static_cast<char*>(s->pixels), std::streamsize(bytes)) ||
-        in.peek() != std::char_traits<char>::eof() || HashBytes(s->pixels, bytes) != hd.checksum) {
-        SDL_FreeSurface(s);
-        return nullptr;
+// An entry mapped into memory, and its pixels as a surface over the mapping.
+class MappedEntry {
+  public:
+    MappedEntry() = default;
+    MappedEntry(const MappedEntry&) = delete;
+    MappedEntry& operator=(const MappedEntry&) = delete;
+    ~MappedEntry() {
+        if (surface) SDL_FreeSurface(surface);
+        if (map) munmap(map, size);
     }
-    return s;
+    SDL_Surface* surface = nullptr;
+    void* map = nullptr;
+    size_t size = 0;
+};
+
+// Maps the entry and makes `e.surface` when it is whole and made from these SVG bytes for this box.
+void ReadEntry(const fs::path& file, uint64_t content, int w, int h, bool& present, MappedEntry& e) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    present = fd >= 0;
+    if (fd < 0) return;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && size_t(st.st_size) > sizeof(Header)) {
+        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            e.map = p;
+            e.size = size_t(st.st_size);
+        }
+    }
+    close(fd);
+    if (!e.map) return;
+    Header hd{};
+    std::memcpy(&hd, e.map, sizeof hd);
+    if (std::memcmp(hd.magic, kMagic, 8) != 0 || hd.askedW != uint32_t(w) || hd.askedH != uint32_t(h) ||
+        hd.content != content || hd.w == 0 || hd.h == 0 || hd.w > uint32_t(w) || hd.h > uint32_t(h))
+        return;
+    const size_t bytes = size_t(hd.w) * size_t(hd.h) * 4;
+    void* pixels = static_cast<char*>(e.map) + sizeof hd;
+    if (e.size != sizeof hd + bytes || HashBytes(pixels, bytes) != hd.checksum) return;
+    // Read only: the surface is handed to its user to copy from, never to draw on.
+    e.surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, int(hd.w), int(hd.h), 32, int(hd.w) * 4,
+                                                   SDL_PIXELFORMAT_ARGB8888);
 }
 
 void WriteEntry(const std::string& folder, const fs::path& file, uint64_t content, int w, int h,
@@ -151,33 +176,50 @@ void Prune(const std::string& folder) {
 }  // namespace
 
 SDL_Surface* PictureCache::LoadSvg(const std::string& path, int w, int h, bool keep) {
+    SDL_Surface* out = nullptr;
+    UseSvg(path, w, h, keep, [&](SDL_Surface* s) { out = SDL_DuplicateSurface(s); });
+    return out;
+}
+
+bool PictureCache::UseSvg(const std::string& path, int w, int h, bool keep,
+                          const std::function<void(SDL_Surface*)>& use) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
+    if (!in) return false;
     const std::string svg((std::istreambuf_iterator<char>(in)), {});
-    const std::string folder = w * h >= kMinPixels ? Folder() : std::string();
+    // Small pictures too: a small file is read far quicker than SDL_image is loaded to draw one.
+    const std::string folder = Folder();
     const uint64_t content = HashBytes(svg.data(), svg.size());
     fs::path entry;
-    static std::string pruned;  // the folder already checked this run
-    if (!folder.empty() && pruned != folder) {
-        pruned = folder;
-        Prune(folder);
-    }
     if (!folder.empty()) {
         entry = EntryPath(folder, path, w, h);
         bool present = false;
-        if (SDL_Surface* s = ReadEntry(entry, content, w, h, present)) {
+        MappedEntry e;
+        ReadEntry(entry, content, w, h, present, e);
+        if (e.surface) {
             ++gStats.hits;
-            return s;
+            use(e.surface);
+            return true;
         }
         if (present) ++gStats.rejected;
         ++gStats.misses;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
-    SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    SDL_Surface* drawn = rw ? images::LoadSizedSvg(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (!drawn) return nullptr;
+    if (!drawn) return false;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
-    if (s && keep && !folder.empty() && s->pitch == s->w * 4) WriteEntry(folder, entry, content, w, h, s);
-    return s;
+    if (!s) return false;
+    if (keep && !folder.empty() && s->pitch == s->w * 4) {
+        // Only a new entry can take the folder over its limit: reading does not list it.
+        static std::string pruned;  // the folder already checked this run
+        if (pruned != folder) {
+            pruned = folder;
+            Prune(folder);
+        }
+        WriteEntry(folder, entry, content, w, h, s);
+    }
+    use(s);
+    SDL_FreeSurface(s);
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct SDL_Surface;
@@ -11,9 +12,6 @@ struct SDL_Surface;
 // the picture is drawn again and its entry replaced. The folder is safe to delete at any time;
 // where it cannot be written, the game draws its pictures as if there were no cache.
 namespace PictureCache {
-// Pictures smaller than this many pixels are drawn each run: quicker than a file.
-constexpr int kMinPixels = 96 * 96;
-
 std::string Folder();
 
 // Past this many bytes the oldest entries are removed (checked once a run).
@@ -22,6 +20,10 @@ constexpr uintmax_t kMaxBytes = 64u << 20;
 // The SVG file `path` rasterised at w x h (ARGB8888), or nullptr when it cannot be read or drawn.
 // With `keep` false a picture drawn anew is not written to the cache (a size that will not last).
 SDL_Surface* LoadSvg(const std::string& path, int w, int h, bool keep = true);
+// The same picture handed to `use` for the length of the call: an entry's pixels are read in place
+// from the file mapped into memory, with no copy of their own (a full-screen picture is 2 MB).
+// False when it cannot be read or drawn.
+bool UseSvg(const std::string& path, int w, int h, bool keep, const std::function<void(SDL_Surface*)>& use);
 
 struct Stats {
     int hits = 0, misses = 0, rejected = 0, writeFailures = 0;

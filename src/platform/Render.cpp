@@ -3,7 +3,6 @@
 #include "platform/Render.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <cstring>
 
 #include "platform/Engine.h"
+#include "platform/Images.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
 #include "platform/PictureCache.h"
@@ -146,18 +146,10 @@ const Renderer::Tex* Renderer::SpriteTexture(const std::string& path, int w, int
         return &it->second;
     }
     std::string full = Paths::DataFile(path);
-    SDL_Surface* surf = nullptr;
     const bool svg = path.size() > 4 && path.substr(path.size() - 4) == ".svg";
-    if (svg) {
-        // While the window is being resized every frame has a new size: none of them is kept.
-        const bool keep = scaleChangedAt_ == 0 || cache_->frame - scaleChangedAt_ > kSettleFrames;
-        surf = PictureCache::LoadSvg(full, w, h, keep);
-    } else {
-        surf = IMG_Load(full.c_str());
-    }
     Tex t;
     t.lastUsed = cache_->frame;
-    if (surf) {
+    auto make = [&](SDL_Surface* surf) {
         t.tex = SDL_CreateTextureFromSurface(r_, surf);
         if (t.tex) {
             SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
@@ -169,6 +161,13 @@ const Renderer::Tex* Renderer::SpriteTexture(const std::string& path, int w, int
             t.w = w;
             t.h = h;
         }
+    };
+    if (svg) {
+        // While the window is being resized every frame has a new size: none of them is kept.
+        const bool keep = scaleChangedAt_ == 0 || cache_->frame - scaleChangedAt_ > kSettleFrames;
+        PictureCache::UseSvg(full, w, h, keep, make);
+    } else if (SDL_Surface* surf = images::Load(full.c_str())) {
+        make(surf);
         SDL_FreeSurface(surf);
     }
     return &(cache_->sprites[key] = t);
@@ -417,6 +416,12 @@ void Renderer::DrawBackdrop(std::vector<Quad>& quads) {
     SDL_RenderGetScale(r_, &sx, &sy);
     const int w = int(std::lround(Input::kWidth * sx)), h = int(std::lround(Input::kHeight * sy));
     Cache::Backdrop& b = cache_->backdrop;
+    if (quads.empty() && !b.tex) {
+        // Nothing behind the interface yet (the start scene): a texture of the clear colour would
+        // only cost its making and copying.
+        ClearTo(clearColor);
+        return;
+    }
     if (b.tex && (b.w != w || b.h != h)) {
         SDL_DestroyTexture(b.tex);
         b.tex = nullptr;
@@ -562,8 +567,8 @@ bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error)
     }
     soft->Draw(engine);
     SDL_RenderFlush(soft->sdl());
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        if (error) *error = std::string("cannot write ") + path + ": " + IMG_GetError();
+    if (images::SavePng(surface, path.c_str()) != 0) {
+        if (error) *error = std::string("cannot write ") + path + ": " + SDL_GetError();
         return false;
     }
     return true;

@@ -1,7 +1,11 @@
 // Text: finding the font files, the <color> markup, and text drawn through cached textures.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -189,6 +193,32 @@ std::vector<std::string> SplitLines(const std::string& s) {
 }
 }  // namespace
 
+Renderer::Cache::MappedFile::~MappedFile() {
+    if (data) munmap(data, size);
+}
+
+// Opens a font from its file mapped into memory (shared by its outlined and plain copies), or read
+// from the file as usual when it cannot be mapped.
+static TTF_Font* OpenFont(Renderer::Cache& cache, const std::string& path, int px) {
+    auto [it, added] = cache.fontFiles.try_emplace(path);
+    Renderer::Cache::MappedFile& m = it->second;
+    if (added) {
+        int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                m.data = p;
+                m.size = size_t(st.st_size);
+            }
+        }
+        if (fd >= 0) close(fd);
+    }
+    if (!m.data) return TTF_OpenFont(path.c_str(), px);
+    SDL_RWops* rw = SDL_RWFromConstMem(m.data, int(m.size));
+    return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+}
+
 // Each font file is opened once (twice when outlined text uses it): opening parses the whole face,
 // which cost start-up milliseconds per size. The size is set before each use.
 static TTF_Font* GetFont(Renderer::Cache& cache, FontFace face, int px, int outline) {
@@ -199,7 +229,7 @@ static TTF_Font* GetFont(Renderer::Cache& cache, FontFace face, int px, int outl
     if (it != cache.fonts.end()) {
         f = it->second.font;
     } else {
-        f = TTF_OpenFont(path.c_str(), px);
+        f = OpenFont(cache, path, px);
         if (f && outline > 0) TTF_SetFontOutline(f, outline);
         if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         it = cache.fonts.emplace(key, Renderer::Cache::Font{f, px}).first;

@@ -8,6 +8,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/platform/Files.cpp
   src/platform/FramePacer.cpp
   src/platform/GameObject.cpp
+  src/platform/Images.cpp
   src/platform/Input.cpp
   src/platform/KeyValueStore.cpp
   src/platform/Paths.cpp

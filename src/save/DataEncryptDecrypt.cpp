@@ -1,10 +1,13 @@
 #include "save/DataEncryptDecrypt.h"
 
+#include <SDL.h>
 #include <openssl/evp.h>
 
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 
 #ifndef BAKEWORKS_SAVE_KEY
 #error "BAKEWORKS_SAVE_KEY must be defined by the build"
@@ -16,20 +19,68 @@ namespace {
 
 constexpr int kBlock = 16;
 
+// libcrypto, loaded when a save field is first enciphered or deciphered: linked, it cost every
+// start about 4 ms before the first frame.
+struct Crypto {
+    decltype(&EVP_CIPHER_CTX_new) ctxNew;
+    decltype(&EVP_CIPHER_CTX_free) ctxFree;
+    decltype(&EVP_aes_256_ecb) aes256ecb;
+    decltype(&EVP_EncryptInit_ex) encryptInit;
+    decltype(&EVP_EncryptUpdate) encryptUpdate;
+    decltype(&EVP_EncryptFinal_ex) encryptFinal;
+    decltype(&EVP_DecryptInit_ex) decryptInit;
+    decltype(&EVP_DecryptUpdate) decryptUpdate;
+    decltype(&EVP_DecryptFinal_ex) decryptFinal;
+    decltype(&EVP_EncodeBlock) encodeBlock;
+    decltype(&EVP_DecodeBlock) decodeBlock;
+
+    // Empty when it is all there, else why not.
+    std::string Load() {
+        void* library = SDL_LoadObject(BAKEWORKS_CRYPTO_LIBRARY);
+        if (!library) return SDL_GetError();
+        bool ok = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(library, name));
+            ok = ok && fn;
+        };
+        get(ctxNew, "EVP_CIPHER_CTX_new");
+        get(ctxFree, "EVP_CIPHER_CTX_free");
+        get(aes256ecb, "EVP_aes_256_ecb");
+        get(encryptInit, "EVP_EncryptInit_ex");
+        get(encryptUpdate, "EVP_EncryptUpdate");
+        get(encryptFinal, "EVP_EncryptFinal_ex");
+        get(decryptInit, "EVP_DecryptInit_ex");
+        get(decryptUpdate, "EVP_DecryptUpdate");
+        get(decryptFinal, "EVP_DecryptFinal_ex");
+        get(encodeBlock, "EVP_EncodeBlock");
+        get(decodeBlock, "EVP_DecodeBlock");
+        return ok ? std::string() : std::string(BAKEWORKS_CRYPTO_LIBRARY " lacks a function");
+    }
+};
+
+// Without the cipher no save can be read or written: the game stops with why, touching nothing.
+const Crypto& Lib() {
+    static Crypto crypto;
+    static const std::string problem = crypto.Load();
+    if (!problem.empty()) throw std::runtime_error("cannot load the save cipher: " + problem);
+    return crypto;
+}
+
 struct CtxFree {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+    void operator()(EVP_CIPHER_CTX* ctx) const { Lib().ctxFree(ctx); }
 };
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
 CtxPtr NewContext(std::string_view key, bool encrypt) {
     if (key.size() != DataEncryptDecrypt::kKeyLength)
         throw std::invalid_argument("save-field key must be 32 bytes");
-    CtxPtr ctx(EVP_CIPHER_CTX_new());
+    const Crypto& c = Lib();
+    CtxPtr ctx(c.ctxNew());
     if (!ctx) throw std::bad_alloc();
     const auto* k = reinterpret_cast<const unsigned char*>(key.data());
     // ECB takes no IV; PKCS#7 padding is the EVP default.
-    int ok = encrypt ? EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, k, nullptr)
-                     : EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, k, nullptr);
+    int ok = encrypt ? c.encryptInit(ctx.get(), c.aes256ecb(), nullptr, k, nullptr)
+                     : c.decryptInit(ctx.get(), c.aes256ecb(), nullptr, k, nullptr);
     if (ok != 1) throw std::runtime_error("AES-256-ECB is not available");
     return ctx;
 }
@@ -57,9 +108,9 @@ std::optional<std::string> DecodeBase64(const std::string& text) {
     if (clean.empty()) return std::string();
 
     std::string out(clean.size() / 4 * 3, '\0');
-    int n =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                        reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    int n = Lib().decodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                              reinterpret_cast<const unsigned char*>(clean.data()),
+                              static_cast<int>(clean.size()));
     if (n < 0) return std::nullopt;
     // EVP_DecodeBlock counts the bytes that stand for the "=" padding too.
     out.resize(static_cast<std::size_t>(n) - pad);
@@ -80,6 +131,13 @@ const char* Describe(CipherFailure failure) {
     return "unknown cipher failure";
 }
 
+void DataEncryptDecrypt::LoadLibrary() {
+    try {
+        Lib();
+    } catch (const std::exception&) {
+    }
+}
+
 std::string_view DataEncryptDecrypt::BuildKey() {
     return BAKEWORKS_SAVE_KEY;
 }
@@ -97,16 +155,16 @@ std::string DataEncryptDecrypt::encryData(const std::string& toEncrypt, std::str
     std::string cipher(toEncrypt.size() + kBlock, '\0');
     auto* out = reinterpret_cast<unsigned char*>(cipher.data());
     int len = 0, tail = 0;
-    if (EVP_EncryptUpdate(ctx.get(), out, &len, reinterpret_cast<const unsigned char*>(toEncrypt.data()),
-                          static_cast<int>(toEncrypt.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), out + len, &tail) != 1)
+    if (Lib().encryptUpdate(ctx.get(), out, &len, reinterpret_cast<const unsigned char*>(toEncrypt.data()),
+                            static_cast<int>(toEncrypt.size())) != 1 ||
+        Lib().encryptFinal(ctx.get(), out + len, &tail) != 1)
         throw std::runtime_error("AES-256-ECB encryption failed");
     cipher.resize(static_cast<std::size_t>(len + tail));
 
     std::string text(cipher.size() / 3 * 4 + 4 + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                            reinterpret_cast<const unsigned char*>(cipher.data()),
-                            static_cast<int>(cipher.size()));
+    int n = Lib().encodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                              reinterpret_cast<const unsigned char*>(cipher.data()),
+                              static_cast<int>(cipher.size()));
     text.resize(static_cast<std::size_t>(n));
     return text;
 }
@@ -127,10 +185,10 @@ std::optional<std::string> DataEncryptDecrypt::Decrypt(const std::string& toDecr
     std::string plain(bytes->size() + kBlock, '\0');
     auto* out = reinterpret_cast<unsigned char*>(plain.data());
     int len = 0, tail = 0;
-    if (EVP_DecryptUpdate(ctx.get(), out, &len, reinterpret_cast<const unsigned char*>(bytes->data()),
-                          static_cast<int>(bytes->size())) != 1)
+    if (Lib().decryptUpdate(ctx.get(), out, &len, reinterpret_cast<const unsigned char*>(bytes->data()),
+                            static_cast<int>(bytes->size())) != 1)
         return fail(CipherFailure::BadPadding);
-    if (EVP_DecryptFinal_ex(ctx.get(), out + len, &tail) != 1) return fail(CipherFailure::BadPadding);
+    if (Lib().decryptFinal(ctx.get(), out + len, &tail) != 1) return fail(CipherFailure::BadPadding);
     plain.resize(static_cast<std::size_t>(len + tail));
     return plain;
 }

@@ -91,7 +91,9 @@ void LocalizationManager::LoadLocalizedTextOnAndroid() {
     // The table is also copied to the save folder, where the game reads it back.
     std::string copy = Paths::SaveFolder() + "/localizedText.json";
     std::string text = *packaged;
-    if (AtomicWrite(copy, text, KeepBackup::No).ok) {
+    // Replaced only when it differs: replacing a file costs every start its flush to the disk.
+    if (FileRead kept = ReadWholeFile(copy); kept.ok() && kept.bytes == text) {
+    } else if (AtomicWrite(copy, text, KeepBackup::No).ok) {
         FileRead back = ReadWholeFile(copy);
         if (back.ok()) text = back.bytes;
     }

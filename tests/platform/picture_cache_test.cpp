@@ -59,7 +59,7 @@ class PictureCacheTest : public ::testing::Test {
     }
 };
 
-TEST_F(PictureCacheTest, TheSecondLoadIsAHitWithTheSamePixelsAndSmallPicturesAreNotKept) {
+TEST_F(PictureCacheTest, TheSecondLoadIsAHitWithTheSamePixelsAndSmallPicturesAreKeptToo) {
     SDL_FreeSurface(PictureCache::LoadSvg(svg.string(), 200, 200, /*keep=*/false));  // a passing size
     EXPECT_FALSE(fs::exists(dir / "cache" / "pictures") && !fs::is_empty(dir / "cache" / "pictures"));
     PictureCache::stats() = {};
@@ -69,7 +69,9 @@ TEST_F(PictureCacheTest, TheSecondLoadIsAHitWithTheSamePixelsAndSmallPicturesAre
     EXPECT_EQ(PictureCache::stats().hits, 1);
     EXPECT_EQ(PictureCache::stats().misses, 1);
     SDL_FreeSurface(PictureCache::LoadSvg(svg.string(), 48, 48));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "cache" / "pictures"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "cache" / "pictures"), fs::directory_iterator()), 2);
+    SDL_FreeSurface(PictureCache::LoadSvg(svg.string(), 48, 48));
+    EXPECT_EQ(PictureCache::stats().hits, 2);
 }
 
 TEST_F(PictureCacheTest, ADamagedTruncatedOrStaleEntryIsDrawnAgainAndReplaced) {

@@ -130,6 +130,14 @@ TEST_F(Screenshot, TheBackdropIsDrawnAgainOnlyWhenItChangesAndNeverShowsStale) {
         return CountPixels(surface, cx - 40, cy - 40, cx + 40, cy + 40, bg).red;
     };
 
+    // Nothing behind the interface yet, as in the start scene: the clear colour, and no texture.
+    sky->gameObject->SetActive(false);
+    renderer.Draw(engine);
+    EXPECT_EQ(renderer.backdropRedraws(), 0u);
+    EXPECT_EQ(redAt(180, 320), 0);
+    EXPECT_EQ(CountPixels(surface, 0, 440, 360, 640, bg).nonBackground, 0);
+    sky->gameObject->SetActive(true);
+
     for (int i = 0; i < 3; ++i) renderer.Draw(engine);
     EXPECT_EQ(renderer.backdropRedraws(), 1u);
     EXPECT_GT(redAt(180, 320), 5500) << "most of the 100 px disc (about 7850 px) is red";

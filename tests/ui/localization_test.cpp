@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
 #include "TestGame.h"
 #include "core/LevelUpUI.h"
 #include "nlohmann/json.hpp"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "save/SaveFiles.h"
 #include "ui/UIManager.h"
@@ -177,4 +181,43 @@ TEST_F(Localization, WithoutALanguageOptionTheSystemLocaleChoosesTheTexts) {
     ASSERT_TRUE(game.RunUntilScene("InGame"));
     EXPECT_TRUE(LocalizationManager::instance->isKorean());
     EXPECT_EQ(Tr("금액이 부족합니다.", "The amount is not enough."), "금액이 부족합니다.");
+}
+
+// The table's copy in the save folder is written when it is missing or differs from the packaged
+// one, and left as it is when it is the same: replacing a file costs every start a flush.
+TEST_F(Localization, TheSaveFolderCopyIsReplacedOnlyWhenItDiffers) {
+    namespace fs = std::filesystem;
+    const fs::path copy = dir.path() / "localizedText.json";
+    const std::string packaged = *Paths::ReadDataFile("content/localizedText.json");
+    auto start = [&] {
+        Paths::SetSaveFolder(dir.path().string());
+        Engine engine;
+        LocalizationManager::requestedLanguage = "kr";
+        engine.RegisterScene(
+            "Bare", [](Engine& e) { e.CreateObject("Localization")->AddComponent<LocalizationManager>(); });
+        engine.LoadSceneNow("Bare");
+        engine.Tick(0.02f);
+        return LocalizationManager::instance->GetLocalizedValue("Settings");
+    };
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(copy.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const struct {
+        const char* why;
+        std::function<void()> before;
+        bool replaced;
+    } cases[] = {
+        {"missing", [&] { fs::remove(copy); }, true},
+        {"the same", [] {}, false},
+        {"damaged", [&] { std::ofstream(copy, std::ios::trunc) << "{\"engItems\": ["; }, true},
+        {"an older table", [&] { std::ofstream(copy, std::ios::trunc) << packaged << ' '; }, true},
+    };
+    for (const auto& c : cases) {
+        c.before();
+        const ino_t was = inode();
+        EXPECT_EQ(start(), "설정") << c.why;
+        EXPECT_EQ(ReadWholeFile(copy).bytes, packaged) << c.why;
+        EXPECT_EQ(inode() != was, c.replaced) << c.why;
+    }
 }
