@@ -15,6 +15,7 @@
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
 #include "machines/Producers.h"
+#include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "shops/GachaOdds.h"
@@ -503,10 +504,12 @@ class TutorialPointer : public Component {
         size = {size.x * scale.x, size.y * scale.y};
         ring->transform.localPosition = at;
         if (bubble) bubble->transform.localPosition.y = at.y < -100 ? kBubbleHigh : kBubbleLow;
-        const float pulse = 1.f + 0.03f * (1.f + std::sin(t_ * 4.f));
+        // With reduced motion the ring and the hand stand still at their middle positions.
+        const bool still = Animator::Instant();
+        const float pulse = 1.f + 0.03f * (still ? 1.f : 1.f + std::sin(t_ * 4.f));
         ring->GetComponent<Image>()->size = Vec2{size.x + 32, size.y + 32} * pulse;
         // The fingertip (22, 8 of the 96 box, drawn at 76) rests on the bottom edge's middle and bobs.
-        const float bob = 4.f * (1.f + std::sin(t_ * 7.85f));
+        const float bob = 4.f * (still ? 1.f : 1.f + std::sin(t_ * 7.85f));
         hand->transform.localPosition = {at.x + 76 * (0.5f - 22.f / 96.f),
                                          at.y - size.y / 2 - 76 * (0.5f - 8.f / 96.f) - bob};
     }

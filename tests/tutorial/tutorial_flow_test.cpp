@@ -7,6 +7,7 @@
 #include "TestGame.h"
 #include "content/Content.h"
 #include "flow/Items.h"
+#include "platform/Animation.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialMachines.h"
 #include "tutorial/TutorialManager.h"
@@ -95,6 +96,32 @@ TEST_P(FirstLaunch, TapsAloneWalkFromTheFirstBubbleIntoThePlayScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, FirstLaunch, ::testing::Values("kr", "en"));
+
+// The pointing hand bobs over the button a step waits for; with reduced motion it stands still.
+TEST_F(TutorialFlow, WithReducedMotionThePointingHandStandsStill) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        TestFolder folder;
+        TestGame game(folder.path(), {.tutorialSeen = false});
+        ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+        Animator::SetInstant(reduced);
+        // Tap on through the bubbles until a step points at a button.
+        GameObject* hand = nullptr;
+        for (int taps = 0; taps < 20 && !Shown(hand); ++taps) {
+            game.Do("tap " + M().Target());
+            game.Frame();
+            hand = game.engine.Find("Hand");
+        }
+        ASSERT_TRUE(Shown(hand));
+        std::set<float> heights;
+        for (int f = 0; f < 30; ++f) {
+            game.Frame();
+            heights.insert(hand->transform.localPosition.y);
+        }
+        EXPECT_EQ(heights.size() == 1, reduced) << heights.size() << " heights";
+    }
+    Animator::SetInstant(false);
+}
 
 // The mock-up screen changes as each step's button says, in the walk's order.
 TEST_F(TutorialFlow, EachStepOperationChangesTheMockUpScreen) {
