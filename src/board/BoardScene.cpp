@@ -48,37 +48,15 @@ void BuildBuilding(Engine& e) {
     auto* manager = building->AddComponent<BuildingManager>();
     manager->buildingImages[0] = skyPicture;
 
-    // The ground meets the first storey's floor; plain soil goes on below the picture.
-    const float storeyBottom = f.firstStoreyY - f.storeySize.y / 2;
-    GameObject* ground = e.CreateObject("Ground", building);
-    ground->transform.localPosition = {f.groundPosition.x,
-                                       storeyBottom - f.groundSize.y / 2 + f.groundSize.y * 0.12f};
-    auto* groundPicture = ground->AddComponent<SpriteRenderer>();
-    groundPicture->sprite = f.themeSprites[0][4];
-    groundPicture->size = f.groundSize;
-    groundPicture->sortingOrder = world::order::kBuilding;
-    manager->buildingGround = groundPicture;
-    GameObject* soil = e.CreateObject("Soil", building);
-    // Its top runs a little under the picture, so no seam shows where a scaled window rounds
-    // the two edges apart.
-    soil->transform.localPosition = {0, storeyBottom - f.groundSize.y * 0.88f - 300 + 6};
-    auto* soilFill = soil->AddComponent<Image>();
-    soilFill->size = {f.groundSize.x, 600};
-    soilFill->color = Color::Hex(0x8a5a32);
-    soilFill->sortingOrder = world::order::kBuilding - 1;
+    manager->buildingGround = MakeGround(e, building);
 
     GameObject* storey = MakeFloor(e);
     storey->SetParent(building);
     storey->transform.localPosition = {0, f.firstStoreyY};
     manager->floors.push_back(storey);
 
-    GameObject* roof = e.CreateObject("Roof", building);
-    roof->transform.localPosition = {0, f.roofY};
-    auto* roofPicture = roof->AddComponent<SpriteRenderer>();
-    roofPicture->sprite = f.themeSprites[0][2];
-    roofPicture->size = f.roofSize;
-    roofPicture->sortingOrder = world::order::kStorey + 1;
-    manager->roof = roof;
+    SpriteRenderer* roofPicture = MakeRoof(e, building);
+    manager->roof = roofPicture->gameObject;
     manager->buildingImages[2] = roofPicture;
 
     // The board starts with the first storey's slots.

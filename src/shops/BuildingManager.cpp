@@ -258,13 +258,7 @@ GameObject* MakeFloor(Engine& e) {
         button->pressScale = 1;
         button->onClick = [slot] { slot->Tapped(); };
 
-        GameObject* cell = e.CreateObject("Cell", so);
-        cell->transform.localPosition = f.cellPosition;
-        auto* cellPicture = cell->AddComponent<SpriteRenderer>();
-        cellPicture->sprite = "assets/art/building/slot.svg";
-        cellPicture->size = f.cellSize;
-        cellPicture->sortingOrder = world::order::kSlot + 1;
-        slot->cell = cell;
+        slot->cell = MakeCellPicture(e, so);
 
         GameObject* arrow = e.CreateObject("Arrow", so);
         arrow->tag = "Arrow";
@@ -285,7 +279,57 @@ GameObject* MakeFloor(Engine& e) {
     controller->floorImg = floorImg;
 
     // Each storey sells at the right end of its own line.
-    GameObject* arrival = e.CreateObject("ArrivalPoint", floor);
+    MakeArrivalBasket(e, floor, "ArrivalPoint")->AddComponent<ArrivalPoint>();
+    return floor;
+}
+
+SpriteRenderer* MakeGround(Engine& e, GameObject* building) {
+    const FloorsContent& f = content::Floors();
+    // The ground meets the first storey's floor; plain soil goes on below the picture.
+    const float storeyBottom = f.firstStoreyY - f.storeySize.y / 2;
+    GameObject* ground = e.CreateObject("Ground", building);
+    ground->transform.localPosition = {f.groundPosition.x,
+                                       storeyBottom - f.groundSize.y / 2 + f.groundSize.y * 0.12f};
+    auto* groundPicture = ground->AddComponent<SpriteRenderer>();
+    groundPicture->sprite = f.themeSprites[0][4];
+    groundPicture->size = f.groundSize;
+    groundPicture->sortingOrder = world::order::kBuilding;
+    GameObject* soil = e.CreateObject("Soil", building);
+    // Its top runs a little under the picture, so no seam shows where a scaled window rounds
+    // the two edges apart.
+    soil->transform.localPosition = {0, storeyBottom - f.groundSize.y * 0.88f - 300 + 6};
+    auto* soilFill = soil->AddComponent<Image>();
+    soilFill->size = {f.groundSize.x, 600};
+    soilFill->color = Color::Hex(0x8a5a32);
+    soilFill->sortingOrder = world::order::kBuilding - 1;
+    return groundPicture;
+}
+
+SpriteRenderer* MakeRoof(Engine& e, GameObject* building) {
+    const FloorsContent& f = content::Floors();
+    GameObject* roof = e.CreateObject("Roof", building);
+    roof->transform.localPosition = {0, f.roofY};
+    auto* roofPicture = roof->AddComponent<SpriteRenderer>();
+    roofPicture->sprite = f.themeSprites[0][2];
+    roofPicture->size = f.roofSize;
+    roofPicture->sortingOrder = world::order::kStorey + 1;
+    return roofPicture;
+}
+
+GameObject* MakeCellPicture(Engine& e, GameObject* slotObject) {
+    const FloorsContent& f = content::Floors();
+    GameObject* cell = e.CreateObject("Cell", slotObject);
+    cell->transform.localPosition = f.cellPosition;
+    auto* cellPicture = cell->AddComponent<SpriteRenderer>();
+    cellPicture->sprite = "assets/art/building/slot.svg";
+    cellPicture->size = f.cellSize;
+    cellPicture->sortingOrder = world::order::kSlot + 1;
+    return cell;
+}
+
+GameObject* MakeArrivalBasket(Engine& e, GameObject* storey, const std::string& name) {
+    const FloorsContent& f = content::Floors();
+    GameObject* arrival = e.CreateObject(name, storey);
     arrival->transform.localPosition = f.arrivalPosition;
     arrival->layer = world::kMachineLayer;
     auto* basket = arrival->AddComponent<SpriteRenderer>();
@@ -297,8 +341,7 @@ GameObject* MakeFloor(Engine& e) {
     area->isTrigger = true;
     area->size = f.arrivalArea;
     area->offset = f.arrivalAreaOffset;
-    arrival->AddComponent<ArrivalPoint>();
-    return floor;
+    return arrival;
 }
 
 BW_PREFAB("Floor") {

@@ -69,3 +69,14 @@ class BuildingManager : public Component {
 // The pool template of a storey ("Floor"): picture, first child "Slots" with the board slots,
 // and an arrival point at the right end of its line.
 GameObject* MakeFloor(Engine& e);
+
+// Pieces of the building's look, shared by the play scene and the tutorial's copy of a storey.
+// The ground under the first storey with plain soil below it; returns the ground's picture.
+SpriteRenderer* MakeGround(Engine& e, GameObject* building);
+// The roof over the first storey; returns its picture.
+SpriteRenderer* MakeRoof(Engine& e, GameObject* building);
+// The picture of an empty cell, on a slot object; returns the cell.
+GameObject* MakeCellPicture(Engine& e, GameObject* slotObject);
+// The basket at the right end of a storey's line with its trigger area; the caller adds what
+// it does with the breads that arrive.
+GameObject* MakeArrivalBasket(Engine& e, GameObject* storey, const std::string& name);

@@ -18,6 +18,7 @@
 #include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
+#include "shops/BuildingManager.h"
 #include "shops/GachaOdds.h"
 #include "shops/InventorySlot.h"
 #include "tutorial/Tutorial.h"
@@ -124,26 +125,8 @@ void BuildLine(Engine& e, const TutorialSteps& content, TutorialManager* m) {
     GameObject* building = e.CreateObject("TutorialBuilding");
     building->transform.localPosition = {0, world::kBuildingOriginY};
     building->transform.localScale = {world::kBuildingUnit, world::kBuildingUnit};
-    const float storeyBottom = f.firstStoreyY - f.storeySize.y / 2;
-    GameObject* ground = e.CreateObject("Ground", building);
-    ground->transform.localPosition = {f.groundPosition.x,
-                                       storeyBottom - f.groundSize.y / 2 + f.groundSize.y * 0.12f};
-    auto* groundPicture = ground->AddComponent<SpriteRenderer>();
-    groundPicture->sprite = f.themeSprites[0][4];
-    groundPicture->size = f.groundSize;
-    groundPicture->sortingOrder = world::order::kBuilding;
-    GameObject* soil = e.CreateObject("Soil", building);
-    soil->transform.localPosition = {0, storeyBottom - f.groundSize.y * 0.88f - 300 + 6};
-    auto* soilFill = soil->AddComponent<Image>();
-    soilFill->size = {f.groundSize.x, 600};
-    soilFill->color = Color::Hex(0x8a5a32);
-    soilFill->sortingOrder = world::order::kBuilding - 1;
-    GameObject* roof = e.CreateObject("Roof", building);
-    roof->transform.localPosition = {0, f.roofY};
-    auto* roofPicture = roof->AddComponent<SpriteRenderer>();
-    roofPicture->sprite = f.themeSprites[0][2];
-    roofPicture->size = f.roofSize;
-    roofPicture->sortingOrder = world::order::kStorey + 1;
+    MakeGround(e, building);
+    MakeRoof(e, building);
 
     GameObject* storey = e.CreateObject("TutorialStorey", building);
     storey->transform.localPosition = {0, f.firstStoreyY};
@@ -156,12 +139,7 @@ void BuildLine(Engine& e, const TutorialSteps& content, TutorialManager* m) {
     for (size_t i = 0; i < f.slotXs.size(); ++i) {
         GameObject* so = e.CreateObject("TutorialSlot" + std::to_string(i), storey);
         so->transform.localPosition = {f.slotXs[i], f.slotY};
-        GameObject* cell = e.CreateObject("Cell", so);
-        cell->transform.localPosition = f.cellPosition;
-        auto* cellPicture = cell->AddComponent<SpriteRenderer>();
-        cellPicture->sprite = "assets/art/building/slot.svg";
-        cellPicture->size = f.cellSize;
-        cellPicture->sortingOrder = world::order::kSlot + 1;
+        MakeCellPicture(e, so);
         slots.push_back(so);
     }
     // Left to right: the cell that gets the rail and the milk cow, a grinder, a chicken, the
@@ -206,19 +184,7 @@ void BuildLine(Engine& e, const TutorialSteps& content, TutorialManager* m) {
     o->animator = Work(oven, [o] { o->AniCreateItem(); });
     MakeTappable(slots[4], "OvenCell", f.cellSize);
 
-    GameObject* arrival = e.CreateObject("TutorialArrivalPoint", storey);
-    arrival->transform.localPosition = f.arrivalPosition;
-    arrival->layer = world::kMachineLayer;
-    auto* basket = arrival->AddComponent<SpriteRenderer>();
-    basket->sprite = "assets/art/building/arrival.svg";
-    basket->size = f.arrivalSize;
-    basket->sortingOrder = world::order::kMachine;
-    auto* area = arrival->AddComponent<Collider>();
-    area->bodyType = BodyType::Static;
-    area->isTrigger = true;
-    area->size = f.arrivalArea;
-    area->offset = f.arrivalAreaOffset;
-    arrival->AddComponent<TutorialArrivalPoint>();
+    MakeArrivalBasket(e, storey, "TutorialArrivalPoint")->AddComponent<TutorialArrivalPoint>();
 }
 
 // ---- the mock-up panels ----
