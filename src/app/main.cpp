@@ -4,7 +4,6 @@
 #include <exception>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "core/Game.h"
 #include "platform/Runner.h"
@@ -12,15 +11,6 @@
 int main(int argc, char** argv) {
     RunOptions options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
-    // The window's start loads a library on another core while it opens; headless runs stay on one.
-    std::thread preload;
-    if (!options.headless) preload = std::thread(PreloadForFirstFrame);
-    struct Join {
-        std::thread& t;
-        ~Join() {
-            if (t.joinable()) t.join();
-        }
-    } join{preload};
     try {
         return options.headless ? RunHeadless(options, SetupGame) : RunWindowed(options, SetupGame);
     } catch (const std::exception& e) {

@@ -8,7 +8,6 @@
 #include "platform/Console.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
-#include "save/DataEncryptDecrypt.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
@@ -59,10 +58,6 @@ void BuildInGameScene(Engine& e) {
     BuildBonuses(e);
     BuildShops(e);
     BuildSalesStand(e);
-}
-
-void PreloadForFirstFrame() {
-    DataEncryptDecrypt::LoadLibrary();
 }
 
 void SetupGame(Engine& engine, Console& console, const RunOptions& options) {

@@ -131,13 +131,6 @@ const char* Describe(CipherFailure failure) {
     return "unknown cipher failure";
 }
 
-void DataEncryptDecrypt::LoadLibrary() {
-    try {
-        Lib();
-    } catch (const std::exception&) {
-    }
-}
-
 std::string_view DataEncryptDecrypt::BuildKey() {
     return BAKEWORKS_SAVE_KEY;
 }

@@ -21,9 +21,6 @@ struct DataEncryptDecrypt {
 
     // The key compiled into this build (BAKEWORKS_SAVE_KEY).
     static std::string_view BuildKey();
-    // Loads the cipher's library now (it is loaded on first use otherwise); safe from any thread.
-    // A library that cannot be loaded is reported by the first use.
-    static void LoadLibrary();
 
     static std::string encryData(const std::string& toEncrypt);
     static std::optional<std::string> Decrypt(const std::string& toDecrypt);
