@@ -173,6 +173,10 @@ const Renderer::Tex* Renderer::SpriteTexture(const std::string& path, int w, int
     return &(cache_->sprites[key] = t);
 }
 
+namespace {
+constexpr size_t kKeptCardPixels = 1024 * 1024;  // 4 MB
+}  // namespace
+
 void Renderer::FillRoundedRect(Rect rc, float radius, Color c) {
     DrawCard(rc, radius, c, 0, {});
 }
@@ -223,19 +227,20 @@ void Renderer::DrawCard(Rect rc, float radius, Color fill, float outlineWidth, C
     auto it = cache_->cards.find(key);
     if (it == cache_->cards.end()) {
         Tex t;
-        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (surf) {
+        // Drawn into one buffer kept for every card and copied into the texture: a buffer of its
+        // own per card would be new memory each time, and new pages cost more than the drawing.
+        std::vector<Uint32>& px = cache_->cardPixels;
+        if (px.size() < size_t(w) * size_t(h)) px.resize(size_t(w) * size_t(h));
+        {
             const float r = radius * s, o = ow * s;
-            auto rowAt = [&](int y) {
-                return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surf->pixels) + y * surf->pitch);
-            };
+            auto rowAt = [&](int y) { return px.data() + size_t(y) * size_t(w); };
             // Only the corners need every pixel worked out: between them a row is one value across
             // its middle, and the rows between the corners are all the same.
             const int band = int(std::ceil(r + 2 * o)) + 2;
             auto pixel = [&](int x, int y) {
-                const float px = x + 0.5f, py = y + 0.5f;
-                const float edge = o > 0 ? RoundedCoverage(px, py, float(w), float(h), r + o) : 0;
-                const float inner = RoundedCoverage(px - o, py - o, w - 2 * o, h - 2 * o, r);
+                const float cx = x + 0.5f, cy = y + 0.5f;
+                const float edge = o > 0 ? RoundedCoverage(cx, cy, float(w), float(h), r + o) : 0;
+                const float inner = RoundedCoverage(cx - o, cy - o, w - 2 * o, h - 2 * o, r);
                 return Premix(fill, inner, outline, edge);
             };
             auto drawRow = [&](int y) {
@@ -255,10 +260,14 @@ void Renderer::DrawCard(Rect rc, float radius, Color fill, float outlineWidth, C
                     std::memcpy(rowAt(y), rowAt(band), size_t(w) * 4);
                 }
             }
-            t.tex = SDL_CreateTextureFromSurface(r_, surf);
-            SDL_FreeSurface(surf);
+            t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            if (t.tex && SDL_UpdateTexture(t.tex, nullptr, px.data(), w * 4) != 0) {
+                SDL_DestroyTexture(t.tex);
+                t.tex = nullptr;
+            }
             if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
         }
+        if (px.size() > kKeptCardPixels) std::vector<Uint32>().swap(px);  // a rare, very large card
         t.w = w;
         t.h = h;
         it = cache_->cards.emplace(key, t).first;

@@ -34,6 +34,7 @@ struct Renderer::Cache {
     std::unordered_map<std::string, Tex> sprites;
     std::unordered_map<std::string, Tex> texts;
     std::unordered_map<std::string, Tex> cards;
+    std::vector<uint32_t> cardPixels;  // where a new card is drawn before it is copied to its texture
     struct Font {
         TTF_Font* font = nullptr;
         int px = 0;  // the size it is set to now

@@ -162,6 +162,57 @@ TEST_F(Screenshot, TheBackdropIsDrawnAgainOnlyWhenItChangesAndNeverShowsStale) {
     SDL_FreeSurface(surface);
 }
 
+// Cards are drawn into one buffer that the next card reuses: a small card drawn after a large one
+// must come out as it does from a renderer that never drew anything else.
+TEST_F(Screenshot, ACardDrawnAfterALargerOneIsTheSameAsOnItsOwn) {
+    Image *large = nullptr, *small = nullptr;
+    Build([&](Engine& e) {
+        auto card = [&](const char* name, Vec2 pos, Vec2 size, float radius, uint32_t fill) {
+            GameObject* o = e.CreateObject(name);
+            o->screenSpace = true;
+            o->transform.localPosition = pos;
+            auto* im = o->AddComponent<Image>();
+            im->size = size;
+            im->color = Color::Hex(fill);
+            im->cornerRadius = radius;
+            im->outlineColor = Color::Hex(0x5a3a1e);
+            im->outlineWidth = 4;
+            return im;
+        };
+        large = card("Large", {0, 200}, {640, 600}, 40, 0xfff8e8);
+        small = card("Small", {-150, -400}, {180, 70}, 24, 0xe88a3a);
+    });
+    Frames(1);
+    auto drawn = [&](bool largeFirst) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        SDL_RenderSetLogicalSize(sdl, 720, 1280);
+        std::string pixels;
+        {
+            Renderer renderer(sdl, true);
+            large->gameObject->SetActive(largeFirst);
+            small->gameObject->SetActive(!largeFirst);
+            renderer.Draw(engine);
+            large->gameObject->SetActive(false);
+            small->gameObject->SetActive(true);
+            renderer.Draw(engine);
+            const auto* bytes = static_cast<const char*>(surface->pixels);
+            pixels.assign(bytes, bytes + size_t(surface->pitch) * size_t(surface->h));
+        }
+        SDL_FreeSurface(surface);
+        return pixels;
+    };
+    const std::string alone = drawn(false), after = drawn(true);
+    ASSERT_EQ(alone.size(), after.size());
+    EXPECT_TRUE(alone == after) << "the small card differs after a large one was drawn";
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(alone.data()), 720, 1280, 32,
+                                                           720 * 4, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Color bg{0xbf, 0xe3, 0xf2, 255};
+    EXPECT_GT(CountPixels(view, 130, 1010, 290, 1070, bg).nonBackground, 8000) << "the small card is drawn";
+    EXPECT_EQ(CountPixels(view, 0, 0, 720, 700, bg).nonBackground, 0) << "and the large one is not";
+    SDL_FreeSurface(view);
+}
+
 // While a window is resized every frame has a new pixel size: its pictures are drawn at it but not
 // written to the disk cache, which only takes sizes that last.
 TEST_F(Screenshot, SizesOfAWindowBeingResizedAreNotKeptOnDisk) {
