@@ -23,7 +23,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr char kMagic[8] = {'B', 'W', 'P', 'I', 'X', '0', '1', '\n'};
+constexpr char kMagic[8] = {'B', 'W', 'P', 'I', 'X', '0', '2', '\n'};  // 02: the checksum in lanes
 
 struct Header {
     char magic[8];
@@ -46,6 +46,26 @@ uint64_t HashBytes(const void* data, size_t n) {
         h ^= h >> 29;
     }
     for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+// Of the pixels: the same mixing in four independent lanes, which the processor runs side by side.
+// The sky's 2 MB are checked at every start, in well under a millisecond.
+uint64_t Checksum(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    uint64_t lane[4] = {1469598103934665603ull, 0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full,
+                        0x165667b19e3779f9ull};
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        for (int k = 0; k < 4; ++k) {
+            uint64_t word;
+            std::memcpy(&word, p + i + 8 * k, 8);
+            lane[k] = (lane[k] ^ word) * 1099511628211ull;
+            lane[k] ^= lane[k] >> 29;
+        }
+    }
+    uint64_t h = HashBytes(p + i, n - i);
+    for (uint64_t l : lane) h = (h ^ l) * 1099511628211ull;
     return h;
 }
 
@@ -81,7 +101,9 @@ void ReadEntry(const fs::path& file, uint64_t content, int w, int h, bool& prese
     if (fd < 0) return;
     struct stat st {};
     if (fstat(fd, &st) == 0 && size_t(st.st_size) > sizeof(Header)) {
-        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        // Mapped whole at once: every page is read (checked, then copied), and a page at a time
+        // would be a fault each.
+        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (p != MAP_FAILED) {
             e.map = p;
             e.size = size_t(st.st_size);
@@ -96,7 +118,7 @@ void ReadEntry(const fs::path& file, uint64_t content, int w, int h, bool& prese
         return;
     const size_t bytes = size_t(hd.w) * size_t(hd.h) * 4;
     void* pixels = static_cast<char*>(e.map) + sizeof hd;
-    if (e.size != sizeof hd + bytes || HashBytes(pixels, bytes) != hd.checksum) return;
+    if (e.size != sizeof hd + bytes || Checksum(pixels, bytes) != hd.checksum) return;
     // Read only: the surface is handed to its user to copy from, never to draw on.
     e.surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, int(hd.w), int(hd.h), 32, int(hd.w) * 4,
                                                    SDL_PIXELFORMAT_ARGB8888);
@@ -114,7 +136,7 @@ void WriteEntry(const std::string& folder, const fs::path& file, uint64_t conten
     hd.h = uint32_t(s->h);
     hd.content = content;
     const size_t bytes = size_t(s->w) * size_t(s->h) * 4;
-    hd.checksum = HashBytes(s->pixels, bytes);
+    hd.checksum = Checksum(s->pixels, bytes);
     // A new name, then a rename: a reader never sees half an entry (and would reject one anyway).
     const fs::path tmp = file.string() + ".tmp" + std::to_string(::getpid());
     bool ok = false;
