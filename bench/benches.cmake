@@ -15,8 +15,9 @@ target_link_libraries(empty_window PRIVATE SDL2::SDL2 bakeworks_warnings)
 add_executable(startup_bench startup_bench.cpp)
 target_link_libraries(startup_bench PRIVATE bakeworks_warnings)
 target_compile_definitions(startup_bench PRIVATE BAKEWORKS_BINARY="$<TARGET_FILE:bakeworks>"
-                                                 EMPTY_WINDOW_BINARY="$<TARGET_FILE:empty_window>")
-add_dependencies(startup_bench bakeworks empty_window)
+                                                 EMPTY_WINDOW_BINARY="$<TARGET_FILE:empty_window>"
+                                                 SEED_SAVE_BINARY="$<TARGET_FILE:seed_save>")
+add_dependencies(startup_bench bakeworks empty_window seed_save)
 
 # Start-up on hostile save files (reuses the tests' XML and folder helpers).
 add_executable(hostile_saves_bench hostile_saves_bench.cpp)

@@ -1,8 +1,13 @@
 // The smallest SDL program that shows a frame: the start-up benchmark's yardstick. Opens a window
-// and renderer the way the game's window runner does, clears, presents once and exits.
+// and renderer the way the game's window runner does, clears, presents once and exits. With
+// BAKEWORKS_FIRST_FRAME_STAMP=FILE it writes the steady clock's reading (ns) at the present into
+// FILE, as the game does.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -28,6 +33,10 @@ int main(int, char**) {
     SDL_SetRenderDrawColor(r, 244, 241, 234, 255);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
+    const auto presented = std::chrono::steady_clock::now().time_since_epoch();
+    if (const char* stamp = std::getenv("BAKEWORKS_FIRST_FRAME_STAMP"); stamp && *stamp)
+        std::ofstream(stamp) << std::chrono::duration_cast<std::chrono::nanoseconds>(presented).count()
+                             << "\n";
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(window);
     SDL_Quit();

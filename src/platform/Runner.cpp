@@ -312,9 +312,11 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
         if (pinned == "unfocused") pacer.SetFocused(false);
         SyncPump sync;
         // Start-up benchmark: BAKEWORKS_EXIT_AFTER_FIRST_FRAME=1 leaves at once after the first presented
-        // frame, skipping the teardown, so the process's lifetime is its time to the first frame.
+        // frame, skipping the teardown, so the process's lifetime is its time to the first frame; with
+        // BAKEWORKS_FIRST_FRAME_STAMP=FILE it first writes the steady clock's reading (ns) into FILE.
         const char* exitEnv = std::getenv("BAKEWORKS_EXIT_AFTER_FIRST_FRAME");
         const bool exitAfterFirstFrame = exitEnv && std::strcmp(exitEnv, "1") == 0;
+        const char* stampEnv = std::getenv("BAKEWORKS_FIRST_FRAME_STAMP");
         bool running = true, scriptDone = !script.active();
         Input& in = engine.input();
         auto setShown = [&](bool shown) {
@@ -422,7 +424,13 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
             engine.Tick(dt);
             renderer->Draw(engine);
             SDL_RenderPresent(sdlr);
-            if (exitAfterFirstFrame) std::_Exit(0);
+            if (exitAfterFirstFrame) {
+                const auto presented = std::chrono::steady_clock::now().time_since_epoch();
+                if (stampEnv && *stampEnv)
+                    std::ofstream(stampEnv)
+                        << std::chrono::duration_cast<std::chrono::nanoseconds>(presented).count() << "\n";
+                std::_Exit(0);
+            }
             if (pacer.frames() == 1) SetIcon(window);  // after the first frame: not on the way to it
             sync.Tick();
         }
