@@ -28,11 +28,28 @@ constexpr char kMagic[8] = {'B', 'W', 'P', 'I', 'X', '0', '2', '\n'};  // 02: th
 struct Header {
     char magic[8];
     uint32_t askedW, askedH;  // the box it was drawn for (the name says it too)
-    uint32_t w, h;            // its pixels: smaller in one direction when the SVG's proportions differ
+    uint32_t w, h;            // its pixels: smaller in one direction when the SVG's proportions differ,
+                              // or one more where the rasteriser's scaling rounds up (120.00001 -> 121)
     uint64_t content;         // hash of the SVG's bytes
     uint64_t checksum;        // of the pixels that follow
+    uint32_t flags;           // kOpaque
+    uint32_t unused;
 };
-static_assert(sizeof(Header) == 40);
+static_assert(sizeof(Header) == 48);
+constexpr uint32_t kOpaque = 1;  // no pixel is see-through
+
+// Whether every pixel's alpha is full (a sky, a wall): such a picture can be copied instead of
+// blended. Worked out once, when the picture is drawn; the entry keeps the answer.
+bool AllOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        Uint32 all = 0xFF000000u;
+        for (int x = 0; x < s->w; ++x) all &= row[x];
+        if ((all & 0xFF000000u) != 0xFF000000u) return false;
+    }
+    return true;
+}
 
 uint64_t HashBytes(const void* data, size_t n) {
     // FNV-1a, eight bytes at a time where it can (the pixels), byte by byte for the rest.
@@ -114,7 +131,7 @@ void ReadEntry(const fs::path& file, uint64_t content, int w, int h, bool& prese
     Header hd{};
     std::memcpy(&hd, e.map, sizeof hd);
     if (std::memcmp(hd.magic, kMagic, 8) != 0 || hd.askedW != uint32_t(w) || hd.askedH != uint32_t(h) ||
-        hd.content != content || hd.w == 0 || hd.h == 0 || hd.w > uint32_t(w) || hd.h > uint32_t(h))
+        hd.content != content || hd.w == 0 || hd.h == 0 || hd.w > uint32_t(w) + 1 || hd.h > uint32_t(h) + 1)
         return;
     const size_t bytes = size_t(hd.w) * size_t(hd.h) * 4;
     void* pixels = static_cast<char*>(e.map) + sizeof hd;
@@ -122,6 +139,7 @@ void ReadEntry(const fs::path& file, uint64_t content, int w, int h, bool& prese
     // Read only: the surface is handed to its user to copy from, never to draw on.
     e.surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, int(hd.w), int(hd.h), 32, int(hd.w) * 4,
                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (e.surface && (hd.flags & kOpaque)) SDL_SetSurfaceBlendMode(e.surface, SDL_BLENDMODE_NONE);
 }
 
 void WriteEntry(const std::string& folder, const fs::path& file, uint64_t content, int w, int h,
@@ -137,6 +155,8 @@ void WriteEntry(const std::string& folder, const fs::path& file, uint64_t conten
     hd.content = content;
     const size_t bytes = size_t(s->w) * size_t(s->h) * 4;
     hd.checksum = Checksum(s->pixels, bytes);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    hd.flags = SDL_GetSurfaceBlendMode(s, &mode) == 0 && mode == SDL_BLENDMODE_NONE ? kOpaque : 0;
     // A new name, then a rename: a reader never sees half an entry (and would reject one anyway).
     const fs::path tmp = file.string() + ".tmp" + std::to_string(::getpid());
     bool ok = false;
@@ -232,6 +252,7 @@ bool PictureCache::UseSvg(const std::string& path, int w, int h, bool keep,
     SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);
     if (!s) return false;
+    if (AllOpaque(s)) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
     if (keep && !folder.empty() && s->pitch == s->w * 4) {
         // Only a new entry can take the folder over its limit: reading does not list it.
         static std::string pruned;  // the folder already checked this run

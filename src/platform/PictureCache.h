@@ -22,7 +22,8 @@ constexpr uintmax_t kMaxBytes = 64u << 20;
 SDL_Surface* LoadSvg(const std::string& path, int w, int h, bool keep = true);
 // The same picture handed to `use` for the length of the call: an entry's pixels are read in place
 // from the file mapped into memory, with no copy of their own (a full-screen picture is 2 MB).
-// False when it cannot be read or drawn.
+// A picture with no see-through pixel comes with the blend mode SDL_BLENDMODE_NONE (its user may
+// copy it instead of blending it). False when it cannot be read or drawn.
 bool UseSvg(const std::string& path, int w, int h, bool keep, const std::function<void(SDL_Surface*)>& use);
 
 struct Stats {

@@ -151,6 +151,9 @@ const Renderer::Tex* Renderer::SpriteTexture(const std::string& path, int w, int
     t.lastUsed = cache_->frame;
     auto make = [&](SDL_Surface* surf) {
         t.tex = SDL_CreateTextureFromSurface(r_, surf);
+        // The picture cache marks a picture with no see-through pixel by its blend mode.
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        t.opaque = t.tex && SDL_GetSurfaceBlendMode(surf, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
         if (t.tex) {
             SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
@@ -235,8 +238,11 @@ void Renderer::DrawCard(Rect rc, float radius, Color fill, float outlineWidth, C
             const float r = radius * s, o = ow * s;
             auto rowAt = [&](int y) { return px.data() + size_t(y) * size_t(w); };
             // Only the corners need every pixel worked out: between them a row is one value across
-            // its middle, and the rows between the corners are all the same.
+            // its middle, and the rows between the corners are all the same. A card is symmetric,
+            // so the top-left corner is worked out and mirrored into the other three.
             const int band = int(std::ceil(r + 2 * o)) + 2;
+            const int halfW = (w + 1) / 2, halfH = (h + 1) / 2;
+            const int bandX = std::min(band, halfW), bandY = std::min(band, halfH);
             auto pixel = [&](int x, int y) {
                 const float cx = x + 0.5f, cy = y + 0.5f;
                 const float edge = o > 0 ? RoundedCoverage(cx, cy, float(w), float(h), r + o) : 0;
@@ -245,21 +251,16 @@ void Renderer::DrawCard(Rect rc, float radius, Color fill, float outlineWidth, C
             };
             auto drawRow = [&](int y) {
                 Uint32* row = rowAt(y);
-                if (2 * band >= w) {
-                    for (int x = 0; x < w; ++x) row[x] = pixel(x, y);
-                    return;
-                }
-                for (int x = 0; x < band; ++x) row[x] = pixel(x, y);
-                std::fill(row + band, row + w - band, pixel(band, y));
-                for (int x = w - band; x < w; ++x) row[x] = pixel(x, y);
+                for (int x = 0; x < bandX; ++x) row[x] = row[w - 1 - x] = pixel(x, y);
+                if (bandX < halfW) std::fill(row + bandX, row + w - bandX, pixel(bandX, y));
             };
-            for (int y = 0; y < h; ++y) {
-                if (y < band || y >= h - band || y == band) {
+            for (int y = 0; y < halfH; ++y) {
+                if (y <= bandY)
                     drawRow(y);
-                } else {
-                    std::memcpy(rowAt(y), rowAt(band), size_t(w) * 4);
-                }
+                else
+                    std::memcpy(rowAt(y), rowAt(bandY), size_t(w) * 4);
             }
+            for (int y = halfH; y < h; ++y) std::memcpy(rowAt(y), rowAt(h - 1 - y), size_t(w) * 4);
             t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
             if (t.tex && SDL_UpdateTexture(t.tex, nullptr, px.data(), w * 4) != 0) {
                 SDL_DestroyTexture(t.tex);
@@ -400,6 +401,9 @@ void Renderer::DrawQuad(const Quad& q) {
     if (!t || !t->tex || q.fill <= 0) return;
     SDL_SetTextureColorMod(t->tex, Uint8(q.color.r * 255), Uint8(q.color.g * 255), Uint8(q.color.b * 255));
     SDL_SetTextureAlphaMod(t->tex, Uint8(q.color.a * 255));
+    // Faded, it must be blended with what is below.
+    const bool copy = t->opaque && q.color.a >= 1;
+    SDL_SetTextureBlendMode(t->tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float w = t->w > 0 ? t->w / s : q.w, h = t->h > 0 ? t->h / s : q.h;
     SDL_FRect dst{q.x - w / 2, q.y - h / 2, w * q.fill, h};
     if (q.fill >= 1) {

@@ -26,7 +26,8 @@ struct Renderer::Quad {
 
 struct Renderer::Tex {
     SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;  // its pixel size when it is drawn unscaled (0: stretched to its box)
+    int w = 0, h = 0;     // its pixel size when it is drawn unscaled (0: stretched to its box)
+    bool opaque = false;  // every pixel's alpha is full: drawn unrotated and unfaded, it is copied
     uint64_t lastUsed = 0;
 };
 

@@ -111,6 +111,31 @@ TEST_F(PictureCacheTest, ADamagedTruncatedOrStaleEntryIsDrawnAgainAndReplaced) {
     EXPECT_EQ(Pixels(), blue);
 }
 
+// A picture with no see-through pixel is handed over marked to be copied rather than blended, when
+// it is drawn and when it is read back; one with a see-through pixel is not.
+TEST_F(PictureCacheTest, APictureWithNoSeeThroughPixelIsMarkedOpaqueDrawnAndReadBack) {
+    const fs::path square = dir / "square.svg";
+    std::ofstream(square)
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" "
+           "viewBox=\"0 0 100 100\"><rect width=\"100\" height=\"100\" fill=\"#2060e0\"/></svg>";
+    auto mode = [](const fs::path& file) {
+        SDL_BlendMode m = SDL_BLENDMODE_INVALID;
+        EXPECT_TRUE(PictureCache::UseSvg(file.string(), 100, 100, true,
+                                         [&](SDL_Surface* s) { SDL_GetSurfaceBlendMode(s, &m); }));
+        return m;
+    };
+    for (int pass = 0; pass < 2; ++pass) {  // drawn, then read from its entry
+        EXPECT_EQ(mode(square), SDL_BLENDMODE_NONE) << "pass " << pass;
+        EXPECT_EQ(mode(svg), SDL_BLENDMODE_BLEND)
+            << "pass " << pass << ": the disc's corners are see-through";
+    }
+    EXPECT_EQ(PictureCache::stats().hits, 2);
+    // At 1.2 times its size the rasteriser's scaling rounds up to 121 pixels: still kept and read.
+    for (int pass = 0; pass < 2; ++pass)
+        PictureCache::UseSvg(square.string(), 120, 120, true, [](SDL_Surface* s) { EXPECT_EQ(s->w, 121); });
+    EXPECT_EQ(PictureCache::stats().hits, 3);
+}
+
 TEST_F(PictureCacheTest, AFolderThatCannotBeWrittenOnlyMeansDrawingEachTime) {
     const std::string fresh = Pixels();
     // The cache's place is taken by a file (a read-only folder does not stop root, who runs CI).

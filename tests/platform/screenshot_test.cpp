@@ -37,6 +37,9 @@ class Screenshot : public EngineTest {
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 "
                "100\">"
                "<circle cx=\"50\" cy=\"50\" r=\"48\" fill=\"#e02020\"/></svg>";
+        std::ofstream(dir / "art" / "square.svg")
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 "
+               "100\"><rect width=\"100\" height=\"100\" fill=\"#e02020\"/></svg>";
         Paths::SetDataRoot(dir.string());
     }
     void TearDown() override { Paths::SetDataRoot(oldRoot); }
@@ -159,6 +162,40 @@ TEST_F(Screenshot, TheBackdropIsDrawnAgainOnlyWhenItChangesAndNeverShowsStale) {
     renderer.Draw(engine);
     EXPECT_EQ(renderer.backdropRedraws(), 3u);
     EXPECT_EQ(redAt(80, 320), 0);
+    SDL_FreeSurface(surface);
+}
+
+// An opaque picture is copied rather than blended, but not when it is turned or faded: a turned
+// copy's corners outside the picture stay see-through, and a faded one shows what is below.
+TEST_F(Screenshot, AnOpaquePictureTurnedOrFadedStillShowsWhatIsBehindIt) {
+    SpriteRenderer* square = nullptr;
+    Build([&](Engine& e) {
+        square = e.CreateObject("Square")->AddComponent<SpriteRenderer>();
+        square->sprite = "art/square.svg";
+        square->size = {300, 300};  // round the screen centre (360, 640)
+    });
+    Frames(1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_RenderSetLogicalSize(sdl, 720, 1280);
+    Renderer renderer(sdl, true);
+    const SDL_Color bg{0xbf, 0xe3, 0xf2, 255};
+    auto red = [&](int x0, int y0, int x1, int y1) { return CountPixels(surface, x0, y0, x1, y1, bg).red; };
+    auto other = [&](int x0, int y0, int x1, int y1) {
+        return CountPixels(surface, x0, y0, x1, y1, bg).nonBackground - red(x0, y0, x1, y1);
+    };
+
+    renderer.Draw(engine);
+    EXPECT_EQ(red(220, 500, 500, 780), 280 * 280) << "upright: a plain red square";
+    square->gameObject->transform.localRotation = 45;
+    renderer.Draw(engine);
+    EXPECT_GT(red(340, 620, 380, 660), 1500) << "turned: still red in the middle";
+    EXPECT_EQ(other(210, 490, 240, 520), 0) << "and the corners of its box show the background, not black";
+    square->gameObject->transform.localRotation = 0;
+    square->color.a = 0.5f;
+    renderer.Draw(engine);
+    EXPECT_EQ(red(220, 500, 500, 780), 0) << "faded: half red, half the background below";
+    EXPECT_GT(other(220, 500, 500, 780), 280 * 280 - 100);
     SDL_FreeSurface(surface);
 }
 
