@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 using nlohmann::json;
@@ -186,12 +188,32 @@ std::vector<float> ContentEntry::Numbers(std::string_view field, std::size_t cou
     return numbers;
 }
 
+struct PictureFolders {
+    std::map<std::filesystem::path, std::set<std::filesystem::path>> files;  // by folder: its files' names
+
+    bool Has(const std::filesystem::path& file) {
+        auto [it, listed] = files.try_emplace(file.parent_path());
+        if (listed) {
+            std::error_code ec;
+            for (auto e = std::filesystem::directory_iterator(it->first, ec);
+                 !ec && e != std::filesystem::directory_iterator(); e.increment(ec)) {
+                std::error_code typeError;
+                if (e->is_regular_file(typeError)) it->second.insert(e->path().filename());
+            }
+        }
+        return it->second.count(file.filename()) > 0;
+    }
+};
+
+std::shared_ptr<PictureFolders> NewPictureFolders() {
+    return std::make_shared<PictureFolders>();
+}
+
 void ContentEntry::CheckSprite(std::string_view field, const std::string& sprite,
                                const ContentOptions& options) const {
     if (options.assetsRoot.empty()) return;
-    std::error_code ec;
     const auto path = std::filesystem::path(options.assetsRoot) / sprite;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!(options.folders ? options.folders : NewPictureFolders())->Has(path)) {
         FailField(field, "picture " + Quote(sprite) + " not found under " + Quote(options.assetsRoot));
     }
 }

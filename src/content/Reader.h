@@ -2,6 +2,7 @@
 // The one reader of content files: every loader parses its file and reads its entries through
 // it, so every complaint has the same form (file, entry, field) and the same exception type.
 #include <cstddef>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
@@ -18,10 +19,16 @@ class ContentError : public std::runtime_error {
 // `text` in double quotes, as every message writes names and values.
 std::string Quote(std::string_view text);
 
+struct PictureFolders;
+std::shared_ptr<PictureFolders> NewPictureFolders();
+
 // How far the loaders check. Sprite paths in content files are relative to the data root
 // (the folder that holds assets/); with an empty assetsRoot the pictures are not looked for.
 struct ContentOptions {
     std::string assetsRoot;
+    // The pictures found so far, one listing per folder: a file's checks list each folder once
+    // instead of looking up every picture (some 160 at start-up). Copies share it.
+    std::shared_ptr<PictureFolders> folders = NewPictureFolders();
 };
 
 // Parses a whole content file. A missing, empty, truncated or malformed file throws a
