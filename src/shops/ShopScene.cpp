@@ -12,6 +12,7 @@
 #include "flow/Prefabs.h"
 #include "platform/Reflect.h"
 #include "shops/BuildingManager.h"
+#include "shops/GachaLayout.h"
 #include "shops/GachaManager.h"
 #include "shops/GachaOdds.h"
 #include "shops/StoreManager.h"
@@ -28,11 +29,10 @@ using ui::ButtonStyle;
 constexpr int kOverGacha = ui::layer::kPanel + 10;
 constexpr int kResultLayer = ui::layer::kPanel + 20;
 
-// Notes and captions: lighter than the text, still 5.9 : 1 on the cards.
-const Color kNote = Color::Hex(0x7a5c3c);
-
-const char* const kDollarIcon = "assets/art/fx/dollar.svg";
-const char* const kGoldIcon = "assets/art/fx/gold.svg";
+using gacha_layout::kDollarIcon;
+using gacha_layout::kGoldIcon;
+using gacha_layout::kNote;
+using gacha_layout::PriceButton;
 
 Label* Key(GameObject* parent, const std::string& name, Vec2 pos, const std::string& key, float size,
            Color color = palette::kText, TextAlign align = TextAlign::Center,
@@ -43,17 +43,6 @@ Label* Key(GameObject* parent, const std::string& name, Vec2 pos, const std::str
 Label* Plain(GameObject* parent, const std::string& name, Vec2 pos, float size, Color color = palette::kText,
              TextAlign align = TextAlign::Center, FontFace face = FontFace::Title) {
     return ui::Text(parent, name, pos, "", size, color, align, face);
-}
-
-// A button showing a currency icon and an amount; returns the amount's label.
-Label* PriceButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const char* icon,
-                   std::function<void()> onClick, ButtonStyle style, Button** out = nullptr) {
-    Button* b = ui::TextButton(parent, name, pos, size, "", std::move(onClick), style);
-    ui::Picture(b->gameObject, "Icon", {-size.x / 2 + 34, 0}, {44, 44}, icon);
-    // One line, however long the amount.
-    Label* amount = Plain(b->gameObject, "Amount", {20, 0}, 30, palette::kTextLight);
-    if (out) *out = b;
-    return amount;
 }
 
 // A panel whose title sits on a header picture instead of the plain band.
@@ -251,39 +240,24 @@ GameObject* BuildOddsPage(GameObject* canvas) {
 
 // ---- the gacha panel ----
 
-// One draw section: machines or rails, the three boxes and the single draw, in dollars and gold.
+// One draw section, its buttons wired to the gacha and its dollar prices kept by it.
 void BuildDrawSection(GameObject* card, float y, bool rail, GachaManager* g) {
-    Image* box = ui::Card(card, rail ? "RailSection" : "MachineSection", {0, y}, {620, 320}, palette::kCream,
-                          28, palette::kCardEdge, 3);
-    GameObject* s = box->gameObject;
-    ui::Picture(s, "Icon", {-262, 118}, rail ? Vec2{64, 16} : Vec2{56, 56},
-                rail ? "assets/art/machines/1_Rail.svg" : "assets/art/machines/1_Oven_Pink.svg");
-    Key(s, "Title", {-222, 118}, rail ? "Rail Gacha" : "Machine Gacha", 32, palette::kText, TextAlign::Left);
-    Key(s, "DollarHead", {10, 66}, "Dollars", 22, kNote);
-    Key(s, "GoldHead", {205, 66}, "Gold", 22, kNote);
-    const std::string prefix = rail ? "Rail" : "Machine";
     const int normalKind = rail ? 2 : 0, goldKind = rail ? 3 : 1;
-    Key(s, "BoxLabel", {-290, 10}, "3 Boxes", 26, palette::kText, TextAlign::Left);
-    Label* boxPrice = PriceButton(s, prefix + "BoxDollarBtn", {10, 10}, {180, 88}, kDollarIcon,
-                                  WithGacha([normalKind](GachaManager& m) { m.OpenGachaBG_UI(normalKind); }),
-                                  ButtonStyle::Primary);
-    Label* boxGold = PriceButton(s, prefix + "BoxGoldBtn", {205, 10}, {180, 88}, kGoldIcon,
-                                 WithGacha([goldKind](GachaManager& m) { m.OpenGachaBG_UI(goldKind); }),
-                                 ButtonStyle::Secondary);
-    boxGold->text = gacha::PlainPrice(gacha::kGoldDrawPrice);
-    Key(s, "OnceLabel", {-290, -92}, "Draw Once", 26, palette::kText, TextAlign::Left);
-    Label* oncePrice = PriceButton(
-        s, prefix + "OnceDollarBtn", {10, -92}, {180, 88}, kDollarIcon,
-        WithGacha([rail](GachaManager& m) { rail ? m.NormalRailGachaBtn() : m.NormalMachineGachaBtn(); }),
-        ButtonStyle::Primary);
-    Label* onceGold = PriceButton(
-        s, prefix + "OnceGoldBtn", {205, -92}, {180, 88}, kGoldIcon,
-        WithGacha([rail](GachaManager& m) { rail ? m.GoldRailGachaBtn() : m.GoldMachineGachaBtn(); }),
-        ButtonStyle::Secondary);
-    onceGold->text = gacha::PlainPrice(gacha::kGoldDrawPrice);
+    const std::string prefix = rail ? "Rail" : "Machine";
+    auto action = [&](const std::string& name) -> std::function<void()> {
+        if (name == prefix + "BoxDollarBtn")
+            return WithGacha([normalKind](GachaManager& m) { m.OpenGachaBG_UI(normalKind); });
+        if (name == prefix + "BoxGoldBtn")
+            return WithGacha([goldKind](GachaManager& m) { m.OpenGachaBG_UI(goldKind); });
+        if (name == prefix + "OnceDollarBtn")
+            return WithGacha(
+                [rail](GachaManager& m) { rail ? m.NormalRailGachaBtn() : m.NormalMachineGachaBtn(); });
+        return WithGacha([rail](GachaManager& m) { rail ? m.GoldRailGachaBtn() : m.GoldMachineGachaBtn(); });
+    };
+    const gacha_layout::DrawPrices prices = gacha_layout::BuildDrawSection(card, y, rail, action);
     if (g) {
-        (rail ? g->railAmountText : g->machineAmountText) = boxPrice;
-        (rail ? g->railSingleAmountText : g->machineSingleAmountText) = oncePrice;
+        (rail ? g->railAmountText : g->machineAmountText) = prices.boxDollar;
+        (rail ? g->railSingleAmountText : g->machineSingleAmountText) = prices.onceDollar;
     }
 }
 

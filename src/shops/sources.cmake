@@ -1,6 +1,7 @@
 list(APPEND BAKEWORKS_SOURCES
   src/shops/BuildingManager.cpp
   src/shops/FloorTable.cpp
+  src/shops/GachaLayout.cpp
   src/shops/GachaManager.cpp
   src/shops/GachaOdds.cpp
   src/shops/InventoryManager.cpp

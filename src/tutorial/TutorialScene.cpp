@@ -19,6 +19,7 @@
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "shops/BuildingManager.h"
+#include "shops/GachaLayout.h"
 #include "shops/GachaOdds.h"
 #include "shops/InventorySlot.h"
 #include "tutorial/Tutorial.h"
@@ -39,9 +40,8 @@ constexpr int kResultLayer = ui::layer::kPanel + 20;
 constexpr int kStepLayer = ui::layer::kPanel + 40;
 constexpr int kSkipLayer = ui::layer::kPanel + 45;
 
-const Color kNote = Color::Hex(0x7a5c3c);  // captions: 5.9 : 1 on the cards
-const char* const kDollarIcon = "assets/art/fx/dollar.svg";
-const char* const kGoldIcon = "assets/art/fx/gold.svg";
+using gacha_layout::kDollarIcon;
+using gacha_layout::kNote;
 
 TutorialManager* Manager() {
     return TutorialManager::instance;
@@ -195,38 +195,13 @@ Label* Key(GameObject* parent, const std::string& name, Vec2 pos, const std::str
     return ui::KeyedText(parent, name, pos, key, size, color, align, face);
 }
 
-// A button with a currency icon and an amount or a keyed caption, as on the real gacha panel.
-Button* PriceButton(GameObject* parent, const std::string& name, Vec2 pos, const char* icon,
-                    const std::string& amount, bool keyed, ButtonStyle style) {
-    Button* b = ui::TextButton(parent, name, pos, {180, 88}, "", Press(name), style);
-    ui::Picture(b->gameObject, "Icon", {-56, 0}, {44, 44}, icon);
-    if (keyed)
-        Key(b->gameObject, "Amount", {20, 0}, amount, 30, palette::kTextLight);
-    else
-        ui::Text(b->gameObject, "Amount", {20, 0}, amount, 30, palette::kTextLight, TextAlign::Center,
-                 FontFace::Title);
-    return b;
-}
-
+// The real panel's draw section, its buttons telling the steps they were pressed and showing the
+// prices of a first visit: the first three boxes of each are on the house.
 void DrawSection(GameObject* card, float y, bool rail) {
-    Image* box = ui::Card(card, rail ? "RailSection" : "MachineSection", {0, y}, {620, 320}, palette::kCream,
-                          28, palette::kCardEdge, 3);
-    GameObject* s = box->gameObject;
-    ui::Picture(s, "Icon", {-262, 118}, rail ? Vec2{64, 16} : Vec2{56, 56},
-                rail ? "assets/art/machines/1_Rail.svg" : "assets/art/machines/1_Oven_Pink.svg");
-    Key(s, "Title", {-222, 118}, rail ? "Rail Gacha" : "Machine Gacha", 32, palette::kText, TextAlign::Left);
-    Key(s, "DollarHead", {10, 66}, "Dollars", 22, kNote);
-    Key(s, "GoldHead", {205, 66}, "Gold", 22, kNote);
-    const std::string prefix = rail ? "Rail" : "Machine";
-    const std::string gold = gacha::PlainPrice(gacha::kGoldDrawPrice);
-    Key(s, "BoxLabel", {-290, 10}, "3 Boxes", 26, palette::kText, TextAlign::Left);
-    // The first draw of each is on the house.
-    PriceButton(s, prefix + "BoxDollarBtn", {10, 10}, kDollarIcon, "Free", true, ButtonStyle::Primary);
-    PriceButton(s, prefix + "BoxGoldBtn", {205, 10}, kGoldIcon, gold, false, ButtonStyle::Secondary);
-    Key(s, "OnceLabel", {-290, -92}, "Draw Once", 26, palette::kText, TextAlign::Left);
-    PriceButton(s, prefix + "OnceDollarBtn", {10, -92}, kDollarIcon, gacha::PlainPrice(gacha::SinglePrice(1)),
-                false, ButtonStyle::Primary);
-    PriceButton(s, prefix + "OnceGoldBtn", {205, -92}, kGoldIcon, gold, false, ButtonStyle::Secondary);
+    const gacha_layout::DrawPrices prices = gacha_layout::BuildDrawSection(card, y, rail, Press);
+    prices.boxDollar->text = "Free";
+    prices.boxDollar->gameObject->AddComponent<LocallzedText>()->key = "Free";
+    prices.onceDollar->text = gacha::PlainPrice(gacha::SinglePrice(1));
 }
 
 // A panel of the tutorial screen: the real panel's card, its close button hidden unless the step
