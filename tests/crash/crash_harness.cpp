@@ -114,6 +114,17 @@ std::string HowItEnded(int status) {
     return "status " + std::to_string(status);
 }
 
+// Kills a running game after `ms` and reaps it. A game that had ended by then fails the test: the
+// kill did not come where the test meant it to.
+void KillAfter(pid_t pid, int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the game ended before the kill: " << HowItEnded(status) << " (" << BAKEWORKS_BINARY << ")";
+}
+
 std::vector<json> Answers(const fs::path& file) {
     std::vector<json> answers;
     std::istringstream in(ReadText(file));
@@ -199,12 +210,7 @@ TEST(CrashConsistency, EveryKillLeavesAGameThatComesUpWithEverythingItSaved) {
         if (duringRounds) {
             EXPECT_TRUE(WaitForSavedDollars(stressAnswers)) << "the run never came to its saving rounds";
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(duringRounds ? inRounds(rng) : anyTime(rng)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the game ended before the kill: " << HowItEnded(status) << " (" << BAKEWORKS_BINARY << ")";
+        ASSERT_NO_FATAL_FAILURE(KillAfter(pid, duringRounds ? inRounds(rng) : anyTime(rng)));
 
         // The files as the kill left them.
         auto player = AsLeft(dir / "Player.xml", ReadPlayerData);
@@ -253,7 +259,7 @@ TEST(CrashConsistency, EveryKillLeavesAGameThatComesUpWithEverythingItSaved) {
         }
 
         // The game comes up again on what the kill left, holding what the files hold.
-        status = WaitForExit(StartGame(dir, restart, restartAnswers, k));
+        const int status = WaitForExit(StartGame(dir, restart, restartAnswers, k));
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "the restarted game: " << HowItEnded(status) << "; it said: " << ReadText(restartAnswers);
         const std::vector<json> answers = Answers(restartAnswers);
@@ -332,12 +338,7 @@ TEST(CrashConsistency, AKilledPurchaseNeverTakesMoneyWithoutTheItem) {
         SCOPED_TRACE("kill " + std::to_string(k));
         pid_t pid = StartGame(dir, script, answers, k);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the game ended before the kill: " << HowItEnded(status) << " (" << BAKEWORKS_BINARY << ")";
+        ASSERT_NO_FATAL_FAILURE(KillAfter(pid, delayMs(rng)));
         auto player = AsLeft(dir / "Player.xml", ReadPlayerData);
         auto inv = AsLeft(dir / "Inventory.xml", ReadInventoryData);
         ASSERT_TRUE(player.ok() && inv.ok());
