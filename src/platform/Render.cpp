@@ -50,7 +50,7 @@ void ParticleEffect::Play() {
              lifetime * (0.7f + 0.3f * Rand01())});
     }
     if (prewarm && loop) {
-        for (float t = 0; t < lifetime; t += 0.1f) Step(0.1f);
+        for (float t = 0; t < lifetime; t += 0.1f) Update(0.1f);
     }
 }
 
@@ -79,7 +79,7 @@ void ParticleEffect::Emit(Vec2 origin) {
     particles_.push_back(p);
 }
 
-void ParticleEffect::Step(float dt) {
+void ParticleEffect::Update(float dt) {
     if (playing_) {
         elapsed_ += dt;
         if (!loop && elapsed_ >= duration) playing_ = false;
@@ -99,10 +99,6 @@ void ParticleEffect::Step(float dt) {
     particles_.erase(
         std::remove_if(particles_.begin(), particles_.end(), [](auto& p) { return p.age >= p.life; }),
         particles_.end());
-}
-
-void ParticleEffect::Update(float dt) {
-    Step(dt);
 }
 
 float ParticleEffect::Opacity(const Particle& p) const {
@@ -526,15 +522,18 @@ void Renderer::Draw(Engine& engine) {
                          l->outlineWidth * std::abs(sc.y) * zoom, l->outlineColor,
                          l->maxWidth * std::abs(sc.x) * zoom, l->color.a);
             } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
+                if (p->particles().empty()) continue;
+                // One texture and colour for all of an effect's particles (the snow has ~150).
+                const Tex* puff = SpriteTexture(p->sprite, 64, 64);
+                SDL_Texture* tex = puff ? puff->tex : nullptr;
+                if (!tex) continue;
+                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(tex, Uint8(p->color.r * 255), Uint8(p->color.g * 255),
+                                       Uint8(p->color.b * 255));
                 for (auto& pt : p->particles()) {
                     float t = pt.life > 0 ? pt.age / pt.life : 1;
                     float sz = (p->startSize + (p->endSize - p->startSize) * t) * pt.scale * zoom;
                     Vec2 at = isScreen ? Input::CanvasToScreen(pt.pos) : in.WorldToScreen(pt.pos);
-                    const Tex* puff = SpriteTexture(p->sprite, 64, 64);
-                    SDL_Texture* tex = puff ? puff->tex : nullptr;
-                    if (!tex) continue;
-                    SDL_SetTextureColorMod(tex, Uint8(p->color.r * 255), Uint8(p->color.g * 255),
-                                           Uint8(p->color.b * 255));
                     SDL_SetTextureAlphaMod(tex,
                                            Uint8(std::clamp(p->Opacity(pt) * p->color.a, 0.f, 1.f) * 255));
                     SDL_FRect dst{at.x - sz / 2, at.y - sz / 2, sz, sz};

@@ -118,7 +118,6 @@ class ParticleEffect : public Component {
     std::vector<Particle> particles_;
     float Rand01();
     void Emit(Vec2 origin);
-    void Step(float dt);
 };
 
 // World pictures drawn below this sortingOrder are the backdrop (the sky, the building's walls,
