@@ -46,4 +46,18 @@ DrawPrices BuildDrawSection(GameObject* card, float y, bool rail,
     return p;
 }
 
+void BuildCard(GameObject* card, const std::function<void(float y, bool rail)>& section) {
+    auto note = [&](const std::string& name, Vec2 pos, const std::string& key, Color color, TextAlign align,
+                    float maxWidth) {
+        ui::KeyedText(card, name, pos, key, 24, color, align, FontFace::Body)->maxWidth = maxWidth;
+    };
+    ui::Picture(card, "Capsule", {-210, 320}, {150, 188}, "assets/art/gacha/capsule_machine.svg");
+    note("Intro", {-110, 360}, "3 Boxes: open one free, and one more for an ad or 5 gold.", palette::kText,
+         TextAlign::Left, 400);
+    note("GoldNote", {-110, 270}, "Gold Gacha gives grade 2 or 3 only.", kNote, TextAlign::Left, 400);
+    section(50, false);
+    section(-290, true);
+    note("WhereNote", {0, -495}, "What you get goes to your inventory.", kNote, TextAlign::Center, 620);
+}
+
 }  // namespace gacha_layout

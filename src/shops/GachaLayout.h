@@ -26,4 +26,9 @@ struct DrawPrices {
 // "<Machine|Rail><Box|Once><Dollar|Gold>Btn".
 DrawPrices BuildDrawSection(GameObject* card, float y, bool rail,
                             const std::function<std::function<void()>(const std::string& name)>& action);
+
+// The gacha card's contents below its title: the capsule and its notes, the machines' and the
+// rails' draw sections (`section(y, rail)` lays each out, with BuildDrawSection) and the note on
+// where prizes go.
+void BuildCard(GameObject* card, const std::function<void(float y, bool rail)>& section);
 }  // namespace gacha_layout

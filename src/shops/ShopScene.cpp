@@ -278,19 +278,7 @@ void BuildGachaPanel(GameObject* canvas, UIManager& m, GachaManager* g, GameObje
                                      "assets/art/gacha/odds.svg", [odds] { odds->SetActive(true); });
     Key(oddsBtn->gameObject, "Caption", {0, -56}, "Odds", 22, palette::kText);
 
-    ui::Picture(c, "Capsule", {-210, 320}, {150, 188}, "assets/art/gacha/capsule_machine.svg");
-    Label* intro = Key(c, "Intro", {-110, 360}, "3 Boxes: open one free, and one more for an ad or 5 gold.",
-                       24, palette::kText, TextAlign::Left, FontFace::Body);
-    intro->maxWidth = 400;
-    Label* goldNote = Key(c, "GoldNote", {-110, 270}, "Gold Gacha gives grade 2 or 3 only.", 24, kNote,
-                          TextAlign::Left, FontFace::Body);
-    goldNote->maxWidth = 400;
-
-    BuildDrawSection(c, 50, false, g);
-    BuildDrawSection(c, -290, true, g);
-    Label* where = Key(c, "WhereNote", {0, -495}, "What you get goes to your inventory.", 24, kNote,
-                       TextAlign::Center, FontFace::Body);
-    where->maxWidth = 620;
+    gacha_layout::BuildCard(c, [&](float y, bool rail) { BuildDrawSection(c, y, rail, g); });
     ui::SetSortingOrder(p.root, ui::layer::kPanel);
 }
 
@@ -570,7 +558,6 @@ void BuildSecretDoor(GameObject* canvas, SecretShopManager* shop) {
     if (!shop) return;
     shop->doorImg = door->gameObject->GetComponent<Image>();
     shop->shopCntText = count;
-    shop->doorText = count;
 }
 
 // ---- the theme panel ----

@@ -223,18 +223,7 @@ ui::Panel MockPanel(GameObject* canvas, const std::string& name, Vec2 size, cons
 GameObject* BuildGachaMock(GameObject* canvas, std::vector<Animator*>& motions) {
     ui::Panel p = MockPanel(canvas, "GachaUI", {680, 1100}, "Gacha", motions, "GachaUI", {0, -10});
     GameObject* c = p.card;
-    ui::Picture(c, "Capsule", {-210, 320}, {150, 188}, "assets/art/gacha/capsule_machine.svg");
-    Label* intro = Key(c, "Intro", {-110, 360}, "3 Boxes: open one free, and one more for an ad or 5 gold.",
-                       24, palette::kText, TextAlign::Left, FontFace::Body);
-    intro->maxWidth = 400;
-    Label* goldNote = Key(c, "GoldNote", {-110, 270}, "Gold Gacha gives grade 2 or 3 only.", 24, kNote,
-                          TextAlign::Left, FontFace::Body);
-    goldNote->maxWidth = 400;
-    DrawSection(c, 50, false);
-    DrawSection(c, -290, true);
-    Label* where = Key(c, "WhereNote", {0, -495}, "What you get goes to your inventory.", 24, kNote,
-                       TextAlign::Center, FontFace::Body);
-    where->maxWidth = 620;
+    gacha_layout::BuildCard(c, [c](float y, bool rail) { DrawSection(c, y, rail); });
     ui::SetSortingOrder(p.root, ui::layer::kPanel);
     return p.root;
 }
