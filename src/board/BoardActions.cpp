@@ -163,9 +163,7 @@ Plan PlanRepair(GameObject* object) {
     MachineStatus* m = RecordOf(object);
     if (!m) return Refused(Act::Repair, object, SlotHolding(object));
     const int cost = RepairCost(m);
-    if (links::Dollar() < double(cost))
-        return Refused(Act::Repair, object, SlotHolding(object),
-                       {"금액이 부족합니다.", "The amount is not enough."});
+    if (links::Dollar() < double(cost)) return Refused(Act::Repair, object, SlotHolding(object), kShort);
     return Allowed(Act::Repair, object, SlotHolding(object), {"수리가 완료되었습니다.", "Repair completed."},
                    cost);
 }

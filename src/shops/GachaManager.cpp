@@ -56,8 +56,6 @@ void RefreshCount() {
 void GachaManager::Awake() {
     instance = this;
     gachaObjs = CatalogueList();
-    Show(gachaUI2, false);
-    Show(closeBtn, false);
 }
 
 void GachaManager::OnDestroy() {
@@ -120,13 +118,11 @@ void GachaManager::OpenGachaBG_UI(int kind) {
     Show(closeBtn, false);
     Show(doneBtn, false);
     for (int b = 0; b < kBoxes; ++b) {
-        Show(selectBtns[size_t(b)], false);
+        Show(selectBtns[size_t(b)], true);
         Show(adBtns[size_t(b)], false);
         Show(goldBarBtns[size_t(b)], false);
-        Show(getTexts[size_t(b)], false);
-        ShowBox(b, false);
+        ShowBox(b, false);  // closed, its caption hidden
     }
-    for (GameObject* s : selectBtns) Show(s, true);
     if (openParticle) openParticle->gameObject->SetActive(false);
     SetHint("첫 번째 상자는 무료입니다.", "The first box is free.");
 }
@@ -252,9 +248,8 @@ bool GachaManager::Deliver(const CatalogueEntry* entry, double price, bool gold,
             ui->gachaDurabilityText->text = entry->isRail ? "-" : std::to_string(entry->maxDurability);
     }
     SetGrade(entry->grade);
-    if (!board::Do(plan)) return false;
+    if (!board::Do(plan)) return false;  // recounts and saves the inventory
     if (UIManager* ui = UIManager::instance) ui->OpenGachaResultUI();
-    RefreshCount();
     return true;
 }
 
@@ -299,10 +294,10 @@ void GachaManager::SingleDraw(bool rail, bool gold) {
         links::Info("금액이 부족합니다.", "The amount is not enough.");
     } else if (!e) {
         links::Info("지금은 뽑을 수 없습니다.", "This draw is not available right now.");
-    } else {
-        Deliver(e, price, gold, true);
+    } else if (Deliver(e, price, gold, true)) {
+        return;  // the delivery recounted and saved
     }
-    RefreshCount();
+    RefreshCount();  // a refused draw recounts too
 }
 
 void GachaManager::NormalMachineGachaBtn() {

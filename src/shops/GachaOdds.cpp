@@ -45,6 +45,13 @@ const CatalogueEntry* Pick(const EntryList& list, Random& random) {
 }
 
 namespace {
+// The kind of that name among a grade's kinds, added at the end when it is not there yet.
+KindOdds& KindNamed(std::vector<KindOdds>& kinds, const std::string& engName) {
+    for (KindOdds& k : kinds)
+        if (k.engName == engName) return k;
+    return kinds.emplace_back(KindOdds{engName, {}, 0, 0});
+}
+
 // The chance of each entry of `list`, in percent, when one of `within` is drawn with `chance`.
 void AddShares(std::vector<GradeOdds>& grades, const EntryList& within, double chance, bool gold) {
     if (within.empty()) return;
@@ -52,13 +59,7 @@ void AddShares(std::vector<GradeOdds>& grades, const EntryList& within, double c
     for (const CatalogueEntry* e : within) {
         if (e->grade < 1 || e->grade > 3) continue;
         GradeOdds& g = grades[size_t(e->grade - 1)];
-        KindOdds* kind = nullptr;
-        for (KindOdds& k : g.kinds)
-            if (k.engName == e->engName) kind = &k;
-        if (!kind) {
-            g.kinds.push_back({e->engName, {}, 0, 0});
-            kind = &g.kinds.back();
-        }
+        KindOdds* kind = &KindNamed(g.kinds, e->engName);
         (gold ? kind->gold : kind->normal) += each;
         (gold ? g.gold : g.normal) += each;
     }
@@ -71,15 +72,7 @@ std::vector<GradeOdds> Odds(const EntryList& catalogue, bool rail, Draw draw) {
         grades[size_t(g - 1)].grade = g;
         // Every kind of the grade is listed, also where one of the draws never gives it.
         for (const CatalogueEntry* e : BoxCandidates(catalogue, rail, g)) {
-            auto& kinds = grades[size_t(g - 1)].kinds;
-            KindOdds* kind = nullptr;
-            for (KindOdds& k : kinds)
-                if (k.engName == e->engName) kind = &k;
-            if (!kind) {
-                kinds.push_back({e->engName, {}, 0, 0});
-                kind = &kinds.back();
-            }
-            kind->entries.push_back(e);
+            KindNamed(grades[size_t(g - 1)].kinds, e->engName).entries.push_back(e);
         }
     }
     for (bool gold : {false, true}) {

@@ -72,7 +72,6 @@ class SecretShopManager : public Component {
     int min = 0, sec = 0;
     // The HUD's door: locked while waiting, open while the shop is.
     Image* doorImg = nullptr;
-    Label* doorText = nullptr;  // the door's countdown or "OPEN" (shopCntText)
 
     // The families offered, in row order; each is compared with the catalogue's engName.
     static const std::vector<std::string> kFamilies;
