@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -323,4 +324,34 @@ void FileFaults::Clear() {
 
 int FileFaults::Seen(FileOp op) {
     return Faults().seen[static_cast<int>(op)];
+}
+
+MappedFile::MappedFile(const std::filesystem::path& path, bool populate) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    opened_ = fd >= 0;
+    if (fd < 0) return;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* p =
+            mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | (populate ? MAP_POPULATE : 0), fd, 0);
+        if (p != MAP_FAILED) {
+            data_ = p;
+            size_ = size_t(st.st_size);
+        }
+    }
+    close(fd);
+}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+    if (this != &other) {
+        if (data_) munmap(data_, size_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        opened_ = std::exchange(other.opened_, false);
+    }
+    return *this;
+}
+
+MappedFile::~MappedFile() {
+    if (data_) munmap(data_, size_);
 }

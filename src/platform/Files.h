@@ -1,5 +1,6 @@
 #pragma once
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -28,6 +29,26 @@ struct FileRead {
     bool ok() const { return status == Status::Ok; }
 };
 FileRead ReadWholeFile(const std::filesystem::path& path);
+
+// A file mapped into memory to be read in place, unmapped when this goes. `data()` is null when the
+// file could not be opened, is empty or could not be mapped. `populate` reads every page in at
+// once (for a file that is read whole: a page at a time would be a fault each).
+class MappedFile {
+  public:
+    MappedFile() = default;
+    explicit MappedFile(const std::filesystem::path& path, bool populate = false);
+    MappedFile(MappedFile&& other) noexcept { *this = std::move(other); }
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    ~MappedFile();
+    const void* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    bool opened() const { return opened_; }  // the file was there to be opened
+
+  private:
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool opened_ = false;
+};
 
 // The backup kept beside a file: "Player.xml" -> "Player.xml.bak".
 std::filesystem::path BackupPath(const std::filesystem::path& path);

@@ -1,9 +1,6 @@
 #include "platform/PictureCache.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +14,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Images.h"
 #include "platform/Paths.h"
 
@@ -97,46 +95,32 @@ fs::path EntryPath(const std::string& folder, const std::string& svgPath, int w,
 }
 
 // An entry mapped into memory, and its pixels as a surface over the mapping.
-class MappedEntry {
-  public:
+struct MappedEntry {
+    MappedFile file;
+    SDL_Surface* surface = nullptr;
     MappedEntry() = default;
     MappedEntry(const MappedEntry&) = delete;
     MappedEntry& operator=(const MappedEntry&) = delete;
     ~MappedEntry() {
         if (surface) SDL_FreeSurface(surface);
-        if (map) munmap(map, size);
     }
-    SDL_Surface* surface = nullptr;
-    void* map = nullptr;
-    size_t size = 0;
 };
 
 // Maps the entry and makes `e.surface` when it is whole and made from these SVG bytes for this box.
 void ReadEntry(const fs::path& file, uint64_t content, int w, int h, bool& present, MappedEntry& e) {
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    present = fd >= 0;
-    if (fd < 0) return;
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && size_t(st.st_size) > sizeof(Header)) {
-        // Mapped whole at once: every page is read (checked, then copied), and a page at a time
-        // would be a fault each.
-        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (p != MAP_FAILED) {
-            e.map = p;
-            e.size = size_t(st.st_size);
-        }
-    }
-    close(fd);
-    if (!e.map) return;
+    // Mapped whole at once: every page is read (checked, then copied).
+    e.file = MappedFile(file, true);
+    present = e.file.opened();
+    if (e.file.size() <= sizeof(Header)) return;
     Header hd{};
-    std::memcpy(&hd, e.map, sizeof hd);
+    std::memcpy(&hd, e.file.data(), sizeof hd);
     if (std::memcmp(hd.magic, kMagic, 8) != 0 || hd.askedW != uint32_t(w) || hd.askedH != uint32_t(h) ||
         hd.content != content || hd.w == 0 || hd.h == 0 || hd.w > uint32_t(w) + 1 || hd.h > uint32_t(h) + 1)
         return;
     const size_t bytes = size_t(hd.w) * size_t(hd.h) * 4;
-    void* pixels = static_cast<char*>(e.map) + sizeof hd;
-    if (e.size != sizeof hd + bytes || Checksum(pixels, bytes) != hd.checksum) return;
     // Read only: the surface is handed to its user to copy from, never to draw on.
+    void* pixels = const_cast<char*>(static_cast<const char*>(e.file.data())) + sizeof hd;
+    if (e.file.size() != sizeof hd + bytes || Checksum(pixels, bytes) != hd.checksum) return;
     e.surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, int(hd.w), int(hd.h), 32, int(hd.w) * 4,
                                                    SDL_PIXELFORMAT_ARGB8888);
     if (e.surface && (hd.flags & kOpaque)) SDL_SetSurfaceBlendMode(e.surface, SDL_BLENDMODE_NONE);

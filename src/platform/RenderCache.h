@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Render.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -41,16 +42,8 @@ struct Renderer::Cache {
         int px = 0;  // the size it is set to now
     };
     std::map<std::pair<std::string, int>, Font> fonts;  // (file, outline) -> font
-    // A font file mapped into memory: the font engine reads it as memory, not through thousands
-    // of small seeks and reads (about 3,600 system calls for the loading tip's text).
-    struct MappedFile {
-        void* data = nullptr;
-        size_t size = 0;
-        MappedFile() = default;
-        MappedFile(const MappedFile&) = delete;
-        MappedFile& operator=(const MappedFile&) = delete;
-        ~MappedFile();
-    };
+    // The font files, mapped into memory: the font engine reads them as memory, not through
+    // thousands of small seeks and reads (about 3,600 system calls for the loading tip's text).
     std::map<std::string, MappedFile> fontFiles;  // by path; unmapped after the fonts are closed
     struct Backdrop {
         SDL_Texture* tex = nullptr;

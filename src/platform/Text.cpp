@@ -1,10 +1,7 @@
 // Text: finding the font files, the <color> markup, and text drawn through cached textures.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +11,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Render.h"
 #include "platform/RenderCache.h"
@@ -193,29 +191,14 @@ std::vector<std::string> SplitLines(const std::string& s) {
 }
 }  // namespace
 
-Renderer::Cache::MappedFile::~MappedFile() {
-    if (data) munmap(data, size);
-}
-
 // Opens a font from its file mapped into memory (shared by its outlined and plain copies), or read
 // from the file as usual when it cannot be mapped.
 static TTF_Font* OpenFont(Renderer::Cache& cache, const std::string& path, int px) {
     auto [it, added] = cache.fontFiles.try_emplace(path);
-    Renderer::Cache::MappedFile& m = it->second;
-    if (added) {
-        int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat st {};
-        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
-            void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (p != MAP_FAILED) {
-                m.data = p;
-                m.size = size_t(st.st_size);
-            }
-        }
-        if (fd >= 0) close(fd);
-    }
-    if (!m.data) return TTF_OpenFont(path.c_str(), px);
-    SDL_RWops* rw = SDL_RWFromConstMem(m.data, int(m.size));
+    MappedFile& m = it->second;
+    if (added) m = MappedFile(path);
+    if (!m.data()) return TTF_OpenFont(path.c_str(), px);
+    SDL_RWops* rw = SDL_RWFromConstMem(m.data(), int(m.size()));
     return rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
 }
 
