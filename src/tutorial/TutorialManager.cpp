@@ -54,9 +54,7 @@ void TutorialManager::BubbleTapped() {
         TutorialComplete();
         return;
     }
-    Show(tutoObj[size_t(tutoCnt)], false);
-    ++tutoCnt;
-    NextTutorial();
+    Advance();
 }
 
 void TutorialManager::Press(std::string button) {
@@ -198,28 +196,32 @@ void TutorialManager::Tutorial4_7() {
     Advance();
 }
 
+namespace {
+using Op = void (TutorialManager::*)();
+// The step operations, by the names the steps give them.
+const std::pair<const char*, Op> kStepOps[] = {
+    {"Tutorial2_2", &TutorialManager::Tutorial2_2},
+    {"Tutorial2_4", &TutorialManager::Tutorial2_4},
+    {"Tutorial2_5", &TutorialManager::Tutorial2_5},
+    {"CloseRailResultGahcaUI", &TutorialManager::CloseRailResultGahcaUI},
+    {"Tutorial2_8", &TutorialManager::Tutorial2_8},
+    {"Tutorial2_9", &TutorialManager::Tutorial2_9},
+    {"CloseMachineResultGahcaUI", &TutorialManager::CloseMachineResultGahcaUI},
+    {"Tutorial3_1", &TutorialManager::Tutorial3_1},
+    {"SelectSlot1", &TutorialManager::SelectSlot1},
+    {"SelectSlot2", &TutorialManager::SelectSlot2},
+    {"InstallSlot1", &TutorialManager::InstallSlot1},
+    {"InstallSlot2", &TutorialManager::InstallSlot2},
+    {"Tutorial3_4", &TutorialManager::Tutorial3_4},
+    {"Tutorial4_3", &TutorialManager::Tutorial4_3},
+    {"Tutorial4_4", &TutorialManager::Tutorial4_4},
+    {"Tutorial4_6", &TutorialManager::Tutorial4_6},
+    {"Tutorial4_7", &TutorialManager::Tutorial4_7},
+};
+}  // namespace
+
 bool TutorialManager::RunOperation(const std::string& name) {
-    using Op = void (TutorialManager::*)();
-    static const std::pair<const char*, Op> ops[] = {
-        {"Tutorial2_2", &TutorialManager::Tutorial2_2},
-        {"Tutorial2_4", &TutorialManager::Tutorial2_4},
-        {"Tutorial2_5", &TutorialManager::Tutorial2_5},
-        {"CloseRailResultGahcaUI", &TutorialManager::CloseRailResultGahcaUI},
-        {"Tutorial2_8", &TutorialManager::Tutorial2_8},
-        {"Tutorial2_9", &TutorialManager::Tutorial2_9},
-        {"CloseMachineResultGahcaUI", &TutorialManager::CloseMachineResultGahcaUI},
-        {"Tutorial3_1", &TutorialManager::Tutorial3_1},
-        {"SelectSlot1", &TutorialManager::SelectSlot1},
-        {"SelectSlot2", &TutorialManager::SelectSlot2},
-        {"InstallSlot1", &TutorialManager::InstallSlot1},
-        {"InstallSlot2", &TutorialManager::InstallSlot2},
-        {"Tutorial3_4", &TutorialManager::Tutorial3_4},
-        {"Tutorial4_3", &TutorialManager::Tutorial4_3},
-        {"Tutorial4_4", &TutorialManager::Tutorial4_4},
-        {"Tutorial4_6", &TutorialManager::Tutorial4_6},
-        {"Tutorial4_7", &TutorialManager::Tutorial4_7},
-    };
-    for (const auto& [n, op] : ops)
+    for (const auto& [n, op] : kStepOps)
         if (name == n) {
             (this->*op)();
             return true;
@@ -227,24 +229,28 @@ bool TutorialManager::RunOperation(const std::string& name) {
     return false;
 }
 
+const std::vector<std::pair<const char*, TutorialManager::ObjectField>>& TutorialManager::Objects() {
+    static const std::vector<std::pair<const char*, ObjectField>> objects = {
+        {"gachaUI", &TutorialManager::gachaUI},
+        {"gachaUI2", &TutorialManager::gachaUI2},
+        {"gachaUI2_1", &TutorialManager::gachaUI2_1},
+        {"rail_resultGachaUI", &TutorialManager::rail_resultGachaUI},
+        {"machine_resultGachaUI", &TutorialManager::machine_resultGachaUI},
+        {"select_Slot1", &TutorialManager::select_Slot1},
+        {"select_Slot2", &TutorialManager::select_Slot2},
+        {"inven_Equip1", &TutorialManager::inven_Equip1},
+        {"inven_Equip2", &TutorialManager::inven_Equip2},
+        {"rail", &TutorialManager::rail},
+        {"milkCow", &TutorialManager::milkCow},
+        {"slotItemUI1", &TutorialManager::slotItemUI1},
+        {"slotItemUI2", &TutorialManager::slotItemUI2},
+        {"loading", &TutorialManager::loading}};
+    return objects;
+}
+
 BW_REFLECT(TutorialManager) {
     r.field("tutoCnt", &TutorialManager::tutoCnt);
-    for (auto [name, field] : std::initializer_list<std::pair<const char*, GameObject * TutorialManager::*>>{
-             {"gachaUI", &TutorialManager::gachaUI},
-             {"gachaUI2", &TutorialManager::gachaUI2},
-             {"gachaUI2_1", &TutorialManager::gachaUI2_1},
-             {"rail_resultGachaUI", &TutorialManager::rail_resultGachaUI},
-             {"machine_resultGachaUI", &TutorialManager::machine_resultGachaUI},
-             {"select_Slot1", &TutorialManager::select_Slot1},
-             {"select_Slot2", &TutorialManager::select_Slot2},
-             {"inven_Equip1", &TutorialManager::inven_Equip1},
-             {"inven_Equip2", &TutorialManager::inven_Equip2},
-             {"rail", &TutorialManager::rail},
-             {"milkCow", &TutorialManager::milkCow},
-             {"slotItemUI1", &TutorialManager::slotItemUI1},
-             {"slotItemUI2", &TutorialManager::slotItemUI2},
-             {"loading", &TutorialManager::loading}})
-        r.field(name, field);
+    for (const auto& [name, field] : TutorialManager::Objects()) r.field(name, field);
     r.getter("target", [](TutorialManager& m) { return m.Target(); });
     r.op("NextTutorial", &TutorialManager::NextTutorial);
     r.op("TutorialStart", &TutorialManager::TutorialStart);
@@ -253,21 +259,5 @@ BW_REFLECT(TutorialManager) {
     r.op("NextScene", &TutorialManager::NextScene);
     r.op("Skip", &TutorialManager::Skip);
     r.op("Press", &TutorialManager::Press);
-    r.op("Tutorial2_2", &TutorialManager::Tutorial2_2);
-    r.op("Tutorial2_4", &TutorialManager::Tutorial2_4);
-    r.op("Tutorial2_5", &TutorialManager::Tutorial2_5);
-    r.op("CloseRailResultGahcaUI", &TutorialManager::CloseRailResultGahcaUI);
-    r.op("Tutorial2_8", &TutorialManager::Tutorial2_8);
-    r.op("Tutorial2_9", &TutorialManager::Tutorial2_9);
-    r.op("CloseMachineResultGahcaUI", &TutorialManager::CloseMachineResultGahcaUI);
-    r.op("Tutorial3_1", &TutorialManager::Tutorial3_1);
-    r.op("SelectSlot1", &TutorialManager::SelectSlot1);
-    r.op("SelectSlot2", &TutorialManager::SelectSlot2);
-    r.op("InstallSlot1", &TutorialManager::InstallSlot1);
-    r.op("InstallSlot2", &TutorialManager::InstallSlot2);
-    r.op("Tutorial3_4", &TutorialManager::Tutorial3_4);
-    r.op("Tutorial4_3", &TutorialManager::Tutorial4_3);
-    r.op("Tutorial4_4", &TutorialManager::Tutorial4_4);
-    r.op("Tutorial4_6", &TutorialManager::Tutorial4_6);
-    r.op("Tutorial4_7", &TutorialManager::Tutorial4_7);
+    for (const auto& [name, op] : kStepOps) r.op(name, op);
 }

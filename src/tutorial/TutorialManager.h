@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/TutorialSteps.h"
@@ -68,6 +69,9 @@ class TutorialManager : public Component {
 
     // The step operation of that name (one of kTutorialStepOperations); false for another name.
     bool RunOperation(const std::string& name);
+    // The screen's objects the steps show and hide, by name (the console's fields and the state).
+    using ObjectField = GameObject* TutorialManager::*;
+    static const std::vector<std::pair<const char*, ObjectField>>& Objects();
     // The name of what the player presses now: the step's button, or "SpeechBubble" for a tap step.
     std::string Target() const;
     bool completing() const { return completing_; }

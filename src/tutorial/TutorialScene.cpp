@@ -3,7 +3,6 @@
 // the steps that walk a new player through them.
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "board/MachineStatus.h"
 #include "content/Content.h"
@@ -18,6 +17,7 @@
 #include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
+#include "save/TextForms.h"
 #include "shops/BuildingManager.h"
 #include "shops/GachaLayout.h"
 #include "shops/GachaOdds.h"
@@ -148,7 +148,6 @@ void BuildLine(Engine& e, const TutorialSteps& content, TutorialManager* m) {
     m->rail = AddRail(slots[0], content.railKind, speed);
     m->rail->SetActive(false);
     m->milkCow = AddProducer(slots[0], content.machineKind);
-    m->milkCow->SetParent(slots[0]);
     m->milkCow->SetActive(false);
     MakeTappable(slots[0], "EmptyCell", f.cellSize);
 
@@ -250,9 +249,7 @@ GameObject* BuildBoxMock(GameObject* canvas, const std::string& name, const std:
 }
 
 std::string SpeedText(const CatalogueEntry& e) {
-    std::ostringstream s;
-    s << e.speed << "/s";
-    return s.str();
+    return FloatToText(e.speed) + "/s";  // as the real panels write it
 }
 
 GameObject* BuildResultMock(GameObject* canvas, const std::string& name, const std::string& okName,
@@ -565,22 +562,7 @@ void InstallTutorialConsole(Console&) {
         TutorialManager* m = TutorialManager::instance;
         if (!m) return;
         nlohmann::json panels = nlohmann::json::object();
-        for (auto [name, o] : std::initializer_list<std::pair<const char*, GameObject*>>{
-                 {"gachaUI", m->gachaUI},
-                 {"gachaUI2", m->gachaUI2},
-                 {"gachaUI2_1", m->gachaUI2_1},
-                 {"rail_resultGachaUI", m->rail_resultGachaUI},
-                 {"machine_resultGachaUI", m->machine_resultGachaUI},
-                 {"select_Slot1", m->select_Slot1},
-                 {"select_Slot2", m->select_Slot2},
-                 {"inven_Equip1", m->inven_Equip1},
-                 {"inven_Equip2", m->inven_Equip2},
-                 {"rail", m->rail},
-                 {"milkCow", m->milkCow},
-                 {"slotItemUI1", m->slotItemUI1},
-                 {"slotItemUI2", m->slotItemUI2},
-                 {"loading", m->loading}})
-            panels[name] = Shown(o);
+        for (const auto& [name, field] : TutorialManager::Objects()) panels[name] = Shown(m->*field);
         std::string step;
         for (size_t i = 0; i < m->tutoObj.size(); ++i)
             if (Shown(m->tutoObj[i])) step = m->steps[i].name;

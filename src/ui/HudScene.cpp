@@ -22,15 +22,17 @@
 #include "ui/Widgets.h"
 
 namespace {
-// Five small bars beside a sound button that show its level at a glance.
+// Small marks that show a level at a glance: the first `level()` filled (five bars beside a sound
+// button), or with `onlyCurrent` just the one at `level()` (a cycle's current step).
 class LevelPips : public Component {
   public:
     std::function<int()> level;
+    bool onlyCurrent = false;
     std::vector<Image*> pips;
     void Update(float) override {
-        const int n = level ? level() : 0;
+        const int n = level ? level() : (onlyCurrent ? -1 : 0);
         for (int i = 0; i < int(pips.size()); ++i)
-            pips[i]->color = i < n ? palette::kAccent : palette::kCardEdge;
+            pips[i]->color = (onlyCurrent ? i == n : i < n) ? palette::kAccent : palette::kCardEdge;
     }
 };
 
@@ -45,18 +47,6 @@ LevelPips* AddPips(GameObject* parent, Vec2 pos, std::function<int()> level) {
     }
     return pips;
 }
-
-// One pip per step of a cycle, the current step filled.
-class StepPips : public Component {
-  public:
-    std::function<int()> step;
-    std::vector<Image*> pips;
-    void Update(float) override {
-        const int n = step ? step() : -1;
-        for (int i = 0; i < int(pips.size()); ++i)
-            pips[i]->color = i == n ? palette::kAccent : palette::kCardEdge;
-    }
-};
 
 // A pill that reacts to taps over a taller area than it shows, so it stays a comfortable target.
 Button* Pill(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
@@ -122,8 +112,9 @@ void BuildTopBar(GameObject* hud, UIManager* m) {
     ui::KeyedText(view->gameObject, "Caption", {0, 24}, "View", 20, palette::kMuted, TextAlign::Center,
                   FontFace::Title);
     GameObject* pipRow = ui::Node(view->gameObject, "ViewPips", {0, -30});
-    auto* pips = pipRow->AddComponent<StepPips>();
-    pips->step = [m] { return m->itemViewCnt; };
+    auto* pips = pipRow->AddComponent<LevelPips>();
+    pips->onlyCurrent = true;
+    pips->level = [m] { return m->itemViewCnt; };
     for (int i = 0; i < 4; ++i)
         pips->pips.push_back(ui::Card(pipRow, "Pip", {(i - 1.5f) * 22, 0}, {12, 12}, palette::kCardEdge, 6,
                                       Color::Clear(), 0));
@@ -235,7 +226,7 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
     };
     const int nLevels = int(std::size(levels)), nSwitches = int(std::size(switches));
     const float height = kHeader + nLevels * (kLevelRow + kGap) + nSwitches * (kSwitchRow + kGap) +
-                         kLanguageRow + kGap + kThemeRow + kGap - kGap + kBottom;
+                         kLanguageRow + kGap + kThemeRow + kBottom;
     ui::Panel p =
         ui::MakePanel(canvas, "SettingUI", {kWidth, height}, "Settings", [m] { m->CloseSettingUI(); });
     GameObject* card = p.card;

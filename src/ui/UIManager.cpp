@@ -17,8 +17,6 @@
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "save/TextForms.h"
-#include "ui/CameraHandler.h"
-#include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 #include "ui/MenuController.h"
 #include "ui/SoundManager.h"
@@ -27,10 +25,6 @@
 namespace {
 void Show(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
-}
-
-void SetDragging(bool allowed) {
-    ui::SetDragging(allowed);
 }
 
 // The overlays of every machine placed on the board: its durability, and on kneaders and ovens the
@@ -147,7 +141,7 @@ void UIManager::SetGoldText() {
 }
 
 void UIManager::OpenSettingUI() {
-    SetDragging(false);
+    ui::SetDragging(false);
     Show(settingUI, true);
     if (SoundManager* s = SoundManager::instance) {
         if (!s->EnvSoundImg)
@@ -162,11 +156,11 @@ void UIManager::OpenSettingUI() {
 
 void UIManager::CloseSettingUI() {
     Show(settingUI, false);
-    SetDragging(true);
+    ui::SetDragging(true);
 }
 
 void UIManager::OpenMenuUI() {
-    SetDragging(false);
+    ui::SetDragging(false);
     Show(menuUI, true);
     if (MenuController* menu = MenuController::instance) {
         menu->DefaultMenuPage();
@@ -202,7 +196,7 @@ void UIManager::ShowRecipeChoice() {
 
 void UIManager::CloseMenuUI() {
     Show(menuUI, false);
-    SetDragging(true);
+    ui::SetDragging(true);
 }
 
 void UIManager::SoundSetEnv() {
