@@ -38,6 +38,12 @@ int ItemCatalogue::DoughIndex(std::string_view dough) const {
     return -1;
 }
 
+int ItemCatalogue::TablePosition(std::string_view bread) const {
+    for (std::size_t i = 0; i < breadValueTable.size(); ++i)
+        if (breadValueTable[i].first == bread) return static_cast<int>(i);
+    return -1;
+}
+
 int ItemCatalogue::BreadIndex(std::string_view bread) const {
     for (std::size_t i = 0; i < breads.size(); ++i) {
         if (breads[i].bread == bread) return static_cast<int>(i);

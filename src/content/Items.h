@@ -90,6 +90,8 @@ struct ItemCatalogue {
     // Panel index of a dough or of an oven bread, or -1.
     int DoughIndex(std::string_view dough) const;
     int BreadIndex(std::string_view bread) const;
+    // Position of a bread in breadValueTable (the stand's shelf order), or -1.
+    int TablePosition(std::string_view bread) const;
     // Base sale value of a bread; nothing for any other name. One hash lookup.
     std::optional<int> BreadValue(std::string_view name) const;
     // The bread a fountain of `type` (1 strawberry, 2 chocolate, 3 cream) makes of `plain`;

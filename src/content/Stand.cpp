@@ -19,17 +19,9 @@ std::array<float, 2> StandContent::OrderSize(std::string_view bread, const ItemC
 }
 
 namespace {
-// The position of a bread in the bread value table (the shelf's tile order), or -1.
-int TablePosition(const ItemCatalogue& items, std::string_view bread) {
-    const auto& table = items.breadValueTable;
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].first == bread) return static_cast<int>(i);
-    return -1;
-}
-
 int BreadField(const ContentEntry& entry, std::string_view field, const ItemCatalogue& items) {
     const std::string name = entry.NonEmptyText(field);
-    const int at = TablePosition(items, name);
+    const int at = items.TablePosition(name);
     if (at < 0) entry.FailField(field, Quote(name) + " is not a bread");
     return at;
 }

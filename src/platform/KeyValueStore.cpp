@@ -271,12 +271,15 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 }
 
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    // The same value again changes nothing: it is in the file already, or already pending.
+    if (auto it = values_.find(key); it != values_.end() && it->second == Value(value)) return;
     if (auto it = unreadable_.find(key); it != unreadable_.end()) unreadable_.erase(it);
     values_.insert_or_assign(std::string(key), value);
     dirty_.insert_or_assign(std::string(key), true);
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    if (auto it = values_.find(key); it != values_.end() && it->second == Value(std::string(value))) return;
     if (auto it = unreadable_.find(key); it != unreadable_.end()) unreadable_.erase(it);
     values_.insert_or_assign(std::string(key), std::string(value));
     dirty_.insert_or_assign(std::string(key), true);

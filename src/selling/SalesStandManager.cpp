@@ -45,8 +45,7 @@ void ShowPatience(CustomerSlot& s) {
 std::optional<std::int32_t> ReadCount(const KeyValueStore& kv, const std::string& key) {
     if (kv.Unreadable(key)) return std::nullopt;
     if (!kv.HasKey(key)) return 0;
-    const std::int32_t a = kv.GetInt(key, -1), b = kv.GetInt(key, -2);
-    if (a != b) return std::nullopt;  // a text: GetInt gives the default
+    const std::int32_t a = kv.GetInt(key, -1);  // a text gives the default, below 0
     if (a < 0 || a > SalesStandManager::kMaxCount) return std::nullopt;
     return a;
 }
@@ -79,10 +78,7 @@ void SalesStandController::OnTriggerEnter(Collider* other) {
 // ---- names ----
 
 int SalesStandManager::IndexOf(std::string_view bread) {
-    const auto& table = Table();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        if (table[i].first == bread) return int(i);
-    return -1;
+    return content::Items().TablePosition(bread);
 }
 
 std::string SalesStandManager::StockKey(std::string_view bread) {
@@ -325,13 +321,7 @@ Routine SalesStandManager::SaleCount(int n) {
     for (;;) {
         co_await NextFrame();
         s.saleCnt += Engine::Get().deltaTime();
-        if (s.salesFill) {
-            const float left = std::clamp(1 - s.saleCnt / float(s.stdRan), 0.f, 1.f);
-            s.salesFill->fillAmount = left;
-            s.salesFill->color = left > 0.5f    ? palette::kGreen
-                                 : left > 0.25f ? palette::kGold
-                                                : palette::kRed;
-        }
+        ShowPatience(s);
         RefreshLook(n);
         if (s.saleCnt < float(s.stdRan)) continue;
         // Gone: the order stays as it was but cannot be served; someone new comes 1-4 s later.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/Stand.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
@@ -51,7 +52,7 @@ class SalesStandManager : public Component {
     BW_INSTANCE(SalesStandManager);
     static constexpr int kBreads = 60;
     static constexpr int kSlots = 4;
-    static constexpr int kTiles = kBreads + 7;  // the bread tiles, then the seven fillers
+    static constexpr int kTiles = kBreads + StandContent::kFillers;  // the bread tiles, then the fillers
     // No board holds this many of one bread (50 cells of grade-3 stands hold 3,500); a stored
     // count beyond it, below 0 or not a number is not one the game wrote. 60 of them still add up
     // within 32 bits.

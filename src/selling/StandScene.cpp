@@ -151,7 +151,7 @@ void BuildDrawer(GameObject* canvas, SalesStandManager* m, BottomMenu* menu) {
         m->breadsObj.push_back(
             Tile(shelf, "Tile" + SalesStandManager::BreadAt(i), "assets/art/stand/stock_tile.svg",
                  content::Items().Sprite(SalesStandManager::BreadAt(i)), &m->countTexts[std::size_t(i)]));
-    for (int f = 0; f < 7; ++f)
+    for (int f = 0; f < StandContent::kFillers; ++f)
         m->breadsObj.push_back(
             Tile(shelf, "Filler" + std::to_string(f + 1), "assets/art/stand/stock_empty.svg", {}, nullptr));
     // Customers come whether or not a stand stands on the board; the shelf says what it needs.
@@ -259,10 +259,4 @@ void BuildSalesStand(Engine& e) {
              if (BottomMenu::instance && !BottomMenu::instance->isOpen1) BottomMenu::instance->BottomMenu1();
          },
          false});
-    AddStateSection("stand.panels", [](nlohmann::json& s) {
-        nlohmann::json& panels = s["panels"];
-        if (!panels.is_object()) panels = nlohmann::json::object();
-        if (auto* stand = SalesStandManager::instance)
-            panels["salesStandUI"] = stand->salesStandUI && stand->salesStandUI->activeSelf();
-    });
 }

@@ -114,13 +114,19 @@ std::string HowItEnded(int status) {
     return "status " + std::to_string(status);
 }
 
-// Kills a running game after `ms` and reaps it. A game that had ended by then fails the test: the
-// kill did not come where the test meant it to.
-void KillAfter(pid_t pid, int ms) {
+// Kills a game after `ms` and reaps it; its status.
+int KillAndReap(pid_t pid, int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
+    return status;
+}
+
+// The same for a game that must still be running: one that had ended by then fails the test, the
+// kill did not come where the test meant it to.
+void KillAfter(pid_t pid, int ms) {
+    const int status = KillAndReap(pid, ms);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the game ended before the kill: " << HowItEnded(status) << " (" << BAKEWORKS_BINARY << ")";
 }
@@ -406,16 +412,13 @@ TEST(CrashConsistency, AStandPurchaseKeepsThePaymentAndTheSoldStockTogether) {
         SCOPED_TRACE("kill " + std::to_string(k));
         pid_t pid = StartGame(dir, buy, buyAnswers, k);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        KillAndReap(pid, delayMs(rng));
         {
             KeyValueStore kv;  // what the kill left, before the next start settles it
             ASSERT_TRUE(kv.Open(dir).ok);
             leftPending += kv.HasKey("pendingPayment");
         }
-        status = WaitForExit(StartGame(dir, check, checkAnswers, 1000 + k));
+        const int status = WaitForExit(StartGame(dir, check, checkAnswers, 1000 + k));
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << HowItEnded(status);
         const std::vector<json> answers = Answers(checkAnswers);
         ASSERT_EQ(answers.size(), 2u) << ReadText(checkAnswers);
