@@ -16,21 +16,6 @@
 #include "ui/Widgets.h"
 
 namespace {
-// Shows `target` while `when` holds, checked every frame its owner is shown.
-class ShownWhen : public Component {
-  public:
-    void Watch(GameObject* t, std::function<bool()> w) {
-        target = t;
-        when = std::move(w);
-    }
-    void Update(float) override {
-        if (target && when) target->SetActive(when());
-    }
-
-  private:
-    GameObject* target = nullptr;
-    std::function<bool()> when;
-};
 using ui::ButtonStyle;
 
 // Over the recipe choice panels, which sit just over the slot panel.
@@ -300,7 +285,7 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
                                     Call(&UIManager::ShowRecipeChoice), ButtonStyle::Plain, 26);
     recipe->operation = "UIManager.ShowRecipeChoice";
     recipe->size = {160, 88};  // a finger's target over the slim tab
-    r->AddComponent<ShownWhen>()->Watch(recipe->gameObject, [&f] { return f.RecipeChoiceAvailable(); });
+    ui::ShowWhile(r, recipe->gameObject, [&f] { return f.RecipeChoiceAvailable(); });
 
     m->SetActive(false);
     r->SetActive(false);

@@ -47,23 +47,27 @@ bool PanelShown(const std::string& name) {
 }
 
 namespace {
-class HideWhileShown : public Component {
+class ShownWhen : public Component {
   public:
     GameObject* target = nullptr;
-    std::string panel;
+    std::function<bool()> when;
     void Update(float) override {
-        if (target) target->SetActive(!PanelShown(panel));
+        if (target && when) target->SetActive(when());
     }
 };
 }  // namespace
+
+void ShowWhile(GameObject* owner, GameObject* target, std::function<bool()> when) {
+    auto* s = owner->AddComponent<ShownWhen>();
+    s->target = target;
+    s->when = std::move(when);
+}
 
 void HideWhilePanelShown(GameObject* target, const std::string& panel) {
     if (!target) return;
     GameObject* w = Engine::Get().CreateObject(target->name + "Watch");
     w->SetParent(target->parent());
-    auto* h = w->AddComponent<HideWhileShown>();
-    h->target = target;
-    h->panel = panel;
+    ShowWhile(w, target, [panel] { return !PanelShown(panel); });
 }
 
 bool PanelUp(GameObject* root) {

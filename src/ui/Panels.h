@@ -24,6 +24,8 @@ bool PanelShown(const std::string& name);
 // Keeps `target` hidden while the panel `panel` is shown (made on an object of its own, which
 // stays shown): the HUD's side buttons step aside for the stand's drawer.
 void HideWhilePanelShown(GameObject* target, const std::string& panel);
+// Shows `target` while `when` holds, checked every frame that `owner` is shown.
+void ShowWhile(GameObject* owner, GameObject* target, std::function<bool()> when);
 
 // Shown and not on its way out (a closing card still shows for its short motion).
 bool PanelUp(GameObject* root);
