@@ -426,17 +426,21 @@ struct OfferRow {
     std::vector<GameObject*> stars;
 };
 
-OfferRow MakeOfferRow(GameObject* parent, const std::string& name, Vec2 pos, const std::string& frame) {
+// An offer's picture, grade, name and line on its row `root` (the store's and the secret shop's).
+OfferRow LayOfferRow(GameObject* root, const std::string& lineName) {
     OfferRow r;
-    Image* bg = ui::Picture(parent, name, pos, {600, 122}, frame);
-    r.root = bg->gameObject;
-    r.picture = ui::Picture(r.root, "ItemImg", {-236, 0}, {86, 86}, "");
-    r.stars = MakeStarRow(r.root, "Grade", {-150, 42}, 22);
-    r.name = Plain(r.root, "ItemName", {-178, 15}, 27, palette::kText, TextAlign::Left);
+    r.root = root;
+    r.picture = ui::Picture(root, "ItemImg", {-236, 0}, {86, 86}, "");
+    r.stars = MakeStarRow(root, "Grade", {-150, 42}, 22);
+    r.name = Plain(root, "ItemName", {-178, 15}, 27, palette::kText, TextAlign::Left);
     r.name->maxWidth = 290;
-    r.line = Plain(r.root, "ItemLine", {-178, -24}, 20, kNote, TextAlign::Left, FontFace::Body);
+    r.line = Plain(root, lineName, {-178, -24}, 20, kNote, TextAlign::Left, FontFace::Body);
     r.line->maxWidth = 290;
     return r;
+}
+
+OfferRow MakeOfferRow(GameObject* parent, const std::string& name, Vec2 pos, const std::string& frame) {
+    return LayOfferRow(ui::Picture(parent, name, pos, {600, 122}, frame)->gameObject, "ItemLine");
 }
 
 void FillOffer(OfferRow& row, const CatalogueEntry& e) {
@@ -714,12 +718,11 @@ GameObject* MakeShopSlot(Engine& e) {
     auto* frame = root->AddComponent<Image>();
     frame->size = {600, 122};
     frame->sprite = "assets/art/shop/secret_row.svg";
-    slot->itemImg = ui::Picture(root, "ItemImg", {-236, 0}, {86, 86}, "");
-    slot->grades = MakeStarRow(root, "Grade", {-150, 42}, 22);
-    slot->itemNameText = Plain(root, "ItemName", {-178, 15}, 27, palette::kText, TextAlign::Left);
-    slot->itemNameText->maxWidth = 290;
-    slot->itemInfoText = Plain(root, "ItemInfo", {-178, -24}, 20, kNote, TextAlign::Left, FontFace::Body);
-    slot->itemInfoText->maxWidth = 290;
+    const OfferRow row = LayOfferRow(root, "ItemInfo");
+    slot->itemImg = row.picture;
+    slot->grades = row.stars;
+    slot->itemNameText = row.name;
+    slot->itemInfoText = row.line;
     Button* gold = nullptr;
     slot->itemGoldPriceText = PriceButton(
         root, "GoldBuyBtn", {211, 0}, {150, 88}, kGoldIcon, [slot] { slot->BuyGoldItem(); },
