@@ -7,11 +7,11 @@
 #include "core/Links.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
-#include "core/Prefs.h"
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/Files.h"
 #include "platform/Reflect.h"
+#include "save/Prefs.h"
 #include "ui/Localization.h"
 #include "ui/Widgets.h"
 

@@ -2,8 +2,8 @@
 // and the advert-information panel of the three bonuses; and the coin burst of a collected offer.
 #include "core/GameManager.h"
 #include "core/Links.h"
-#include "core/Prefs.h"
 #include "core/StateSections.h"
+#include "save/Prefs.h"
 #include "ui/Widgets.h"
 
 namespace {

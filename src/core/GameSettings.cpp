@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string>
 
-#include "core/Prefs.h"
 #include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
+#include "save/Prefs.h"
 
 void GameSettings::Awake() {
     if (instance && instance != this) {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/PlayerManager.h"
-#include "core/Prefs.h"
+#include "save/Prefs.h"
 #include "save/TextForms.h"
 
 namespace {

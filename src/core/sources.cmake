@@ -8,7 +8,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/core/Loading.cpp
   src/core/LoadingManager.cpp
   src/core/PlayerManager.cpp
-  src/core/Prefs.cpp
   src/core/StartScenes.cpp
   src/core/StateSections.cpp
   src/core/StorePayment.cpp

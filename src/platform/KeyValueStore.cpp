@@ -254,6 +254,7 @@ void KeyValueStore::Close() {
     dirty_.clear();
     unreadable_.clear();
     inMemory_ = false;
+    holds_ = 0;
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -309,9 +310,11 @@ void KeyValueStore::DeleteAll() {
 
 FileStatus KeyValueStore::Save() {
     if (!db_) return FileStatus::Fail("the key-value store is not open");
-    if (dirty_.empty()) return FileStatus::Ok();
+    if (holds_ > 0) return FileStatus::Ok();
+    // Tried even with nothing to write: a caller asks whether what the store holds is on the disk.
     if (inMemory_ && !Reopen())
         return FileStatus::Fail("cannot save " + std::string(kFileName) + ": it could not be opened");
+    if (dirty_.empty()) return FileStatus::Ok();
     std::string error;
     Statement put(db_,
                   "INSERT INTO prefs(key, value) VALUES(?1, ?2) "

@@ -63,6 +63,15 @@ class KeyValueStore {
     // Writes every pending change in one transaction (trying the file again first, when it
     // could not be opened).
     FileStatus Save();
+    // Changes not yet written by a Save.
+    bool HasPendingChanges() const { return !dirty_.empty(); }
+    // While held, Save() writes nothing and answers ok: the holder (a save unit, save/SaveUnit.h)
+    // writes the changes later in the one transaction that commits it, so a change the unit made
+    // never reaches the file before the rest of the unit does.
+    void HoldSaves() { ++holds_; }
+    void ReleaseSaves() {
+        if (holds_ > 0) --holds_;
+    }
 
   private:
     using Value = std::variant<std::int32_t, std::string>;
@@ -76,6 +85,7 @@ class KeyValueStore {
     std::filesystem::path file_;
     std::string openMessage_;
     bool inMemory_ = false;
+    int holds_ = 0;
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, bool, std::less<>> dirty_;  // changed since the last Save: key -> still present
     std::set<std::string, std::less<>> unreadable_;

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "save/DataEncryptDecrypt.h"
+#include "save/SaveUnit.h"
 #include "save/TextForms.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +44,7 @@ FileStatus WriteRecords(const fs::path& path, const char* root, const char* elem
     }
     std::ostringstream text;
     doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-    return AtomicWrite(path, text.str());
+    return WriteSaveFile(path, text.str());
 }
 
 // ---- reading ---------------------------------------------------------------------------

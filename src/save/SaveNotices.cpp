@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "save/SaveUnit.h"
 #include "ui/Localization.h"
 
 Notice NoticeFor(const std::filesystem::path& file) {
@@ -22,6 +23,8 @@ void TellRecovery(const std::filesystem::path& file, const std::string& message,
 }
 
 FileStatus ReportSave(const std::filesystem::path& file, FileStatus saved) {
+    // Gathered by a save unit: the unit's commit reports what became of it.
+    if (Gathered(file)) return saved;
     static SaveFailures failures;
     SaveFailures::Outcome o = failures.After(file, saved);
     TellRecovery(file, o.message, o.messageKr, o.log);

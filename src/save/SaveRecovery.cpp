@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "save/SaveUnit.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -104,6 +106,7 @@ std::string ContentsOf(const fs::path& file, std::string* kr) {
 template <class Record>
 Recovered<Record> LoadWithRecovery(const fs::path& file, ReadResult<Record> (*read)(const fs::path&),
                                    const LoadRules<Record>& rules) {
+    SettleBeforeReading(file);
     Recovered<Record> out;
     Candidate<Record> main = Examine(file, read, rules);
     if (main.clean()) {

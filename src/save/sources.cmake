@@ -5,4 +5,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/save/SaveRecovery.cpp
   src/save/SaveRules.cpp
   src/save/SaveNotices.cpp
+  src/save/Prefs.cpp
+  src/save/SaveUnit.cpp
 )

@@ -6,12 +6,12 @@
 
 #include "content/Content.h"
 #include "core/Links.h"
-#include "core/Prefs.h"
 #include "core/StorePayment.h"
 #include "flow/ObjectPool.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
+#include "save/Prefs.h"
 #include "selling/ArrivalPoint.h"
 #include "selling/FloatingText.h"
 #include "selling/SalesLog.h"

@@ -9,7 +9,7 @@
 #include "TestGame.h"
 #include "core/GameManager.h"
 #include "core/PlayerManager.h"
-#include "core/Prefs.h"
+#include "save/Prefs.h"
 #include "save/SaveFiles.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "TestGame.h"
 #include "core/GameManager.h"
-#include "core/Prefs.h"
+#include "save/Prefs.h"
 #include "save/SaveFiles.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "TestGame.h"
 #include "core/GameSettings.h"
-#include "core/Prefs.h"
 #include "platform/Input.h"
+#include "save/Prefs.h"
 #include "save/SaveFiles.h"
 #include "ui/UIManager.h"
 

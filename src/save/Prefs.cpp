@@ -1,9 +1,10 @@
-#include "core/Prefs.h"
+#include "save/Prefs.h"
 
 #include <iostream>
 #include <string>
 
 #include "platform/Paths.h"
+#include "save/SaveUnit.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 
@@ -24,6 +25,8 @@ KeyValueStore& Prefs() {
         openedIn = folder;
         if (!store.OpenMessage().empty())
             std::cerr << "bakeworks: key-value store: " << store.OpenMessage() << "\n";
+        // A change of several files that a kill cut short is finished before anything reads them.
+        FinishUnitsCutShort(store, folder);
         if (!st) {
             // Nothing was lost, but nothing will last either until the file opens: every save of the
             // store tries it again.

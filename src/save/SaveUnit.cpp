@@ -1,0 +1,193 @@
+#include "save/SaveUnit.h"
+
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/Console.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Paths.h"
+#include "save/Prefs.h"
+#include "save/SaveFiles.h"
+#include "save/SaveNotices.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+using Files = std::map<std::string, std::string>;  // a file's name in the save folder -> its bytes
+
+int depth = 0;
+Files gathered;
+// Committed (they are in the record) but not yet replaced, in `unwrittenIn`.
+Files unwritten;
+std::string unwrittenIn;
+// The record is on the disk: every later save goes through it, so it never holds an older copy of
+// a file than the file itself.
+bool recordOnDisk = false;
+
+// The save file's name when `path` is one of the six files of the save folder.
+std::optional<std::string> SaveFileName(const fs::path& path) {
+    static const std::string_view kNames[] = {kPlayerFileName,   kSlotFileName,    kInventoryFileName,
+                                              kBuildingFileName, kSettingFileName, kTutorialFileName};
+    const std::string name = path.filename().string();
+    bool known = false;
+    for (std::string_view n : kNames) known = known || n.substr(1) == name;
+    if (!known) return std::nullopt;
+    if (path.parent_path().lexically_normal() != fs::path(Paths::SaveFolder()).lexically_normal())
+        return std::nullopt;
+    return name;
+}
+
+fs::path InFolder(const std::string& name) {
+    return fs::path(Paths::SaveFolder()) / name;
+}
+
+// Files of another save folder (tests change it) are that folder's store's business.
+void ForgetOtherFolders() {
+    if (unwrittenIn == Paths::SaveFolder()) return;
+    unwritten.clear();
+    recordOnDisk = false;
+    unwrittenIn = Paths::SaveFolder();
+}
+
+// Writes the record of every unwritten file; false when the store could not keep it.
+FileStatus WriteRecord(KeyValueStore& store) {
+    nlohmann::json record = nlohmann::json::object();
+    for (const auto& [name, bytes] : unwritten) record[name] = bytes;
+    std::string text;
+    try {
+        text = record.dump();
+    } catch (const nlohmann::json::exception&) {  // the writers give plain ASCII; anything else is a fault
+        return FileStatus::Fail("cannot keep the save files in " + std::string(kPendingFilesKey) +
+                                ": they are not UTF-8");
+    }
+    store.SetString(kPendingFilesKey, text);
+    FileStatus st = store.Save();
+    if (st) recordOnDisk = true;
+    return st;
+}
+
+// Replaces every unwritten file; those that fail stay. Then clears the record if none is left.
+void WriteUnwritten(KeyValueStore& store) {
+    for (auto it = unwritten.begin(); it != unwritten.end();) {
+        const fs::path file = InFolder(it->first);
+        FileStatus st = AtomicWrite(file, it->second);
+        ReportSave(file, st);
+        it = st ? unwritten.erase(it) : std::next(it);
+    }
+    if (unwritten.empty() && recordOnDisk) {
+        store.DeleteKey(kPendingFilesKey);
+        // Should this fail, the record (now the same as the files) stays marked as on the disk, and
+        // the next save rewrites it.
+        if (store.Save()) recordOnDisk = false;
+    }
+}
+
+// `files` joins what earlier commits left unwritten; all of them are committed together. `unit`:
+// the store's own pending changes belong to this change and are committed with it.
+FileStatus CommitFiles(const Files& files, bool unit) {
+    ForgetOtherFolders();
+    for (const auto& [name, bytes] : files) unwritten[name] = bytes;
+    if (unwritten.empty()) return FileStatus::Ok();
+    KeyValueStore& store = Prefs();
+    const bool record = recordOnDisk || unwritten.size() > 1 || (unit && store.HasPendingChanges());
+    if (record) {
+        if (FileStatus st = WriteRecord(store); !st) {
+            // Not committed: no file is touched, and all of them are tried again, together, later.
+            for (const auto& [name, bytes] : unwritten) ReportSave(InFolder(name), st);
+            return st;
+        }
+    } else if (unit) {
+        store.Save();  // nothing to write, unless the store failed earlier
+    }
+    WriteUnwritten(store);
+    return FileStatus::Ok();
+}
+}  // namespace
+
+SaveUnit::SaveUnit() {
+    if (depth++ == 0) {
+        gathered.clear();
+        Prefs().HoldSaves();
+    }
+}
+
+SaveUnit::~SaveUnit() {
+    Commit();
+}
+
+FileStatus SaveUnit::Commit() {
+    if (done_) return FileStatus::Ok();
+    done_ = true;
+    if (--depth > 0) return FileStatus::Ok();
+    KeyValueStore& store = Prefs();
+    store.ReleaseSaves();
+    Files files;
+    files.swap(gathered);
+    if (files.empty()) return store.Save();
+    return CommitFiles(files, true);
+}
+
+FileStatus CanCommit() {
+    KeyValueStore& store = Prefs();
+    if (FileStatus st = store.Save(); !st) return st;
+    if (!RetryUnwritten()) return FileStatus::Fail("an earlier save is still not written");
+    return FileStatus::Ok();
+}
+
+FileStatus WriteSaveFile(const fs::path& path, std::string_view bytes) {
+    const std::optional<std::string> name = SaveFileName(path);
+    if (!name) return AtomicWrite(path, bytes);
+    if (depth > 0) {
+        gathered[*name] = std::string(bytes);
+        return FileStatus::Ok();
+    }
+    ForgetOtherFolders();
+    if (!recordOnDisk && unwritten.empty()) return AtomicWrite(path, bytes);
+    CommitFiles({{*name, std::string(bytes)}}, false);
+    return unwritten.count(*name) ? FileStatus::Fail("cannot write " + *name + " yet") : FileStatus::Ok();
+}
+
+bool Gathered(const fs::path& file) {
+    const std::optional<std::string> name = depth > 0 ? SaveFileName(file) : std::nullopt;
+    return name && gathered.count(*name);
+}
+
+bool RetryUnwritten() {
+    ForgetOtherFolders();
+    if (unwritten.empty() && !recordOnDisk) return true;
+    CommitFiles({}, false);
+    return unwritten.empty();
+}
+
+void SettleBeforeReading(const fs::path& file) {
+    if (SaveFileName(file)) Prefs();
+}
+
+void FinishUnitsCutShort(KeyValueStore& store, const fs::path& folder) {
+    if (!store.HasKey(kPendingFilesKey) && !store.Unreadable(kPendingFilesKey)) return;
+    const nlohmann::json record = nlohmann::json::parse(store.GetString(kPendingFilesKey), nullptr, false);
+    if (!record.is_object()) {
+        std::cerr << "bakeworks: dropped a record of save files that does not read (" << kPendingFilesKey
+                  << ")\n";
+        store.DeleteKey(kPendingFilesKey);
+        store.Save();
+        return;
+    }
+    unwritten.clear();
+    unwrittenIn = folder.string();
+    recordOnDisk = true;
+    std::string names;
+    for (const auto& [name, bytes] : record.items()) {
+        if (!bytes.is_string() || !SaveFileName(folder / name)) {
+            std::cerr << "bakeworks: " << kPendingFilesKey << ": ignored " << Console::Quote(name) << "\n";
+            continue;
+        }
+        unwritten[name] = bytes.get<std::string>();
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    std::cerr << "bakeworks: finishing a save that was cut short: " << (names.empty() ? "nothing" : names)
+              << "\n";
+    WriteUnwritten(store);
+}
