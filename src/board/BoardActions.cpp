@@ -1,6 +1,7 @@
 #include "board/BoardActions.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "board/CreateSlotItemManager.h"
 #include "board/MachineStatus.h"
@@ -11,6 +12,7 @@
 #include "flow/ObjectPool.h"
 #include "flow/Rails.h"
 #include "machines/CatalogueObjects.h"
+#include "save/SaveUnit.h"
 #include "shops/InventoryManager.h"
 
 namespace board {
@@ -43,27 +45,7 @@ void RefreshItemCount() {
     if (auto* im = InventoryManager::instance) im->ItemNumRefresh();
 }
 
-const Said kFull{"창고가 가득찼습니다.", "Inventory is full."};
 const Said kShort{"금액이 부족합니다.", "The amount is not enough."};
-const Said kUnavailable{"지금은 받을 수 없는 아이템입니다.", "This item is not available right now."};
-
-// Takes the object out of the pool and into storage, as its template makes it; nullptr when the
-// pool has none of that kind.
-GameObject* Store(const std::string& kind) {
-    const CatalogueEntry* entry = content::Kinds().Find(kind);
-    auto* pool = ObjectPool::instance;
-    GameObject* o = entry && pool ? pool->PopFromPool(kind) : nullptr;
-    auto* inventory = InventoryManager::instance;
-    if (!o || !inventory || !RecordOf(o)) {
-        if (o) pool->PushToPool(kind, o);
-        return nullptr;
-    }
-    ResetToTemplate(o, *entry);
-    o->SetParent(nullptr);
-    o->SetActive(false);
-    inventory->items.push_back(o);
-    return o;
-}
 
 const Said kRetrieved{"회수 되었습니다.", "Retrieve"};
 const Said kSold{"판매 되었습니다.", "It's sold."};
@@ -168,59 +150,20 @@ Plan PlanRepair(GameObject* object) {
                    cost);
 }
 
-Plan PlanDeliver(const std::string& kind, Price price, bool needsSpace, Said done) {
-    Plan p = Refused(Act::Deliver, nullptr, nullptr);
-    p.kind = kind;
-    p.price = price;
-    auto* inventory = InventoryManager::instance;
-    if (needsSpace && inventory && inventory->currentSpace >= inventory->maxSpace) {
-        p.said = kFull;
-        p.inventoryFull = true;
-        return p;
-    }
-    const double balance = price.gold ? links::Gold() : links::Dollar();
-    if (price.amount > 0 && balance < price.amount) {
-        p.said = kShort;
-        return p;
-    }
-    const bool known = content::Kinds().Find(kind) && ObjectPool::instance &&
-                       ObjectPool::instance->GetPoolItem(kind) && inventory;
-    if (!known) {
-        p.said = kUnavailable;
-        return p;
-    }
-    p.allowed = true;
-    p.said = std::move(done);
-    return p;
-}
-
 // ---- doing ----
 
 bool Do(const Plan& plan) {
     if (!plan.allowed) {
         Tell(plan.said);
-        if (plan.inventoryFull)
-            if (auto* im = InventoryManager::instance) im->OpenInvenExpansionUI();
         return false;
     }
-    if (plan.act == Act::Deliver) {
-        if (!Store(plan.kind)) {
-            Tell(kUnavailable);
-            return false;
-        }
-        // Owned first, paid second.
-        RefreshItemCount();
-        links::SaveBoard();
-        if (plan.price.amount > 0) {
-            if (plan.price.gold)
-                links::SpendGold(plan.price.amount);
-            else
-                links::SpendDollar(plan.price.amount);
-            links::SavePlayer();
-        }
-        Tell(plan.said);
-        return true;
-    }
+    // Money moves with a sale or a repair: refused, not half done, when it cannot be saved.
+    const bool paid = plan.act == Act::Sell || plan.act == Act::Repair;
+    if (paid && !SavingPossible()) return false;
+    // The rest keeps today's two saves: a kill between them is mended at the next start (an item
+    // marked placed on no slot goes back to storage), and a store that cannot be opened stops nothing.
+    std::optional<SaveUnit> unit;
+    if (paid) unit.emplace();
     GameObject* o = plan.object;
     MachineStatus* m = RecordOf(o);
     switch (plan.act) {
@@ -263,10 +206,9 @@ bool Do(const Plan& plan) {
             links::SetDollar(0);  // writes the player file and refreshes the label
             m->Repair();
             break;
-        case Act::Deliver:  // done above: a delivery has no object before it is made
-            break;
     }
     SaveBoardAndInventory();
+    if (unit) unit->Commit();
     // The sales stands recount their shared stock space when one comes or goes.
     if (plan.act != Act::Turn && plan.act != Act::Repair && !m->isRail) links::RefreshSalesSpace();
     Tell(plan.said);

@@ -1,8 +1,8 @@
 #pragma once
 // The rules of what the player does to the board and the inventory: place, turn, retrieve, sell
-// and repair, and the delivery of a bought object into storage. Panels, the slot's tap and the console's
-// operations all take the same path: ask what an action would do (a plan), show what they like of it (a
-// price, a cost), then do it.
+// and repair (a purchase of a new object is the shops' own: shops/Purchase.h). Panels, the slot's tap and the
+// console's operations all take the same path: ask what an action would do (a plan), show what they like of
+// it (a price, a cost), then do it.
 //
 //   const board::Plan plan = board::PlanSell(machine);
 //   confirmText->text = "$" + std::to_string(plan.dollars);  // the confirmation panel
@@ -19,18 +19,12 @@ class Slot;
 
 namespace board {
 
-enum class Act { Place, Turn, Retrieve, Sell, Repair, Deliver };
+enum class Act { Place, Turn, Retrieve, Sell, Repair };
 
 // What to tell the player, in both languages; empty: nothing.
 struct Said {
     std::string kr, en;
     bool empty() const { return en.empty(); }
-};
-
-// What a purchase costs: dollars, or gold. Nothing when the amount is 0 (paid before).
-struct Price {
-    double amount = 0;
-    bool gold = false;
 };
 
 // What one action would do.
@@ -41,11 +35,6 @@ struct Plan {
     bool allowed = false;
     Said said;        // told when done, or instead when refused (empty: silent)
     int dollars = 0;  // paid to the player (Sell) or by the player (Repair)
-    // Deliver: the catalogue kind of the new object, what it costs, and whether it was refused
-    // because the inventory is full (the capacity panel then opens).
-    std::string kind;
-    Price price;
-    bool inventoryFull = false;
 };
 
 // `stored` onto `slot`: a rail onto an empty slot, a machine onto a slot's rail.
@@ -69,17 +58,9 @@ int RepairCost(const MachineStatus* record);
 void SetRepairTarget(GameObject* object);
 GameObject* RepairTarget();
 
-// A new object of catalogue kind `kind` into storage (gacha, dollar store, secret shop) for
-// `price`; `done` is told once it is there. With `needsSpace` it is refused while the inventory
-// is full; it is refused when the balance is below the price and when the kind has no pool.
-// Done: the object is taken from the pool first (nothing is paid when there is none), made as
-// its template makes it (full durability, its own product, no counters), stored unplaced, the
-// inventory recounted and saved with the board, and only then charged and the player saved: a
-// game ended between the two saves keeps the object and the money rather than neither.
-Plan PlanDeliver(const std::string& kind, Price price, bool needsSpace, Said done = {});
-
-// Does an allowed plan (changes the objects and balances, saves what changed, tells `said`);
-// a refused one only tells its `said`. Returns plan.allowed.
+// Does an allowed plan (changes the objects and balances, saves what changed as one unit, tells
+// `said`); a refused one only tells its `said`. A sale or a repair that could not be saved now is
+// not done (told). Returns whether it was done.
 bool Do(const Plan& plan);
 
 // ---- Helpers every board change shares ----

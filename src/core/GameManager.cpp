@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Reflect.h"
 #include "save/Prefs.h"
+#include "save/SaveUnit.h"
 #include "ui/Localization.h"
 #include "ui/Widgets.h"
 
@@ -178,19 +179,24 @@ void GameManager::ShowOffer(bool shown) {
 void GameManager::OnClickRevenue() {
     // Once, and only while the offer shows: a late or repeated call pays nothing.
     if (!offerOpen) return;
+    CollectOffer(1);
+}
+
+void GameManager::CollectOffer(int multiplier) {
+    if (!SavingPossible()) return;  // the offer stays, to be collected once it can be saved
     if (dollarParticle) dollarParticle->Play();
-    if (PlayerManager::instance) PlayerManager::instance->SetDollar(OfflinePayment(revenue, 1));
+    {
+        // The payment and the new stamp reach the disk together: a kill never pays twice.
+        SaveUnit unit;
+        if (PlayerManager::instance) PlayerManager::instance->SetDollar(OfflinePayment(revenue, multiplier));
+        RefreshLastTime();
+    }
     ShowOffer(false);
-    RefreshLastTime();
 }
 
 void GameManager::OnClickAdRevenue() {
     if (!offerOpen) return;
-    if (dollarParticle) dollarParticle->Play();
-    if (PlayerManager::instance)
-        PlayerManager::instance->SetDollar(OfflinePayment(revenue, kAdvertMultiplier));
-    ShowOffer(false);
-    RefreshLastTime();
+    CollectOffer(kAdvertMultiplier);
 }
 
 void GameManager::OnClickOpenAdInfoCanvas(int _num) {
@@ -224,10 +230,13 @@ void GameManager::OnClickGoldReward() {
         links::Info("골드가 부족합니다.", "You don't have enough gold bars.");
         return;
     }
-    p->gold -= kGoldPrice;
-    p->SetGold(0);
-    p->Save();
-    links::GrantBonus(type);
+    if (!SavingPossible()) return;
+    {
+        SaveUnit unit;  // the gold and what it bought (a repair of every machine) together
+        p->gold -= kGoldPrice;
+        p->SetGold(0);
+        links::GrantBonus(type);
+    }
     OnClickCloseAdInfoCanvas();
 }
 

@@ -64,6 +64,8 @@ class GameManager : public Component {
   private:
     void WriteLastTime();
     void ShowOffer(bool shown);
+    // Pays the offer `multiplier` times over and closes it.
+    void CollectOffer(int multiplier);
     bool measured_ = false;  // the offline step has read the stamp of the last leave
 };
 

@@ -106,22 +106,11 @@ void PlayerManager::Load() {
 
 void PlayerManager::Save() {
     if (!saveFileRead) return;
-    if (saveHolds_ > 0) {
-        heldSave_ = true;
-        return;
-    }
     const std::string file = Paths::SaveFolder() + std::string(kPlayerFileName);
     // Every sale saves: a full disk is told once while it lasts, not once a sale.
     ReportSave(file,
                WritePlayerData(
                    {PlayerData(level, currentExp, dollar + heldDollar, gold + heldGold, MaxSpace())}, file));
-}
-
-void PlayerManager::ReleaseSaves() {
-    if (saveHolds_ > 0 && --saveHolds_ == 0 && heldSave_) {
-        heldSave_ = false;
-        Save();
-    }
 }
 
 void PlayerManager::SetNextExpAmount() {

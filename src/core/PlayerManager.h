@@ -32,10 +32,6 @@ class PlayerManager : public Component {
     void SetNextExpAmount();
     void SetDollar(int32_t tempDollar);
     void SetGold(int32_t tempGold);
-    // While held, the saves asked for are made once, when the last hold ends: a payment written
-    // together with what it paid for (core/StorePayment.h) writes the player file once.
-    void HoldSaves() { ++saveHolds_; }
-    void ReleaseSaves();
 
     // The inventory capacity written with the player record: the inventory manager's when it
     // exists, else the last one read from the file, else the new game's.
@@ -43,8 +39,6 @@ class PlayerManager : public Component {
 
   private:
     int32_t savedMaxSpace_ = -1;  // from the file, for when there is no inventory manager
-    int saveHolds_ = 0;
-    bool heldSave_ = false;  // a save was asked for while held
 };
 
 // Experience needed to leave `level`: a banded cubic, computed in single precision in exactly the

@@ -5,6 +5,7 @@
 
 #include "core/PlayerManager.h"
 #include "save/Prefs.h"
+#include "save/SaveUnit.h"
 #include "save/TextForms.h"
 
 namespace {
@@ -16,10 +17,6 @@ struct Balances {
 
 Balances Of(const PlayerManager& p) {
     return {FloatToText(p.level), DoubleToText(p.currentExp), DoubleToText(p.dollar)};
-}
-
-nlohmann::json ToJson(const Balances& b) {
-    return {{"level", b.level}, {"currentExp", b.currentExp}, {"dollar", b.dollar}};
 }
 
 bool FromJson(const nlohmann::json& j, Balances& b) {
@@ -48,17 +45,12 @@ bool PayFromStore(int amount, const std::function<void(KeyValueStore&)>& take) {
         return true;
     }
     if (!p->saveFileRead) return false;
-    const Balances before = Of(*p);
-    p->HoldSaves();
+    SaveUnit unit;          // what the sale took and the payment: one commit
     p->SetNextExp(amount);  // may level up
     p->SetDollar(amount);
     p->tempDollar += float(amount);
     take(store);
-    store.SetString(kPendingPaymentKey,
-                    nlohmann::json{{"before", ToJson(before)}, {"after", ToJson(Of(*p))}}.dump());
-    store.Save();
-    p->ReleaseSaves();  // the player file, once
-    Clear(store);
+    unit.Commit();
     return true;
 }
 

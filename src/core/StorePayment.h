@@ -4,13 +4,14 @@
 // never keep the payment without the sale of the goods, or the other way round.
 //
 // The payment is made in memory first (experience, then dollars, then the earnings meter, as
-// every sale pays). Then one store transaction writes what the sale took together with a
-// "payment pending" record of the player's balances before and after it; then the player file is
-// written, once; then the record is cleared. A kill can leave the record only between the store
-// transaction and the end of the player file's write, so at the next start the player file shows
-// the balances before (the payment is applied: the balances after are set and written) or after
-// (nothing is missing); either way the record goes. Balances that are neither mean the player file
-// moved on after a record that could not be cleared: it is dropped and nothing is applied.
+// every sale pays), then what the sale took and the player file are committed as one save unit
+// (save/SaveUnit.h).
+//
+// Builds before the save unit kept a "payment pending" record of the player's balances before and
+// after instead; a save folder such a build left with one is still settled at the start: the
+// player file shows the balances before (the payment is applied) or after (nothing is missing),
+// and the record goes. Balances that are neither mean the player file moved on after a record
+// that could not be cleared: it is dropped and nothing is applied.
 #include <functional>
 #include <string_view>
 
@@ -25,6 +26,7 @@ inline constexpr std::string_view kPendingPaymentKey = "pendingPayment";
 // replace the payment) and the result is false; otherwise true.
 bool PayFromStore(int amount, const std::function<void(KeyValueStore&)>& take);
 
-// At start-up, once the player file has been read into `player`: settles a record left by a kill.
+// At start-up, once the player file has been read into `player`: settles a record an earlier build
+// left at a kill.
 // Returns true when a payment was applied.
 bool SettlePendingPayment(PlayerManager& player);

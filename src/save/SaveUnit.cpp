@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "platform/Console.h"
 #include "platform/KeyValueStore.h"
@@ -11,6 +12,8 @@
 #include "save/Prefs.h"
 #include "save/SaveFiles.h"
 #include "save/SaveNotices.h"
+#include "ui/InfoMessageManager.h"
+#include "ui/Localization.h"
 
 namespace fs = std::filesystem;
 
@@ -94,9 +97,18 @@ FileStatus CommitFiles(const Files& files, bool unit) {
     const bool record = recordOnDisk || unwritten.size() > 1 || (unit && store.HasPendingChanges());
     if (record) {
         if (FileStatus st = WriteRecord(store); !st) {
-            // Not committed: no file is touched, and all of them are tried again, together, later.
-            for (const auto& [name, bytes] : unwritten) ReportSave(InFolder(name), st);
-            return st;
+            if (!store.InMemoryOnly()) {
+                // Not committed: no file is touched, and all of them are tried again, together, later.
+                for (const auto& [name, bytes] : unwritten) ReportSave(InFolder(name), st);
+                return st;
+            }
+            // No store can be opened at all (the player has been told): nothing can be committed as
+            // one, so the files are written one after another rather than not at all. Purchases are
+            // refused beforehand (SavingPossible). The record must not reach the file later.
+            store.DeleteKey(kPendingFilesKey);
+            static bool logged = false;
+            if (!std::exchange(logged, true))
+                std::cerr << "bakeworks: saving without a commit record: " << st.message << "\n";
         }
     } else if (unit) {
         store.Save();  // nothing to write, unless the store failed earlier
@@ -134,6 +146,20 @@ FileStatus CanCommit() {
     if (FileStatus st = store.Save(); !st) return st;
     if (!RetryUnwritten()) return FileStatus::Fail("an earlier save is still not written");
     return FileStatus::Ok();
+}
+
+bool SavingPossible() {
+    FileStatus st = CanCommit();
+    if (st) return true;
+    std::cerr << "bakeworks: not done, it could not be saved: " << st.message << "\n";
+    const std::string text =
+        Tr("지금은 저장할 수 없어 진행하지 않았습니다.\n금액은 그대로입니다.",
+           "This can't be saved right now, so it was not done.\nYour balance is unchanged.");
+    if (auto* info = InfoMessageManager::instance)
+        info->OpenInfoMessageUI(text);  // a refusal, shown as the others are
+    else
+        InfoMessageManager::Tell(text, Notice::SavedRecords);
+    return false;
 }
 
 FileStatus WriteSaveFile(const fs::path& path, std::string_view bytes) {

@@ -45,6 +45,10 @@ class SaveUnit {
 // one that cannot be saved is not made.
 FileStatus CanCommit();
 
+// CanCommit for a money path, before it changes anything: when it fails, the player is told that
+// nothing was done (their balance is unchanged) and the reason goes to the log.
+bool SavingPossible();
+
 // Replaces a save file with `bytes`: gathered while a unit is open, else written at once (through
 // the record when earlier files are still unwritten, so the record never holds an older copy).
 // Files outside the save folder are always written at once. The save files' writers end here.

@@ -14,6 +14,7 @@
 #include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
 #include "save/SaveRules.h"
+#include "save/SaveUnit.h"
 #include "selling/ArrivalPoint.h"
 #include "shops/FloorTable.h"
 #include "ui/Localization.h"
@@ -154,6 +155,11 @@ void BuildingManager::CreateFloor() {
         Save();
         return;
     }
+    if (!SavingPossible()) {
+        CloseExtensionBuildingUI();
+        return;
+    }
+    SaveUnit unit;  // the price and the floor reach the files together
     links::SpendDollar(double(row->price));
     links::SavePlayer();
     AddStorey(*row);
@@ -182,11 +188,15 @@ void BuyTheme(BuildingManager& b, bool& owned, GameObject* buyBtn) {
         links::Info("금액이 부족합니다.", "The amount is not enough.");
         return;
     }
-    links::SpendGold(50);
-    links::SetGold(0);
-    owned = true;
-    links::SavePlayer();
-    b.Save();
+    if (!SavingPossible()) return;
+    {
+        SaveUnit unit;  // the gold and the theme reach the files together
+        links::SpendGold(50);
+        links::SetGold(0);
+        owned = true;
+        links::SavePlayer();
+        b.Save();
+    }
     links::Info("구매 완료.", "Purchase complete.");
     if (buyBtn) buyBtn->SetActive(false);
 }

@@ -6,9 +6,11 @@
 #include "core/Links.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
+#include "save/SaveUnit.h"
 #include "save/TextForms.h"
 #include "shops/GachaOdds.h"
 #include "shops/InventoryManager.h"
+#include "shops/Purchase.h"
 #include "ui/Localization.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIManager.h"
@@ -168,9 +170,13 @@ void GachaManager::ShowBox(int b, bool opened) {
 
 void GachaManager::SelectBtn(int b) {
     if (!Offers(selectBtns, b)) return;
-    // Already paid and checked for space when the boxes were filled.
+    if (!SavingPossible()) return;
+    // Already paid (held out of the player file) and checked for space when the boxes were filled:
+    // the free box's item and the draw's price reach the files together.
+    SaveUnit unit;
     if (!Deliver(tempObjs[size_t(b)], 0, false, false)) return;
     links::CommitHeld();
+    unit.Commit();
     for (GameObject* s : selectBtns) Show(s, false);
     for (int i = 0; i < kBoxes; ++i) {
         const bool picked = i == b;
@@ -225,10 +231,10 @@ void GachaManager::OpenResultGachaUI(int b) {
 }
 
 bool GachaManager::Deliver(const CatalogueEntry* entry, double price, bool gold, bool needsSpace) {
-    const board::Plan plan =
-        board::PlanDeliver(entry ? entry->name : std::string(), {price, gold}, needsSpace);
+    const shops::Purchase plan =
+        shops::PlanPurchase(entry ? entry->name : std::string(), {price, gold}, needsSpace);
     if (!plan.allowed) {
-        board::Do(plan);
+        shops::Buy(plan);
         return false;
     }
     if (UIManager* ui = UIManager::instance) {
@@ -248,7 +254,7 @@ bool GachaManager::Deliver(const CatalogueEntry* entry, double price, bool gold,
             ui->gachaDurabilityText->text = entry->isRail ? "-" : std::to_string(entry->maxDurability);
     }
     SetGrade(entry->grade);
-    if (!board::Do(plan)) return false;  // recounts and saves the inventory
+    if (!shops::Buy(plan)) return false;  // recounts and saves the inventory
     if (UIManager* ui = UIManager::instance) ui->OpenGachaResultUI();
     return true;
 }
@@ -321,7 +327,7 @@ void GachaManager::Test() {
     if (!inv) return;
     for (int i = inv->currentSpace; i < inv->maxSpace; ++i) {
         const CatalogueEntry* e = gacha::Pick(gachaObjs, Rng());
-        if (!e || !board::Do(board::PlanDeliver(e->name, {}, false))) break;
+        if (!e || !shops::Buy(shops::PlanPurchase(e->name, {}, false))) break;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
 #include "save/SaveRules.h"
+#include "save/SaveUnit.h"
 #include "shops/GachaManager.h"
 #include "shops/InventorySlot.h"
 #include "ui/Localization.h"
@@ -204,6 +205,8 @@ void InventoryManager::BuySpaceDollar() {
         links::Info("금액이 부족합니다.", "The amount is not enough.");
         return;
     }
+    if (!SavingPossible()) return;
+    SaveUnit unit;  // the price and the space reach the files together
     links::SpendDollar(price);
     AddBoughtSpace();
 }
@@ -214,6 +217,8 @@ void InventoryManager::BuySpaceGold() {
         links::Info("금액이 부족합니다.", "The amount is not enough.");
         return;
     }
+    if (!SavingPossible()) return;
+    SaveUnit unit;  // the price and the space reach the files together
     links::SpendGold(price);
     AddBoughtSpace();
 }

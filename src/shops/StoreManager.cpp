@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/BoardActions.h"
 #include "board/StarRow.h"
 #include "content/Content.h"
 #include "core/Links.h"
@@ -11,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "shops/GachaManager.h"
+#include "shops/Purchase.h"
 #include "ui/Localization.h"
 
 namespace {
@@ -52,11 +52,11 @@ void StoreManager::BuyItem(const std::string& name) {
         links::Info("지금은 받을 수 없는 아이템입니다.", "This item is not available right now.");
         return;
     }
-    board::Do(board::PlanDeliver(name, {kPrice, false}, false, kBought));
+    shops::Buy(shops::PlanPurchase(name, {kPrice, false}, false, kBought));
 }
 
 void StoreManager::CreateItem(const std::string& name) {
-    board::Do(board::PlanDeliver(name, {}, false));
+    shops::Buy(shops::PlanPurchase(name, {}, false));
 }
 
 // ---- a secret shop row ----
@@ -90,7 +90,7 @@ double ShopSlot::Price() const {
 void ShopSlot::Buy(bool gold) {
     // Each row sells once, in its own currency.
     if (gold == isDollar || !gameObject->activeInHierarchy()) return;
-    if (!board::Do(board::PlanDeliver(itemName, {Price(), gold}, true, kBought))) return;
+    if (!shops::Buy(shops::PlanPurchase(itemName, {Price(), gold}, true, kBought))) return;
     if (auto* shop = SecretShopManager::instance)
         shop->Remove(this);
     else if (ObjectPool::instance)
@@ -106,7 +106,7 @@ void ShopSlot::BuyDollarItem() {
 }
 
 void ShopSlot::CreateItem(const std::string& name) {
-    board::Do(board::PlanDeliver(name, {}, false));
+    shops::Buy(shops::PlanPurchase(name, {}, false));
 }
 
 // ---- the secret shop ----
@@ -224,6 +224,12 @@ void SecretShopManager::CreateItemList() {
         if (ShopSlot* row = CreateItem(key)) itemList.push_back(row);
 }
 
+void SecretShopManager::BuyOffer(int index) {
+    if (index < 0 || index >= int(itemList.size())) return;
+    ShopSlot* row = itemList[size_t(index)];
+    row->Buy(!row->isDollar);  // may hand the row back to the pool
+}
+
 ShopSlot* SecretShopManager::CreateItem(const std::string& key) {
     Random& rng = Engine::Get().random();
     const int r = rng.Range(0, 100);
@@ -300,6 +306,7 @@ BW_REFLECT(SecretShopManager) {
     r.op("OpenShopBtn", &SecretShopManager::OpenShopBtn);
     r.op("CloseShopBtn", &SecretShopManager::CloseShopBtn);
     r.op("CreateItemList", &SecretShopManager::CreateItemList);
+    r.op("BuyOffer", &SecretShopManager::BuyOffer);
     r.op("OpenShopCount", &SecretShopManager::OpenShopCount);
     r.op("OpendShopCount", &SecretShopManager::OpendShopCount);
 }

@@ -46,8 +46,7 @@ class ShopSlot : public Component {
     void CreateItem(const std::string& name);
 
     double Price() const;  // grade x 25 gold, or grade x 100000 dollars
-
-  private:
+    // Buys the row's item in `gold` or dollars; a row sells only in its own currency, once.
     void Buy(bool gold);
 };
 
@@ -82,6 +81,9 @@ class SecretShopManager : public Component {
     void OpenShopBtn();
     void CloseShopBtn();
     void CreateItemList();
+    // Buys offer `index` of itemList in its own currency, as its row's button does (the console's
+    // way to a row).
+    void BuyOffer(int index);
     ShopSlot* CreateItem(const std::string& key);
     // The two per-frame routines, started when the manager first runs (a call starts one afresh).
     void OpenShopCount();

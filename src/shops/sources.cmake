@@ -6,6 +6,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/shops/GachaOdds.cpp
   src/shops/InventoryManager.cpp
   src/shops/InventorySlot.cpp
+  src/shops/Purchase.cpp
   src/shops/ShopScene.cpp
   src/shops/StoreManager.cpp
   src/shops/UIManagerShops.cpp

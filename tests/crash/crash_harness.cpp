@@ -20,13 +20,18 @@
 #include <sstream>
 #include <thread>
 
+#include "CrashKit.h"
 #include "TestGame.h"
 #include "core/PlayerManager.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Paths.h"
+#include "save/Prefs.h"
 #include "save/SaveFiles.h"
 #include "save/SaveRecovery.h"
+#include "save/SaveUnit.h"
 
 namespace fs = std::filesystem;
+using namespace crash;
 
 namespace {
 int KillCount() {
@@ -80,67 +85,6 @@ void WriteStressScript(const fs::path& path, int rounds) {
 // game holds.
 const char kRestartScript[] = "wait 5\nget PlayerManager.dollar\nstate\nquit\n";
 
-// Starts the game on `dir` with `script`, its answers into `answers`.
-pid_t StartGame(const fs::path& dir, const fs::path& script, const fs::path& answers, int seed) {
-    fs::remove(answers);  // none of an earlier run's answers may be taken for this one's
-    pid_t pid = fork();
-    if (pid != 0) return pid;
-    int out = open(answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int devnull = open("/dev/null", O_WRONLY);
-    dup2(out, 1);
-    dup2(devnull, 2);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(BAKEWORKS_BINARY, BAKEWORKS_BINARY, "--headless", "--save-dir", dir.c_str(), "--seed",
-          std::to_string(seed).c_str(), "--script", script.c_str(), (char*)nullptr);
-    _exit(127);
-}
-
-// Waits for a game that ends by itself; one that is still running after a minute hangs.
-int WaitForExit(pid_t pid) {
-    int status = 0;
-    for (int i = 0; i < 6000; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return status;
-}
-
-std::string HowItEnded(int status) {
-    if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
-    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
-    return "status " + std::to_string(status);
-}
-
-// Kills a game after `ms` and reaps it; its status.
-int KillAndReap(pid_t pid, int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
-
-// The same for a game that must still be running: one that had ended by then fails the test, the
-// kill did not come where the test meant it to.
-void KillAfter(pid_t pid, int ms) {
-    const int status = KillAndReap(pid, ms);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the game ended before the kill: " << HowItEnded(status) << " (" << BAKEWORKS_BINARY << ")";
-}
-
-std::vector<json> Answers(const fs::path& file) {
-    std::vector<json> answers;
-    std::istringstream in(ReadText(file));
-    for (std::string line; std::getline(in, line);) {
-        json j = json::parse(line, nullptr, false);
-        if (!j.is_discarded()) answers.push_back(j);  // a line cut by the kill is not an answer
-    }
-    return answers;
-}
-
 // The dollars the killed run last said it had saved.
 std::optional<double> LastSavedDollars(const fs::path& answers) {
     std::optional<double> last;
@@ -176,6 +120,23 @@ int LostStoreValues(const KeyValueStore& kv, std::set<std::string>& seen, std::s
 
 int Failures() {
     return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+// Opens the store on `dir` as a start does, which finishes a change of several files that the kill
+// cut short; whether there was one.
+bool SettleAsAStartDoes(const fs::path& dir) {
+    bool unfinished = false;
+    {
+        KeyValueStore kv;
+        EXPECT_TRUE(kv.Open(dir).ok);
+        unfinished = kv.HasKey(kPendingFilesKey);
+    }
+    const std::string was = Paths::SaveFolder();
+    Paths::SetSaveFolder(dir.string());
+    Prefs();
+    ClosePrefs();
+    Paths::SetSaveFolder(was);
+    return unfinished;
 }
 
 // The file as the kill left it: it reads by itself, or was never written.
@@ -290,9 +251,9 @@ TEST(CrashConsistency, EveryKillLeavesAGameThatComesUpWithEverythingItSaved) {
     EXPECT_EQ(seenInStore.size(), std::size(kStoreValues)) << "a store value was never written";
 }
 
-// Purchases: after every kill the player file is charged for no more of the run's purchases than
-// the inventory file holds items of (the item is saved first, the charge second), and for no fewer
-// than one less.
+// Purchases in a row, killed at random: once what the kill left is settled (as a start settles it,
+// before anything reads the files), the player file is charged for exactly the purchases whose items
+// the inventory file holds.
 namespace {
 // One round of purchases at level 1, in a fixed order with fixed prices (dollars, gold): the
 // dollar store, the single draw in dollars and in gold, the gold three-box draw (charged with its
@@ -338,13 +299,14 @@ TEST(CrashConsistency, AKilledPurchaseNeverTakesMoneyWithoutTheItem) {
     std::mt19937 rng(777);
     std::uniform_int_distribution<int> delayMs(40, 400);
     // Each run starts its rounds afresh from what the last kill left on the disk.
-    int bought = 0, itemAhead = 0;
+    int bought = 0, leftUnfinished = 0;
     double paidDollars = 0, paidGold = 0;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
         pid_t pid = StartGame(dir, script, answers, k);
         ASSERT_GT(pid, 0);
         ASSERT_NO_FATAL_FAILURE(KillAfter(pid, delayMs(rng)));
+        leftUnfinished += SettleAsAStartDoes(dir);
         auto player = AsLeft(dir / "Player.xml", ReadPlayerData);
         auto inv = AsLeft(dir / "Inventory.xml", ReadInventoryData);
         ASSERT_TRUE(player.ok() && inv.ok());
@@ -361,15 +323,14 @@ TEST(CrashConsistency, AKilledPurchaseNeverTakesMoneyWithoutTheItem) {
         }
         ASSERT_GE(charged, 0) << "$" << dollars << " and " << gold << " gold taken for " << delivered
                               << " items";
-        EXPECT_LE(charged, delivered) << "money taken without the item";
-        EXPECT_GE(charged, delivered - 1);
-        if (charged < delivered) ++itemAhead;
+        EXPECT_EQ(charged, delivered)
+            << (charged > delivered ? "money taken without the item" : "an item not paid for");
         bought += delivered;
         paidDollars += dollars;
         paidGold += gold;
     }
     std::cout << "[crash] purchase kills=" << kills << " items-bought=" << bought
-              << " kills-with-the-item-saved-before-its-charge=" << itemAhead << std::endl;
+              << " kills-that-left-a-purchase-to-finish=" << leftUnfinished << std::endl;
     EXPECT_GT(bought, 0) << "no purchase was made before the kills";
 }
 

@@ -14,6 +14,7 @@
 #include "selling/SalesLog.h"
 #include "selling/SalesStandManager.h"
 #include "shops/BuildingManager.h"
+#include "shops/FloorTable.h"
 
 class StandTest : public GameTest {
   public:
@@ -31,7 +32,14 @@ class StandTest : public GameTest {
         ASSERT_NE(SalesStandManager::instance, nullptr);
         StopTheLine();
         TestGame::Grant(3, 1000);
+        // The second storey, bought; with the store locked by another program no purchase can be
+        // saved, so it is built as the purchase builds it.
         if (SlotManager::instance->slots.size() < 10) BuildingManager::instance->CreateFloor();
+        if (SlotManager::instance->slots.size() < 10 && Prefs().InMemoryOnly()) {
+            BuildingManager& b = *BuildingManager::instance;
+            b.AddStorey(*FloorRowFor(b.currentFloor));
+            b.currentFloor += 1;
+        }
         ASSERT_EQ(SlotManager::instance->slots.size(), 10u);
         TestGame::CloseInfo();
     }
