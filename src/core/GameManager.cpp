@@ -246,6 +246,8 @@ void GameManager::OnClickCloseAdInfoCanvas() {
 }
 
 void GameManager::WriteLastTime() {
+    // The same moments suit the save files that could not be written: tried again until they are.
+    RetryUnwritten();
     KeyValueStore& store = Prefs();
     const WallClock& clock = Engine::Get().clock();
     std::optional<int64_t> stored;

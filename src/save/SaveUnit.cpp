@@ -170,7 +170,11 @@ FileStatus WriteSaveFile(const fs::path& path, std::string_view bytes) {
         return FileStatus::Ok();
     }
     ForgetOtherFolders();
-    if (!recordOnDisk && unwritten.empty()) return AtomicWrite(path, bytes);
+    if (!recordOnDisk && unwritten.empty()) {
+        FileStatus st = AtomicWrite(path, bytes);
+        if (!st) unwritten[*name] = std::string(bytes);  // written again at the next save, until it works
+        return st;
+    }
     CommitFiles({{*name, std::string(bytes)}}, false);
     return unwritten.count(*name) ? FileStatus::Fail("cannot write " + *name + " yet") : FileStatus::Ok();
 }
@@ -183,6 +187,7 @@ bool Gathered(const fs::path& file) {
 bool RetryUnwritten() {
     ForgetOtherFolders();
     if (unwritten.empty() && !recordOnDisk) return true;
+    if (depth > 0) return false;  // the open unit's commit writes them
     CommitFiles({}, false);
     return unwritten.empty();
 }

@@ -13,8 +13,10 @@
 // reads them (FinishUnitsCutShort, called when the store opens). A unit of one file and no change
 // of the store needs no record: the file's own replacement is atomic (a sale costs no more).
 //
-// A file that could not be replaced stays in the record and is written again at every later save
-// and commit (RetryUnwritten), until it works. Units nest: an inner one joins the outer.
+// A file that could not be replaced (in a unit or on its own) is written again at every later save
+// and commit, and by RetryUnwritten (the play scene calls it every 10 s and when the game is left),
+// until it works; while one is waiting every save goes through the record, and purchases are
+// refused (CanCommit). Units nest: an inner one joins the outer.
 #include <filesystem>
 #include <string>
 #include <string_view>

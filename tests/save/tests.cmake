@@ -6,6 +6,7 @@ bakeworks_test(save
   save/recovery_test.cpp
   save/kv_store_test.cpp
   save/save_faults_test.cpp
+  save/save_unit_test.cpp
   save/rules_test.cpp
   save/disk_sync_test.cpp
 )
