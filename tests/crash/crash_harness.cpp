@@ -377,7 +377,7 @@ TEST(CrashConsistency, AStandPurchaseKeepsThePaymentAndTheSoldStockTogether) {
         {
             KeyValueStore kv;  // what the kill left, before the next start settles it
             ASSERT_TRUE(kv.Open(dir).ok);
-            leftPending += kv.HasKey("pendingPayment");
+            leftPending += kv.HasKey(kPendingFilesKey);
         }
         const int status = WaitForExit(StartGame(dir, check, checkAnswers, 1000 + k));
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << HowItEnded(status);
@@ -391,6 +391,6 @@ TEST(CrashConsistency, AStandPurchaseKeepsThePaymentAndTheSoldStockTogether) {
         sold = int((dollar - 300) / 2);
     }
     std::cout << "[crash] stand purchases: kills=" << kills << " sold=" << sold
-              << " left-a-payment-pending=" << leftPending << std::endl;
+              << " left-a-sale-to-finish=" << leftPending << std::endl;
     EXPECT_GT(sold, 0) << "no purchase happened before the kills";
 }
