@@ -104,7 +104,7 @@ void SlotManager::ApplyRecords(const std::vector<SlotData>& records) {
     if (!build) return;
     for (const SlotData& rec : records) {
         Slot* s = SlotAt(rec.slotNumber);
-        if (!s) continue;
+        if (!s) continue;  // the range check has dropped such records already
         // By the slot number, not by the record's place in the file: the two are equal in every
         // file the board writes, and a file with a record missing or repeated still puts each
         // item where it stood.
@@ -146,10 +146,24 @@ void ReleaseUnplaced() {
 }
 }  // namespace
 
+KindLookup CatalogueKinds() {
+    return [](const std::string& name) -> std::optional<KindLimits> {
+        const CatalogueEntry* e = content::Kinds().Find(name);
+        if (!e) return std::nullopt;
+        return KindLimits{e->isRail, e->maxDurability};
+    };
+}
+
 void SlotManager::Load() {
     saveFileRead = true;
     const std::string file = Paths::SaveFolder() + std::string(kSlotFileName);
-    auto loaded = LoadWithRecovery(file, ReadSlotData, LoadRules<SlotData>{WriteSlotData, CheckSlots});
+    // The building has added its storeys' slots: a record for any other slot number is dropped,
+    // and its items go back to storage below.
+    const BoardRules rules{int32_t(slots.size()), CatalogueKinds()};
+    auto loaded = LoadWithRecovery(
+        file, ReadSlotData, LoadRules<SlotData>{WriteSlotData, [rules](auto& records, Repairs& repairs) {
+                                                    CheckSlots(records, repairs, rules);
+                                                }});
     TellRecovery(file, loaded);
     if (loaded.useDefaults()) {
         DefaultItemAdd();

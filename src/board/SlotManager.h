@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "save/SaveRules.h"
 
 class Slot;
 struct SlotData;
@@ -37,3 +38,7 @@ class SlotManager : public Component {
     // Writes counted by this manager since start (the console's state shows it).
     int saveCount = 0;
 };
+
+// The catalogue's kinds as the ranges of the board's and the inventory's saved records see them
+// (save/SaveRules.h): rail or machine, and a machine's maximum durability.
+KindLookup CatalogueKinds();

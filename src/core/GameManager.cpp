@@ -155,7 +155,7 @@ void GameManager::OfflineRevenue() {
             std::cerr << "bakeworks: cannot save " << kLastTimeKey << ": " << st.message << "\n";
     }
     const int64_t away = ElapsedSeconds(stored->utc, now, std::numeric_limits<int32_t>::max());
-    sec = float(away);
+    sec = int32_t(away);
     const float level = PlayerManager::instance ? PlayerManager::instance->level : 1.f;
     revenue = OfflineRevenueFor(sec, level);
     if (revenueText) revenueText->text = ui::Amount(revenue);

@@ -22,7 +22,9 @@ class GameManager : public Component {
     Label* revenueText = nullptr;    // revenue offered
     Label* adRevenueText = nullptr;  // revenue offered with an advert (three times)
     float revenue = 0;               // dollars earned while away, after the cap
-    float sec = 0;                   // whole seconds away, as measured when the play scene started
+    // Whole seconds away, as measured when the play scene started: 0 to 2^31 - 1, exactly (a float
+    // would round the largest to 2^31).
+    int32_t sec = 0;
     // Layout extras: the advert-information panel's picture and title follow the bonus; the offline
     // panel says how long the player was away.
     Image* adInfoImg = nullptr;

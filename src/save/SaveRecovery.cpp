@@ -1,6 +1,7 @@
 #include "save/SaveRecovery.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "save/SaveUnit.h"
 
@@ -12,23 +13,35 @@ struct Label {
     const char* file;
     const char* en;
     const char* kr;
+    const char* krNoun;   // without the particle
     bool plural = false;  // "Sound settings ... were"
 };
 
 // What the player calls each file's contents; the Korean names carry their object particle.
 Label LabelFor(const fs::path& file) {
     static const Label labels[] = {
-        {"Player.xml", "Player data", "플레이어 정보를"},
-        {"Slot.xml", "The factory board", "공장 배치를"},
-        {"Inventory.xml", "The inventory", "창고를"},
-        {"Building.xml", "The building", "건물 정보를"},
-        {"Setting.xml", "Sound settings", "사운드 설정을", true},
-        {"Tutorial.xml", "Tutorial progress", "튜토리얼 진행을"},
+        {"Player.xml", "Player data", "플레이어 정보를", "플레이어 정보"},
+        {"Slot.xml", "The factory board", "공장 배치를", "공장 배치"},
+        {"Inventory.xml", "The inventory", "창고를", "창고"},
+        {"Building.xml", "The building", "건물 정보를", "건물 정보"},
+        {"Setting.xml", "Sound settings", "사운드 설정을", "사운드 설정", true},
+        {"Tutorial.xml", "Tutorial progress", "튜토리얼 진행을", "튜토리얼 진행"},
     };
     const std::string name = file.filename().string();
     for (const Label& l : labels)
         if (name == l.file) return l;
-    return {nullptr, nullptr, nullptr, false};
+    return {nullptr, nullptr, nullptr, nullptr, false};
+}
+
+// A backup set aside beside a file that read clean: nothing the game uses was lost, so a mild word.
+template <class Record>
+void TellBackupSetAside(const fs::path& file, Recovered<Record>& out) {
+    std::string what = ContentsOf(file);  // "The factory board" -> "the factory board"
+    what[0] = char(std::tolower(static_cast<unsigned char>(what[0])));
+    const Label l = LabelFor(file);
+    const std::string noun = l.krNoun ? l.krNoun : "저장 파일 " + file.filename().string();
+    out.message = "The backup of " + what + " was damaged and was set aside; nothing was lost.";
+    out.messageKr = noun + " 백업이 손상되어 따로 보관했습니다. 잃은 것은 없습니다.";
 }
 
 template <class Record>
@@ -109,13 +122,19 @@ Recovered<Record> LoadWithRecovery(const fs::path& file, ReadResult<Record> (*re
     SettleBeforeReading(file);
     Recovered<Record> out;
     Candidate<Record> main = Examine(file, read, rules);
+    const fs::path backup = BackupPath(file);
     if (main.clean()) {
         out.kind = LoadKind::Loaded;
         out.records = std::move(main.read.records);
+        // A backup that is not what was saved would be replaced, unseen, by the next save.
+        Candidate<Record> saved = Examine(backup, read, rules);
+        if (saved.keepAside()) {
+            Note(out.detail, Problem(backup, saved));
+            if (SetAside(backup, out.detail).ok) TellBackupSetAside(file, out);
+        }
         return out;
     }
 
-    const fs::path backup = BackupPath(file);
     if (main.read.status == ReadStatus::Missing) {
         if (!FileExists(backup)) return out;  // a first run
         // Only a crash between setting the file aside and restoring it leaves this.

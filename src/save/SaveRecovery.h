@@ -10,7 +10,8 @@
 // Start-up loading of one save file that never stops the game and never loses what was saved.
 // A file (or backup) is clean when it reads and needs no repair: no lenient value that failed to
 // convert, nothing the owner's range check had to change (save/SaveRules.h).
-//   the file is clean                 -> Loaded
+//   the file is clean                 -> Loaded; a backup beside it that is damaged or needs
+//                                        repairs is moved aside ("<name>.bak.damaged-<n>") and told
 //   no file and no backup             -> FirstRun (defaults, nothing to tell)
 //   otherwise the file, unless missing, is moved aside as found ("<name>.damaged-<n>"), then:
 //       the backup is clean           -> RestoredFromBackup: it is copied back as the file
@@ -26,7 +27,8 @@ template <class Record>
 struct Recovered {
     LoadKind kind = LoadKind::FirstRun;
     std::vector<Record> records;  // empty unless Loaded, RestoredFromBackup or Repaired
-    // For the player when the file was restored, repaired or reset, else empty.
+    // For the player when the file was restored, repaired or reset, or its backup set aside, else
+    // empty.
     std::string message;    // English
     std::string messageKr;  // Korean
     // What was wrong and where the files went, for the log and the console.

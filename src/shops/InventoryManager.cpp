@@ -63,8 +63,12 @@ void InventoryManager::Load() {
     const std::string file = Paths::SaveFolder() + std::string(kInventoryFileName);
     // An older list may mark items for slots that now hold others: the board puts those back
     // into storage when it is restored.
-    auto loaded = LoadWithRecovery(file, ReadInventoryData,
-                                   LoadRules<InventoryData>{WriteInventoryData, CheckInventory});
+    const InventoryRules rules{CatalogueKinds()};
+    auto loaded = LoadWithRecovery(
+        file, ReadInventoryData,
+        LoadRules<InventoryData>{WriteInventoryData, [rules](auto& records, Repairs& repairs) {
+                                     CheckInventory(records, repairs, rules);
+                                 }});
     TellRecovery(file, loaded);
     if (!loaded.useDefaults()) {
         path = file;

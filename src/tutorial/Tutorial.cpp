@@ -6,6 +6,7 @@
 #include "platform/Reflect.h"
 #include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
+#include "save/SaveRules.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 
@@ -26,7 +27,7 @@ void Tutorial::OnDestroy() {
 void Tutorial::Load() {
     const std::string file = Paths::SaveFolder() + std::string(kTutorialFileName);
     Recovered<TutorialData> got =
-        LoadWithRecovery(file, ReadTutorialData, LoadRules<TutorialData>{WriteTutorialData, {}});
+        LoadWithRecovery(file, ReadTutorialData, LoadRules<TutorialData>{WriteTutorialData, CheckTutorial});
     TellRecovery(file, got);
     if (got.useDefaults()) return;  // the flag keeps its value: the tutorial runs
     path = file;

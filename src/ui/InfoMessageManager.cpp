@@ -16,10 +16,26 @@ void InfoMessageManager::Start() {
 
 void InfoMessageManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    // A notice shown on a pop-up that goes was seen; a routine message goes with it.
     shownInTurn_ = 0;
+    showing_.reset();
+    routineShown_ = false;
 }
 
 void InfoMessageManager::OpenInfoMessageUI(const std::string& message) {
+    if (showing_) {
+        // Before the notices of its rank that came after it: it was shown first.
+        auto at = std::lower_bound(pending_.begin(), pending_.end(), showing_->rank,
+                                   [](const Pending& p, Notice r) { return p.rank < r; });
+        pending_.insert(at, std::move(*showing_));
+        showing_.reset();
+        shownInTurn_ = 0;  // counted again from the first when they show
+    }
+    routineShown_ = true;
+    Show(message);
+}
+
+void InfoMessageManager::Show(const std::string& message) {
     if (infoText) infoText->text = message;
     if (noticeCountText) noticeCountText->text.clear();
     if (infoMessageUI) infoMessageUI->SetActive(true);
@@ -29,6 +45,8 @@ void InfoMessageManager::CloseInfoMessageUI() {
     if (infoText) infoText->text.clear();
     if (noticeCountText) noticeCountText->text.clear();
     if (infoMessageUI) infoMessageUI->SetActive(false);
+    showing_.reset();
+    routineShown_ = false;
     if (held_ || pending_.empty()) {
         shownInTurn_ = 0;
         return;
@@ -38,9 +56,10 @@ void InfoMessageManager::CloseInfoMessageUI() {
 
 void InfoMessageManager::ShowNext() {
     if (pending_.empty()) return;
-    Pending next = std::move(pending_.front());
+    showing_ = std::move(pending_.front());
     pending_.erase(pending_.begin());
-    OpenInfoMessageUI(next.text);
+    routineShown_ = false;
+    Show(showing_->text);
     ++shownInTurn_;
     ShowCount();
 }
@@ -58,10 +77,15 @@ void InfoMessageManager::Tell(const std::string& message, Notice rank) {
     pending_.insert(at, Pending{rank, message});
     InfoMessageManager* m = instance;
     if (held_ || !m || !m->started()) return;
-    if (shownInTurn_ > 0)
-        m->ShowCount();  // a notice is showing: this one waits its turn, and the counter says so
-    else
+    if (!m->Busy())
         m->ShowNext();
+    else if (showing_)
+        m->ShowCount();  // a notice is showing: this one waits its turn, and the counter says so
+    // else a refusal or confirmation is showing: the notice follows when it is closed.
+}
+
+bool InfoMessageManager::Busy() const {
+    return (showing_ || routineShown_) && infoMessageUI && infoMessageUI->activeSelf();
 }
 
 void InfoMessageManager::HoldNotices() {
@@ -70,13 +94,15 @@ void InfoMessageManager::HoldNotices() {
 
 void InfoMessageManager::ShowNotices() {
     held_ = false;
-    if (instance && instance->started() && shownInTurn_ == 0) instance->ShowNext();
+    if (instance && instance->started() && !instance->Busy()) instance->ShowNext();
 }
 
 void InfoMessageManager::ClearPending() {
     pending_.clear();
     held_ = false;
     shownInTurn_ = 0;
+    showing_.reset();
+    routineShown_ = false;
 }
 
 InfoMessageManager* BuildInfoMessage(GameObject* canvas) {

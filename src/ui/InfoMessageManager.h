@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ enum class Notice {
 };
 
 // The one-line message pop-up of the play scene: refusals, confirmations, and notices. A refusal or
-// confirmation replaces the message shown; it stays until closed.
+// confirmation replaces the message shown; it stays until closed. It never hides a notice: one shown
+// when it comes goes back to its place among the waiting ones (a purchase whose save failed says
+// "Purchase completed." first, then "... could not be saved."), and a notice told while it shows
+// waits for it to be closed.
 class InfoMessageManager : public Component {
   public:
     BW_INSTANCE(InfoMessageManager);
@@ -54,10 +58,14 @@ class InfoMessageManager : public Component {
   private:
     void ShowNext();
     void ShowCount();
+    void Show(const std::string& message);
+    bool Busy() const;  // a notice or a routine message is up
 
     static inline std::vector<Pending> pending_;
     static inline bool held_ = false;
-    static inline int shownInTurn_ = 0;  // notices shown since the pop-up was last free
+    static inline int shownInTurn_ = 0;             // notices shown since the pop-up was last free
+    static inline std::optional<Pending> showing_;  // the notice shown, while one is
+    static inline bool routineShown_ = false;       // a refusal or confirmation is shown
 };
 
 // The pop-up itself, hidden, under the canvas; returns the manager.

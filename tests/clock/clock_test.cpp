@@ -100,7 +100,7 @@ class ClockBetweenRuns : public GameTest {
         ASSERT_TRUE(Prefs().Save().ok);
     }
     struct Result {
-        float sec = -1;
+        int64_t sec = -1;  // as the console's state says it: an exact integer
         float revenue = -1;
         bool offered = false;
         double paid = -1;
@@ -116,7 +116,10 @@ class ClockBetweenRuns : public GameTest {
         GameManager& g = *GameManager::instance;
         PlayerManager& p = *PlayerManager::instance;
         EXPECT_EQ(p.level, kLevel) << "the offline step ran after the player's level was loaded";
-        Result r{g.sec, g.revenue, g.offerOpen, 0};
+        const json away = game.Do("state").at(0)["offline"]["sec"];
+        EXPECT_TRUE(away.is_number_integer()) << away;
+        Result r{away.get<int64_t>(), g.revenue, g.offerOpen, 0};
+        EXPECT_EQ(r.sec, g.sec);
         const double before = p.dollar;
         if (advert)
             g.OnClickAdRevenue();
@@ -146,7 +149,7 @@ TEST_F(ClockBetweenRuns, TheTableOfClockMoves) {
         int64_t start;     // the wall clock (UTC) at the start
         int64_t offset;    // the zone's offset from UTC
         bool advert;
-        float wantSec;
+        int64_t wantSec;
         double wantPaid;
         const char* stampAfter;  // on the disk after the run left (30 s after its start)
     };
@@ -159,14 +162,14 @@ TEST_F(ClockBetweenRuns, TheTableOfClockMoves) {
         {"to UTC+9 at the same moment, a minute later", nullptr, t0 + 3790 + 60, 9 * kHour, false, 60, 60,
          "2026-06-01T10:04:40Z"},
         {"back to UTC, a minute later", nullptr, t0 + 3880 + 60, 0, false, 60, 60, "2026-06-01T10:06:10Z"},
-        {"ten years on, with the advert", nullptr, t0 + 3970 + 10 * kYear, 0, true, float(10 * kYear),
+        {"ten years on, with the advert", nullptr, t0 + 3970 + 10 * kYear, 0, true, 10 * kYear,
          3 * kRevenueCap, "2036-05-29T10:06:40Z"},
         {"ten years back", nullptr, t0, 0, false, 0, 0, "2026-06-01T09:00:30Z"},
         {"to the first second of year 1", nullptr, ClockText::kMin, 0, false, 0, 0, "0001-01-01T00:00:30Z"},
-        {"to the last minute of year 9999", nullptr, ClockText::kMax - 60, 0, true, float(kSecCap),
-         3 * kRevenueCap, "9999-12-31T23:59:29Z"},
+        {"to the last minute of year 9999", nullptr, ClockText::kMax - 60, 0, true, kSecCap, 3 * kRevenueCap,
+         "9999-12-31T23:59:29Z"},
         {"back to year 1", nullptr, ClockText::kMin, 0, false, 0, 0, "0001-01-01T00:00:30Z"},
-        {"a stamp from year 1", "0001-01-01T00:00:00Z", t0, 0, false, float(kSecCap), kRevenueCap,
+        {"a stamp from year 1", "0001-01-01T00:00:00Z", t0, 0, false, kSecCap, kRevenueCap,
          "2026-06-01T09:00:30Z"},
         {"a stamp from year 9999", "9999-12-31T23:59:59Z", t0, 0, false, 0, 0, "2026-06-01T09:00:30Z"},
         {"an unreadable stamp", "garbage", t0 + kHour, 0, false, 0, 0, "2026-06-01T10:00:30Z"},
@@ -182,7 +185,7 @@ TEST_F(ClockBetweenRuns, TheTableOfClockMoves) {
         EXPECT_EQ(r.offered, m.wantSec > GameManager::kMinSecondsAway) << m.what;
         EXPECT_EQ(r.paid, m.wantPaid) << m.what;
         EXPECT_GE(r.sec, 0) << m.what;
-        EXPECT_LE(r.sec, float(kSecCap)) << m.what;
+        EXPECT_LE(r.sec, kSecCap) << m.what;
         EXPECT_GE(r.revenue, 0) << m.what;
         EXPECT_LE(r.revenue, kRevenueCap) << m.what;
         EXPECT_EQ(StampOnDisk(), m.stampAfter) << m.what;

@@ -110,8 +110,9 @@ TEST_F(Player, EveryChangeRewritesThePlayerFile) {
     EXPECT_EQ(Saved().dollar, -750);
 }
 
-TEST_F(Player, LoadTakesTheLastRecordAndItsThreshold) {
-    ASSERT_TRUE(WritePlayerData({{3, 1, 10, 0, 20}, {14, 12.5, 999.6, 2, 25}}, dir / "Player.xml").ok);
+TEST_F(Player, LoadTakesTheFirstRecordAndItsThreshold) {
+    // A second record repeats the one the file holds: dropped (docs/save-files.md).
+    ASSERT_TRUE(WritePlayerData({{14, 12.5, 999.6, 2, 25}, {3, 1, 10, 0, 20}}, dir / "Player.xml").ok);
     player->Load();
     EXPECT_EQ(player->level, 14);
     EXPECT_EQ(player->nextExp, 14700);

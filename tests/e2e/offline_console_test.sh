@@ -26,7 +26,7 @@ printf 'wait 3\ncall TutorialManager.TutorialComplete\nwait 6\nset PlayerManager
 out=$(printf 'wait 6\nget GameManager.sec\nget GameManager.revenueText\nget GameManager.adRevenueText\nget GameManager.offerOpen\nget PlayerManager.dollar\ntap RevenueBtn\nget PlayerManager.dollar\ncall GameManager.OnClickRevenue\ncall GameManager.OnClickAdRevenue\nget PlayerManager.dollar\nget GameManager.offerOpen\nquit\n' |
     run "2026-06-01 09:16:40")
 echo "$out"
-expect "$out" '{"GameManager.sec":1000.0}'
+expect "$out" '{"GameManager.sec":1000}'
 expect "$out" '{"GameManager.revenueText":"1,000"}'
 expect "$out" '{"GameManager.adRevenueText":"3,000"}'
 expect "$out" '{"GameManager.offerOpen":true}'

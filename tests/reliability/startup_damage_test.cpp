@@ -15,6 +15,7 @@
 #include "save/SaveTestXml.h"
 #include "selling/SalesStandManager.h"
 #include "shops/BuildingManager.h"
+#include "tutorial/Tutorial.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -64,17 +65,29 @@ std::vector<XmlRecord> InventoryRecords() {
     return out;
 }
 
+// An inventory record of an item that is placed (slot 0-998) or stored (999).
+XmlRecord Item(const std::string& name, int durability, int slot) {
+    return Record("InvenData", {{"ItemName", name},
+                                {"Durability", std::to_string(durability)},
+                                {"IsEquip", slot == 999 ? "False" : "True"},
+                                {"EquipSlotNumber", std::to_string(slot)}});
+}
+
+// The building of WriteGame: the third storey, the first theme.
+XmlRecord BuildingRecord(const std::string& floor = "3", const std::string& theme = "0",
+                         const std::string& snow = "False") {
+    return Record(
+        "BuildingData",
+        {{"CurrentFloor", floor}, {"ThemeNum", theme}, {"HasSnowCityNight", snow}, {"HasSnowCityDay", snow}});
+}
+
 // A saved game: every file, each saved twice so that its backup is a good copy of it.
 void WriteGame(const TestFolder& dir) {
     const std::map<std::string, std::string> files = {
         {"Player.xml", PlayerXml(PlayerAttrs())},
         {"Slot.xml", BuildXml("currentSlotData", BoardRecords())},
         {"Inventory.xml", BuildXml("currentInvenData", InventoryRecords())},
-        {"Building.xml",
-         BuildXml("currentBuildingData", {Record("BuildingData", {{"CurrentFloor", "3"},
-                                                                  {"ThemeNum", "0"},
-                                                                  {"HasSnowCityNight", "False"},
-                                                                  {"HasSnowCityDay", "False"}})})},
+        {"Building.xml", BuildXml("currentBuildingData", {BuildingRecord()})},
         {"Setting.xml",
          BuildXml("currentSoundData", {Record("SoundData", {{"EnvSound", "3"}, {"BgmSound", "2"}})})},
     };
@@ -87,7 +100,7 @@ void WriteGame(const TestFolder& dir) {
 // The first record element of a file, repeated right after it.
 void RepeatFirstRecord(const fs::path& file) {
     std::string xml = ReadText(file);
-    std::size_t from = xml.find("  <SlotData"), to = xml.find('\n', from) + 1;
+    std::size_t from = xml.find("  <"), to = xml.find('\n', from) + 1;
     xml.insert(to, xml.substr(from, to - from));
     WriteText(file, xml);
 }
@@ -103,11 +116,25 @@ struct StartCase {
     std::function<void(const TestFolder&)> damage;  // after WriteGame
     std::function<void()> expect;                   // checked after both starts
     std::vector<std::string> told;                  // the first start's notices, in order
+    TestGame::Options options = {};                 // of both starts
 };
 
 const std::string kPlayerRestored = "Player data could not be read and was restored from the backup.";
 const std::string kPlayerCorrected = "Player data had invalid values, which were corrected.";
 const std::string kBoardCorrected = "The factory board had invalid values, which were corrected.";
+const std::string kInventoryCorrected = "The inventory had invalid values, which were corrected.";
+
+// Slot 4's oven and rail are in storage, the other slots as saved.
+void SlotFourInStorage() {
+    EXPECT_EQ(TestGame::S(4)->machine, nullptr);
+    EXPECT_EQ(TestGame::S(4)->rail, nullptr);
+    EXPECT_EQ(Placed(), 8);
+    ASSERT_EQ(TestGame::Inv().items.size(), 10u);
+    for (GameObject* o : {TestGame::Inv().items[4], TestGame::Inv().items[9]}) {
+        EXPECT_FALSE(TestGame::Rec(o)->isEquip) << o->name;
+        EXPECT_EQ(TestGame::Rec(o)->equipSlotNumber, 999) << o->name;
+    }
+}
 
 std::vector<StartCase> Cases() {
     std::vector<StartCase> cases = {
@@ -270,6 +297,129 @@ std::vector<StartCase> Cases() {
              EXPECT_EQ(TestGame::Rec(oven)->equipSlotNumber, 999);
          },
          {}},
+        {"Player.xml with a second record, no backup: the first wins",
+         [](const TestFolder& dir) {
+             WriteText(dir / "Player.xml",
+                       BuildXml("currentPlayerData", {Record("PlayerData", PlayerAttrs()),
+                                                      Record("PlayerData", PlayerAttrs("999999999"))}));
+             fs::remove(dir / "Player.xml.bak");
+         },
+         [] {
+             EXPECT_EQ(TestGame::Player().dollar, 12300);
+             EXPECT_EQ(TestGame::Player().level, 7);
+         },
+         {kPlayerCorrected}},
+        {"Building.xml with a second record, no backup",
+         [](const TestFolder& dir) {
+             WriteText(dir / "Building.xml", BuildXml("currentBuildingData",
+                                                      {BuildingRecord(), BuildingRecord("11", "2", "True")}));
+             fs::remove(dir / "Building.xml.bak");
+         },
+         [] {
+             EXPECT_EQ(BuildingManager::instance->currentFloor, 3);
+             EXPECT_EQ(BuildingManager::instance->themeNum, 0);
+             EXPECT_FALSE(BuildingManager::instance->hasSnowCityNight);
+             EXPECT_EQ(SlotManager::instance->slots.size(), 10u);
+         },
+         {"The building had invalid values, which were corrected."}},
+        {"Setting.xml with 100,000 records, no backup",
+         [](const TestFolder& dir) {
+             std::vector<XmlRecord> records(100'000,
+                                            Record("SoundData", {{"EnvSound", "1"}, {"BgmSound", "5"}}));
+             records[0] = Record("SoundData", {{"EnvSound", "4"}, {"BgmSound", "0"}});
+             WriteText(dir / "Setting.xml", BuildXml("currentSoundData", records));
+             fs::remove(dir / "Setting.xml.bak");
+         },
+         [] {
+             EXPECT_EQ(SoundManager::instance->envSound, 4);
+             EXPECT_EQ(SoundManager::instance->bgmSound, 0);
+         },
+         {"Sound settings had invalid values, which were corrected."}},
+        {"Tutorial.xml with a second record, the tutorial not done",
+         [](const TestFolder& dir) {
+             WriteText(dir / "Tutorial.xml",
+                       BuildXml("currentTutorialData", {Record("TutorialData", {{"IsCheck", "True"}}),
+                                                        Record("TutorialData", {{"IsCheck", "False"}})}));
+         },
+         [] { EXPECT_TRUE(Tutorial::instance->isCheck); },  // and the game went to the play scene
+         {"Tutorial progress had invalid values, which were corrected."},
+         {.tutorialSeen = false}},
+        {"an inventory record repeated, two stored rails alike, a second machine on a slot, no backup",
+         [](const TestFolder& dir) {
+             auto records = InventoryRecords();
+             records.push_back(records[0]);              // the milk cow on slot 0 again: a copy of the record
+             records.push_back(Item("1_Rail", 0, 999));  // two stored rails alike: two rails owned
+             records.push_back(Item("1_Rail", 0, 999));
+             records.push_back(Item("2_Oven_Blue", 300, 4));  // an oven of its own where the oven stands
+             WriteText(dir / "Inventory.xml", BuildXml("currentInvenData", records));
+             fs::remove(dir / "Inventory.xml.bak");
+         },
+         [] {
+             ASSERT_EQ(TestGame::Inv().items.size(), 13u);
+             EXPECT_EQ(Placed(), 10);
+             EXPECT_EQ(TestGame::S(0)->machine->name, "1_MilkCow");
+             EXPECT_EQ(TestGame::S(4)->machine->name, "1_Oven_Black");
+             int stored = 0;
+             for (GameObject* o : TestGame::Inv().items) stored += !TestGame::Rec(o)->isEquip;
+             EXPECT_EQ(stored, 3);
+             GameObject* blue = TestGame::Inv().items[12];
+             ASSERT_EQ(blue->name, "2_Oven_Blue");
+             EXPECT_EQ(TestGame::Rec(blue)->equipSlotNumber, 999);
+             EXPECT_EQ(TestGame::Rec(blue)->currentDurability, 300);
+         },
+         {kInventoryCorrected}},
+        {"a board SlotNumber 99, no backup: its oven and rail go to storage",
+         [](const TestFolder& dir) {
+             auto board = BoardRecords();
+             board[4].attributes[0].stored = Enc("99");
+             WriteText(dir / "Slot.xml", BuildXml("currentSlotData", board));
+             fs::remove(dir / "Slot.xml.bak");
+             auto records = InventoryRecords();  // the inventory says 99 too
+             records[4].attributes[4].stored = Enc("99");
+             records[9].attributes[4].stored = Enc("99");
+             WriteText(dir / "Inventory.xml", BuildXml("currentInvenData", records));
+         },
+         SlotFourInStorage,
+         {kBoardCorrected}},
+        {"a board SlotNumber -1, no backup: its oven and rail go to storage",
+         [](const TestFolder& dir) {
+             auto board = BoardRecords();
+             board[4].attributes[0].stored = Enc("-1");
+             WriteText(dir / "Slot.xml", BuildXml("currentSlotData", board));
+             fs::remove(dir / "Slot.xml.bak");
+         },
+         SlotFourInStorage,
+         {kBoardCorrected}},
+        {"durabilities -1 and past the kind's maximum, no backups",
+         [](const TestFolder& dir) {
+             auto board = BoardRecords();
+             board[0].attributes[4].stored = Enc("-1");
+             board[1].attributes[4].stored = Enc("501");  // a first-grade chicken lasts 500
+             WriteText(dir / "Slot.xml", BuildXml("currentSlotData", board));
+             auto records = InventoryRecords();
+             records.push_back(Item("2_Oven_Blue", -1, 999));
+             records.push_back(Item("3_Aircon(L)", 5000, 999));
+             records.push_back(Item("1_Rail", 500, 999));  // a rail does not wear: as a new game has it
+             WriteText(dir / "Inventory.xml", BuildXml("currentInvenData", records));
+             for (const char* name : {"Slot.xml.bak", "Inventory.xml.bak"}) fs::remove(dir / name);
+         },
+         [] {
+             EXPECT_EQ(TestGame::Rec(TestGame::S(0)->machine)->currentDurability, 0);
+             EXPECT_EQ(TestGame::Rec(TestGame::S(1)->machine)->currentDurability, 500);
+             ASSERT_EQ(TestGame::Inv().items.size(), 13u);
+             EXPECT_EQ(TestGame::Rec(TestGame::Inv().items[10])->currentDurability, 0);
+             EXPECT_EQ(TestGame::Rec(TestGame::Inv().items[11])->currentDurability, 1200);
+             EXPECT_EQ(Placed(), 10);
+         },
+         {kInventoryCorrected, kBoardCorrected}},
+        {"a damaged Slot.xml.bak beside a good file",
+         [](const TestFolder& dir) { WriteText(dir / "Slot.xml.bak", "<currentSlotData><SlotData"); },
+         [] { EXPECT_EQ(Placed(), 10); },
+         {"The backup of the factory board was damaged and was set aside; nothing was lost."}},
+        {"a Player.xml.bak with a second record beside a good file",
+         [](const TestFolder& dir) { RepeatFirstRecord(dir / "Player.xml.bak"); },
+         [] { EXPECT_EQ(TestGame::Player().dollar, 12300); },
+         {"The backup of player data was damaged and was set aside; nothing was lost."}},
         {"Player.xml and its backup, Inventory.xml and Setting.xml damaged together",
          [](const TestFolder& dir) {
              for (const char* name : {"Player.xml", "Player.xml.bak", "Inventory.xml", "Setting.xml"})
@@ -317,23 +467,27 @@ std::vector<StartCase> Cases() {
 TEST(DamagedSavesAtStartUp, EachIsRepairedOrRestoredToldOnceAndKept) {
     for (const StartCase& c : Cases()) {
         SCOPED_TRACE(c.what);
-        TestFolder dir;
-        WriteGame(dir);
-        c.damage(dir);
-        {
-            TestGame game(dir.path());
-            ASSERT_TRUE(game.Start());
-            EXPECT_EQ(TestGame::Told(), c.told);
+        // A row that fails to start ends there; the rows after it still run.
+        [&] {
+            TestFolder dir;
+            WriteGame(dir);
+            c.damage(dir);
+            {
+                TestGame game(dir.path(), c.options);
+                ASSERT_TRUE(game.Start());
+                EXPECT_EQ(TestGame::Told(), c.told);
+                c.expect();
+            }
+            // Whatever was not used as it was is kept beside the game, byte for byte.
+            int keptAside = 0;
+            for (const std::string& name : dir.Names())
+                keptAside += name.find(".damaged-") != std::string::npos;
+            EXPECT_GE(keptAside, int(c.told.size()));
+            TestGame again(dir.path(), c.options);
+            ASSERT_TRUE(again.Start());
+            EXPECT_EQ(TestGame::Told(), std::vector<std::string>{}) << "told a second time";
             c.expect();
-        }
-        // Whatever was not used as it was is kept beside the game, byte for byte.
-        int keptAside = 0;
-        for (const std::string& name : dir.Names()) keptAside += name.find(".damaged-") != std::string::npos;
-        EXPECT_GE(keptAside, int(c.told.size()));
-        TestGame again(dir.path());
-        ASSERT_TRUE(again.Start());
-        EXPECT_EQ(TestGame::Told(), std::vector<std::string>{}) << "told a second time";
-        c.expect();
+        }();
     }
 }
 

@@ -60,6 +60,24 @@ TEST_F(Recovery, ADamagedFileIsSetAsideAndTheBackupRestored) {
     EXPECT_EQ(ReadPlayerData(backup).records, std::vector<PlayerData>{first});
 }
 
+TEST_F(Recovery, ADamagedBackupBesideAGoodFileIsSetAsideAndToldOnce) {
+    SaveTwice();
+    WriteText(backup, "<currentPlayerData><PlayerData Level=");
+    Recovered<PlayerData> r = LoadWithRecovery(file, ReadPlayerData);
+    EXPECT_EQ(r.kind, LoadKind::Loaded);
+    EXPECT_EQ(r.records, std::vector<PlayerData>{second});
+    EXPECT_EQ(r.message, "The backup of player data was damaged and was set aside; nothing was lost.");
+    EXPECT_EQ(r.messageKr, "플레이어 정보 백업이 손상되어 따로 보관했습니다. 잃은 것은 없습니다.");
+    EXPECT_NE(r.detail.find("Player.xml.bak: not XML"), std::string::npos) << r.detail;
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Player.xml", "Player.xml.bak.damaged-1"}));
+    EXPECT_EQ(ReadText(dir / "Player.xml.bak.damaged-1"), "<currentPlayerData><PlayerData Level=");
+    // The next start finds no backup; the next save makes a good one.
+    EXPECT_TRUE(LoadWithRecovery(file, ReadPlayerData).message.empty());
+    ASSERT_TRUE(WritePlayerData({second}, file).ok);
+    EXPECT_TRUE(LoadWithRecovery(file, ReadPlayerData).message.empty());
+    EXPECT_EQ(ReadPlayerData(backup).records, std::vector<PlayerData>{second});
+}
+
 TEST_F(Recovery, AFileMissingBesideItsBackupIsRestored) {
     SaveTwice();
     std::filesystem::remove(file);  // as a crash between setting aside and restoring leaves it
@@ -214,6 +232,14 @@ TEST_F(Recovery, EveryFileHasItsOwnPlayerFacingName) {
     WriteText(dir / "Setting.xml", "x");
     EXPECT_EQ(LoadWithRecovery(dir / "Setting.xml", ReadSoundData).messageKr,
               "사운드 설정을 읽을 수 없어 초기화했습니다.");
+    ASSERT_TRUE(WriteSoundData({SoundData(2, 1)}, dir / "Setting.xml").ok);
+    WriteText(dir / "Setting.xml.bak", "x");
+    EXPECT_EQ(LoadWithRecovery(dir / "Setting.xml", ReadSoundData).messageKr,
+              "사운드 설정 백업이 손상되어 따로 보관했습니다. 잃은 것은 없습니다.");
+    ASSERT_TRUE(WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok);
+    WriteText(dir / "Tutorial.xml.bak", "x");
+    EXPECT_EQ(LoadWithRecovery(dir / "Tutorial.xml", ReadTutorialData).message,
+              "The backup of tutorial progress was damaged and was set aside; nothing was lost.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "save/Prefs.h"
 #include "shops/BuildingManager.h"
+#include "shops/StoreManager.h"
 
 namespace {
 
@@ -59,6 +60,25 @@ TEST_F(SaveFaults, AFileThatCannotBeSavedIsToldOnceWhileItLastsAndNothingIsLostA
     game.Run(1.5);
     EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"The factory board could not be saved."}));
     fs::remove(dir / "Slot.xml.tmp");
+}
+
+// A purchase whose saves fail: its "Purchase completed." shows first, and then every notice of a
+// failed save, counted from the first; none is hidden behind the routine message.
+TEST_F(SaveFaults, AFailedSaveIsNotHiddenBehindTheMessageOfThePurchase) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    game.Run(2);
+    ASSERT_TRUE(TestGame::Told().empty());
+    // A purchase writes the inventory and the player file.
+    for (const char* name : {"Player.xml.tmp", "Inventory.xml.tmp"}) fs::create_directories(dir / name);
+    TestGame::Player().dollar = 100;
+    StoreManager::instance->BuyItem("1_Chicken");
+    EXPECT_EQ(TestGame::Info(), "Purchase completed.");
+    TestGame::CloseInfo();
+    EXPECT_EQ(InfoMessageManager::instance->noticeCountText->text, "1 / 2");
+    EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"Player data could not be saved.",
+                                                          "The inventory could not be saved."}));
+    for (const char* name : {"Player.xml.tmp", "Inventory.xml.tmp"}) fs::remove(dir / name);
 }
 
 TEST_F(SaveFaults, AFullDiskDuringSalesIsToldOnce) {

@@ -18,8 +18,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The starting line (milk cow, chicken, grinder, kneader, oven on right-running rails), with
-// machines that never wear out, so it sells all session long.
+// The starting line (milk cow, chicken, grinder, kneader, oven on right-running rails). Made to
+// never wear out once loaded (NeverWearOut), so it sells all session long.
 void WriteWorkingLine(const fs::path& dir) {
     const char* machines[5] = {"1_MilkCow", "1_Chicken", "1_Grinder_Black", "1_Kneader_White",
                                "1_Oven_Black"};
@@ -27,13 +27,20 @@ void WriteWorkingLine(const fs::path& dir) {
     std::vector<InventoryData> inv;
     std::vector<SlotData> slots;
     for (int n = 0; n < 5; ++n) {
-        inv.push_back(InventoryData(0, std::string(machines[n]), 1000000000, true, n));
+        inv.push_back(InventoryData(0, std::string(machines[n]), 500, true, n));
         inv.push_back(InventoryData(0, std::string("1_Rail"), 0, true, n));
-        slots.push_back(SlotData(n, std::string("1_Rail"), std::string(machines[n]), false, 1000000000,
+        slots.push_back(SlotData(n, std::string("1_Rail"), std::string(machines[n]), false, 500,
                                  std::string(products[n])));
     }
     ASSERT_TRUE(WriteInventoryData(inv, dir / "Inventory.xml").ok);
     ASSERT_TRUE(WriteSlotData(slots, dir / "Slot.xml").ok);
+}
+
+// Far beyond the kind's maximum, which a saved file may not hold (start-up would put it back to 500):
+// set in play, after loading.
+void NeverWearOut() {
+    for (Slot* s : SlotManager::instance->slots)
+        if (auto* m = TestGame::Rec(s->machine)) m->currentDurability = 1000000000;
 }
 
 struct Census {
@@ -79,6 +86,7 @@ TEST(Soak, TwoHoursOfTheLineMakeNoNewObjectsAfterTheFirstAndKeepTheFilesSmall) {
     ASSERT_TRUE(game.RunUntilScene("InGame"));
     for (int i = 0; i < 500 && !LoadingManager::instance->isDone; ++i) game.engine.Tick(0.02f);
     ASSERT_TRUE(LoadingManager::instance->isDone);
+    NeverWearOut();
 
     PlayAnHour(game);
     const Census first = Count(game.engine, dir.path());

@@ -73,13 +73,30 @@ TEST_F(InfoMessage, HeldNoticesComeMostImportantFirstAndNoneIsLost) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"player", "inventory", "board", "board again", "sound",
                                               "a failed save"}));
-    // A refusal while notices wait replaces the one shown, as any message does; the rest follow.
+    // A refusal or confirmation while a notice shows takes the pop-up, and the notice goes back to
+    // its place: closing it shows the notices again, counted from the first. One told while the
+    // confirmation shows waits behind it.
     InfoMessageManager::Tell("first", Notice::Other);
     InfoMessageManager::Tell("second", Notice::Other);
     m->OpenInfoMessageUI("The amount is not enough.");
     EXPECT_EQ(m->noticeCountText->text, "");
+    InfoMessageManager::Tell("board", Notice::Board);
+    EXPECT_EQ(m->infoText->text, "The amount is not enough.");
+    m->CloseInfoMessageUI();
+    EXPECT_EQ(m->infoText->text, "board");
+    EXPECT_EQ(m->noticeCountText->text, "1 / 3");
+    m->CloseInfoMessageUI();
+    EXPECT_EQ(m->infoText->text, "first");
+    EXPECT_EQ(m->noticeCountText->text, "2 / 3");
+    m->OpenInfoMessageUI("Purchase completed.");  // in the middle of the list: the rest follow
+    m->CloseInfoMessageUI();
+    EXPECT_EQ(m->infoText->text, "first");
+    EXPECT_EQ(m->noticeCountText->text, "1 / 2");
     m->CloseInfoMessageUI();
     EXPECT_EQ(m->infoText->text, "second");
+    m->CloseInfoMessageUI();
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(InfoMessageManager::Waiting().empty());
 }
 
 TEST_F(InfoMessage, TheOkButtonCloses) {
