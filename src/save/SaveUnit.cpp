@@ -25,6 +25,7 @@ Files gathered;
 // Committed (they are in the record) but not yet replaced, in `unwrittenIn`.
 Files unwritten;
 std::string unwrittenIn;
+std::map<std::string, FileStatus> failures;  // why each unwritten file failed last
 // The record is on the disk: every later save goes through it, so it never holds an older copy of
 // a file than the file itself.
 bool recordOnDisk = false;
@@ -50,6 +51,7 @@ fs::path InFolder(const std::string& name) {
 void ForgetOtherFolders() {
     if (unwrittenIn == Paths::SaveFolder()) return;
     unwritten.clear();
+    failures.clear();
     recordOnDisk = false;
     unwrittenIn = Paths::SaveFolder();
 }
@@ -77,7 +79,13 @@ void WriteUnwritten(KeyValueStore& store) {
         const fs::path file = InFolder(it->first);
         FileStatus st = AtomicWrite(file, it->second);
         ReportSave(file, st);
-        it = st ? unwritten.erase(it) : std::next(it);
+        if (st) {
+            failures.erase(it->first);
+            it = unwritten.erase(it);
+        } else {
+            failures[it->first] = std::move(st);
+            ++it;
+        }
     }
     if (unwritten.empty() && recordOnDisk) {
         store.DeleteKey(kPendingFilesKey);
@@ -99,7 +107,10 @@ FileStatus CommitFiles(const Files& files, bool unit) {
         if (FileStatus st = WriteRecord(store); !st) {
             if (!store.InMemoryOnly()) {
                 // Not committed: no file is touched, and all of them are tried again, together, later.
-                for (const auto& [name, bytes] : unwritten) ReportSave(InFolder(name), st);
+                for (const auto& [name, bytes] : unwritten) {
+                    ReportSave(InFolder(name), st);
+                    failures[name] = st;
+                }
                 return st;
             }
             // No store can be opened at all (the player has been told): nothing can be committed as
@@ -172,11 +183,14 @@ FileStatus WriteSaveFile(const fs::path& path, std::string_view bytes) {
     ForgetOtherFolders();
     if (!recordOnDisk && unwritten.empty()) {
         FileStatus st = AtomicWrite(path, bytes);
-        if (!st) unwritten[*name] = std::string(bytes);  // written again at the next save, until it works
+        if (!st) {  // written again at the next save, until it works
+            unwritten[*name] = std::string(bytes);
+            failures[*name] = st;
+        }
         return st;
     }
     CommitFiles({{*name, std::string(bytes)}}, false);
-    return unwritten.count(*name) ? FileStatus::Fail("cannot write " + *name + " yet") : FileStatus::Ok();
+    return unwritten.count(*name) ? failures[*name] : FileStatus::Ok();
 }
 
 bool Gathered(const fs::path& file) {

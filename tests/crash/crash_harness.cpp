@@ -299,10 +299,16 @@ TEST(CrashConsistency, AKilledPurchaseNeverTakesMoneyWithoutTheItem) {
     std::mt19937 rng(777);
     std::uniform_int_distribution<int> delayMs(40, 400);
     // Each run starts its rounds afresh from what the last kill left on the disk.
-    int bought = 0, leftUnfinished = 0;
+    int bought = 0, leftUnfinished = 0, total = 0;
     double paidDollars = 0, paidGold = 0;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
+        // The inventory keeps at most 2,000 records: a long run starts again from the ten items.
+        if (bought > 1500) {
+            ASSERT_TRUE(WriteInventoryData(items, dir / "Inventory.xml").ok);
+            total += bought;
+            bought = 0;
+        }
         pid_t pid = StartGame(dir, script, answers, k);
         ASSERT_GT(pid, 0);
         ASSERT_NO_FATAL_FAILURE(KillAfter(pid, delayMs(rng)));
@@ -329,9 +335,9 @@ TEST(CrashConsistency, AKilledPurchaseNeverTakesMoneyWithoutTheItem) {
         paidDollars += dollars;
         paidGold += gold;
     }
-    std::cout << "[crash] purchase kills=" << kills << " items-bought=" << bought
+    std::cout << "[crash] purchase kills=" << kills << " items-bought=" << total + bought
               << " kills-that-left-a-purchase-to-finish=" << leftUnfinished << std::endl;
-    EXPECT_GT(bought, 0) << "no purchase was made before the kills";
+    EXPECT_GT(total + bought, 0) << "no purchase was made before the kills";
 }
 
 // Customers buy from the stand as fast as the game can sell: each purchase moves 1 Baguette out of

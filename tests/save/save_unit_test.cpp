@@ -160,7 +160,8 @@ TEST_F(SaveUnitGame, AFileThatFailedIsWrittenAgainAndPurchasesWaitForIt) {
 
         fs::create_directories(dir / "Building.xml.tmp");
         game.Do("call BuildingManager.BuySnowCityNight");
-        TestGame::Told();
+        EXPECT_EQ(TestGame::Told(),
+                  (std::vector<std::string>{"Purchase complete.", "The building could not be saved."}));
         EXPECT_EQ(ReadPlayerData(dir / "Player.xml").records.at(0).gold, 50) << "committed, with the theme";
         EXPECT_FALSE(NightTheme(dir.path()));
 
