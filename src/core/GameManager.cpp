@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -13,44 +14,9 @@
 #include "platform/Reflect.h"
 #include "save/Prefs.h"
 #include "save/SaveUnit.h"
+#include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 #include "ui/Widgets.h"
-
-// ---- "SaveLastTime" ----
-
-std::string FormatLastTime(int64_t utc) {
-    std::string text = ClockText::Format(utc);  // "YYYY-MM-DD HH:MM:SS"
-    text[10] = 'T';
-    return text + "Z";
-}
-
-std::optional<StoredLastTime> ReadLastTime(const std::string& text, const WallClock& clock) {
-    // Exactly the two forms the game ever wrote, 19 characters and the 'Z' of UTC; nothing shorter
-    // (the clock's parser also takes a bare date).
-    if (text.size() == 20 && text[10] == 'T' && text[19] == 'Z') {
-        auto t = ClockText::Parse(text.substr(0, 19));
-        if (!t) return std::nullopt;
-        return StoredLastTime{*t, false};
-    }
-    if (text.size() == 19 && text[10] == ' ') {
-        auto t = ClockText::Parse(text);
-        if (!t) return std::nullopt;
-        return StoredLastTime{clock.UtcFromLocal(*t), true};
-    }
-    return std::nullopt;
-}
-
-int64_t NextLastTime(std::optional<int64_t> stored, int64_t now) {
-    if (stored && *stored > now && *stored - now <= kLastTimeSlack) return *stored;
-    return now;
-}
-
-int64_t ElapsedSeconds(int64_t then, int64_t now, int64_t cap) {
-    if (cap <= 0 || now <= then) return 0;
-    int64_t diff;
-    if (__builtin_sub_overflow(now, then, &diff)) return cap;  // only positive overflow is possible here
-    return diff < cap ? diff : cap;
-}
 
 float OfflineRevenueFor(float secondsAway, float level) {
     float revenue = secondsAway * (level * GameManager::kRevenuePerLevelSecond);
@@ -118,43 +84,99 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) SaveLastTime();
+    if (paused)
+        SaveLastTime();
+    else
+        lastClock_ = Engine::Get().clock().UtcNow();  // the time paused is not time played
 }
 
 void GameManager::OnApplicationQuit() {
     SaveLastTime();
 }
 
-void GameManager::OfflineRevenue() {
-    measured_ = true;
+std::optional<int64_t> GameManager::ReadAwayTimes(bool tell) {
+    read_ = true;
     KeyValueStore& store = Prefs();
     const WallClock& clock = Engine::Get().clock();
     const int64_t now = clock.UtcNow();
-    std::optional<StoredLastTime> stored;
-    if (store.HasKey(kLastTimeKey)) {
-        const std::string text = store.GetString(kLastTimeKey);
-        stored = ReadLastTime(text, clock);
-        if (!stored)
-            std::cerr << "bakeworks: " << kLastTimeKey << " is not a time (" << Console::Quote(text)
-                      << "); it counts as missing\n";
+    lastClock_ = now;
+    std::optional<StoredLastTime> stamp;
+    if (store.HasKey(kLastTimeKey)) stamp = ReadLastTime(store.GetString(kLastTimeKey), clock);
+    std::optional<StoredLastTime> mark;
+    if (store.HasKey(kMarkKey)) {
+        mark = ReadLastTime(store.GetString(kMarkKey), clock);
+        if (mark && mark->localForm) mark.reset();  // only ever written in UTC
+        if (!mark)
+            std::cerr << "bakeworks: " << kMarkKey << " is not a time ("
+                      << Console::Quote(store.GetString(kMarkKey)) << "); it counts as missing\n";
     }
+    AwayTimes stored;
+    bool oldSave = false, replaced = false;
+    if (mark) {
+        stored.mark = mark->utc;
+        stored.longAway = ReadSpan(store.GetString(kLongAwayKey));
+        stored.shift = ReadSpan(store.GetString(kShiftKey));
+        stored.behindTold = store.GetInt(kBehindToldKey) != 0;
+    } else if (stamp) {
+        // A save from before the mark: its first start counts as that build did, from the stamp, or
+        // from now when the stamp lies more than a day ahead; the mark starts there.
+        oldSave = true;
+        stored.mark = stamp->utc;
+        if (stamp->utc > now + kLastTimeSlack) {
+            std::cerr << "bakeworks: " << kLastTimeKey
+                      << " lies more than a day ahead of the clock; replaced\n";
+            stored.mark = now;
+            replaced = true;
+        }
+    } else {
+        if (store.HasKey(kLastTimeKey))
+            std::cerr << "bakeworks: " << kLastTimeKey << " is not a time ("
+                      << Console::Quote(store.GetString(kLastTimeKey)) << "); it counts as missing\n";
+        run_ = AwayTimes();  // first play: no time away
+        run_.mark = now;
+        return std::nullopt;
+    }
+    AwayMeasure m = MeasureAway(stored, now);
+    if (oldSave && m.notice == AwayNotice::Behind) {  // that build told nothing
+        m.notice = AwayNotice::None;
+        m.next.behindTold = false;
+    }
+    run_ = m.next;
+    if (tell && m.notice == AwayNotice::Behind)
+        InfoMessageManager::Tell(Tr("기기의 시계가 마지막으로 플레이한 시각보다 이릅니다. 시계가 그 시각을 "
+                                    "지나면 오프라인 수익이 다시 쌓입니다.",
+                                    "The device's clock is behind the time you last played. Offline "
+                                    "earnings resume once it catches up."),
+                                 Notice::SavedRecords);
+    if (tell && m.notice == AwayNotice::Shifted)
+        InfoMessageManager::Tell(Tr("기기의 시계가 뒤로 바뀌었습니다. 이제부터는 바뀐 시계로 자리를 비운 "
+                                    "시간을 셉니다.",
+                                    "The device's clock was set back. Time away is counted by the clock "
+                                    "as it is now."),
+                                 Notice::SavedRecords);
+    if (oldSave) {
+        // The stamp as that build left it (in UTC from now on), and the mark beside it; the time
+        // away stays unpaid on the disk until the run stamps.
+        store.SetString(kLastTimeKey, FormatLastTime(replaced ? now : stamp->utc));
+        store.SetString(kMarkKey, FormatLastTime(stored.mark));
+        if (FileStatus st = store.Save(); !st)
+            std::cerr << "bakeworks: cannot save " << kLastTimeKey << ": " << st.message << "\n";
+    }
+    return m.away;
+}
+
+void GameManager::OfflineRevenue() {
+    measured_ = true;
     if (adInfoCanvas) adInfoCanvas->SetActive(false);
-    if (!stored) {
+    const std::optional<int64_t> measured = ReadAwayTimes(true);
+    if (!measured) {
         // First play, or a stamp that cannot be read: no time away, and a good stamp from now on.
         sec = 0;
         revenue = 0;
         SaveLastTime();
         return;
     }
-    if (stored->utc > now + kLastTimeSlack) {
-        std::cerr << "bakeworks: " << kLastTimeKey << " lies more than a day ahead of the clock; replaced\n";
-        WriteLastTime();
-    } else if (stored->localForm) {
-        store.SetString(kLastTimeKey, FormatLastTime(stored->utc));  // the same moment, in UTC from now on
-        if (FileStatus st = store.Save(); !st)
-            std::cerr << "bakeworks: cannot save " << kLastTimeKey << ": " << st.message << "\n";
-    }
-    const int64_t away = ElapsedSeconds(stored->utc, now, std::numeric_limits<int32_t>::max());
+    const int64_t away = std::min<int64_t>(*measured, std::numeric_limits<int32_t>::max());
     sec = int32_t(away);
     const float level = PlayerManager::instance ? PlayerManager::instance->level : 1.f;
     revenue = OfflineRevenueFor(sec, level);
@@ -177,26 +199,26 @@ void GameManager::ShowOffer(bool shown) {
 }
 
 void GameManager::OnClickRevenue() {
-    // Once, and only while the offer shows: a late or repeated call pays nothing.
-    if (!offerOpen) return;
     CollectOffer(1);
 }
 
-void GameManager::CollectOffer(int multiplier) {
-    if (!SavingPossible()) return;  // the offer stays, to be collected once it can be saved
-    if (dollarParticle) dollarParticle->Play();
-    {
-        // The payment and the new stamp reach the disk together: a kill never pays twice.
-        SaveUnit unit;
-        if (PlayerManager::instance) PlayerManager::instance->SetDollar(OfflinePayment(revenue, multiplier));
-        RefreshLastTime();
-    }
-    ShowOffer(false);
+void GameManager::OnClickAdRevenue() {
+    CollectOffer(kAdvertMultiplier);
 }
 
-void GameManager::OnClickAdRevenue() {
+void GameManager::CollectOffer(int multiplier) {
+    // Once, and only while the offer shows: a late or repeated call pays nothing.
     if (!offerOpen) return;
-    CollectOffer(kAdvertMultiplier);
+    if (!SavingPossible()) return;  // the offer stays, to be collected once it can be saved
+    if (dollarParticle) dollarParticle->Play();
+    ShowOffer(false);
+    {
+        // The payment and the stamp that moves the mark past the time it pays for reach the disk
+        // together: the one without the other pays twice, or not at all.
+        SaveUnit unit;
+        if (PlayerManager::instance) PlayerManager::instance->SetDollar(OfflinePayment(revenue, multiplier));
+        WriteLastTime();
+    }
 }
 
 void GameManager::OnClickOpenAdInfoCanvas(int _num) {
@@ -248,12 +270,16 @@ void GameManager::OnClickCloseAdInfoCanvas() {
 void GameManager::WriteLastTime() {
     // The same moments suit the save files that could not be written: tried again until they are.
     RetryUnwritten();
+    if (!read_) ReadAwayTimes(false);  // left before the offline step: what it would have counted
     KeyValueStore& store = Prefs();
-    const WallClock& clock = Engine::Get().clock();
-    std::optional<int64_t> stored;
-    if (auto s = ReadLastTime(store.GetString(kLastTimeKey), clock)) stored = s->utc;
-    const std::string text = FormatLastTime(NextLastTime(stored, clock.UtcNow()));
-    if (store.GetString(kLastTimeKey) != text) store.SetString(kLastTimeKey, text);
+    const int64_t now = Engine::Get().clock().UtcNow();
+    run_.mark = NextMark(run_.mark, lastClock_, now, run_.shift);
+    lastClock_ = now;
+    store.SetString(kLastTimeKey, FormatLastTime(now));
+    store.SetString(kMarkKey, FormatLastTime(run_.mark));
+    store.SetString(kLongAwayKey, FormatSpan(run_.longAway));
+    store.SetString(kShiftKey, FormatSpan(run_.shift));
+    store.SetInt(kBehindToldKey, run_.behindTold ? 1 : 0);
     // Written every 10 s in play: a store that keeps failing is logged once, until it works again.
     static bool failing = false;
     FileStatus st = store.Save();

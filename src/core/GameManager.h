@@ -3,15 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "core/LastTime.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
 
 class WallClock;
 
-// The play scene's shell: "SaveLastTime", the time the game was last left, in the key-value store;
-// the offline revenue measured from it when the play scene starts, offered in a panel and paid once
-// (three times over after a rewarded advert); and the advert-information panel through which the
-// three timed bonuses are had for an advert or for 5 gold.
+// The play scene's shell: "SaveLastTime", the time the game was last left, and the mark beside it
+// in the key-value store; the offline revenue measured from the mark when the play scene starts
+// (core/LastTime.h), offered in a panel and paid once (three times over after a rewarded advert);
+// and the advert-information panel through which the three timed bonuses are had for an advert or
+// for 5 gold.
 class GameManager : public Component {
   public:
     BW_INSTANCE(GameManager);
@@ -34,7 +36,12 @@ class GameManager : public Component {
     // True while the offline offer may be collected: from the panel's showing to the first payment.
     bool offerOpen = false;
 
-    static constexpr const char* kLastTimeKey = "SaveLastTime";
+    static constexpr const char* kLastTimeKey = "SaveLastTime";  // the clock when last stamped
+    // The rest of AwayTimes (core/LastTime.h).
+    static constexpr const char* kMarkKey = "SaveLastTimeMark";
+    static constexpr const char* kLongAwayKey = "SaveLastTimeLongAway";
+    static constexpr const char* kShiftKey = "SaveLastTimeShift";
+    static constexpr const char* kBehindToldKey = "SaveLastTimeBehindTold";
     static constexpr float kRevenuePerLevelSecond = 0.125f;
     static constexpr float kRevenueCapPerLevel = 500;
     static constexpr int kAdvertMultiplier = 3;
@@ -57,44 +64,29 @@ class GameManager : public Component {
     void OnClickGoldReward();
     void OnClickCloseAdInfoCanvas();
 
-    // Leaving the game: stores "now" under "SaveLastTime", writes the store out and syncs every save.
+    // Leaving the game: stamps (the clock under "SaveLastTime", the mark moved on to now), writes
+    // the store out and syncs every save.
     void SaveLastTime();
-    // In play, about every 10 s and when the offer is collected: stores "now" and writes the store
-    // out, so a run that is killed counts at most that much again as time away.
+    // In play, about every 10 s and when the offer is collected: stamps and writes the store out,
+    // so a run that is killed counts at most that much again as time away.
     void RefreshLastTime();
 
   private:
+    // Reads the stored times into the run's, measured at the clock's now (told when `tell`): the
+    // seconds away, or nothing on a first play (or a stamp that cannot be read).
+    std::optional<int64_t> ReadAwayTimes(bool tell);
     void WriteLastTime();
     void ShowOffer(bool shown);
     // Pays the offer `multiplier` times over and closes it.
     void CollectOffer(int multiplier);
     bool measured_ = false;  // the offline step has read the stamp of the last leave
+    bool read_ = false;      // the stored times are read into the run's
+    AwayTimes run_;          // what the next stamp stores; run_.mark: the run's mark
+    int64_t lastClock_ = 0;  // the clock at the run's last stamp (or its start)
 };
 
 // The manager with its two panels and the coin burst, under the canvas.
 GameManager* BuildGameManager(GameObject* canvas);
-
-// ---- "SaveLastTime" ----
-// Stored as UTC, "2026-06-01T09:00:30Z", so that a change of time zone or of daylight saving time
-// moves nothing. Games before that stored local time, "2026-06-01 18:00:30"; such a stamp is read
-// once, in the zone of the clock, and rewritten in UTC.
-std::string FormatLastTime(int64_t utc);
-struct StoredLastTime {
-    int64_t utc = 0;
-    bool localForm = false;  // the older local text
-};
-// Nothing when the text is neither form.
-std::optional<StoredLastTime> ReadLastTime(const std::string& text, const WallClock& clock);
-
-constexpr int64_t kLastTimeSlack = 86400;
-// The stamp to keep when the game is left at `now`: a stored stamp up to a day ahead of now stays
-// (a clock set back and forward again cannot count the same hours twice); one further ahead is a
-// broken clock and gives way to now, like a missing one.
-int64_t NextLastTime(std::optional<int64_t> stored, int64_t now);
-
-// Seconds from `then` to `now`, clamped to [0, cap]: a clock set back counts as no time away, and
-// no subtraction can overflow whatever the inputs.
-int64_t ElapsedSeconds(int64_t then, int64_t now, int64_t cap);
 
 // What the offline panel offers for `secondsAway` at `level`: sec × level × 0.125, capped at
 // level × 500, in single precision.

@@ -76,10 +76,13 @@ TEST_F(LastTime, TheNextStartMeasuresFromTheStampAndKeepsIt) {
 
 namespace {
 // What a fresh store reads from the disk: what a run that is killed now would leave.
-std::string StampOnDisk(const std::filesystem::path& dir) {
+std::string OnDisk(const std::filesystem::path& dir, const char* key) {
     KeyValueStore fresh;
     EXPECT_TRUE(fresh.Open(dir).ok);
-    return fresh.GetString(GameManager::kLastTimeKey);
+    return fresh.GetString(key);
+}
+std::string StampOnDisk(const std::filesystem::path& dir) {
+    return OnDisk(dir, GameManager::kLastTimeKey);
 }
 
 TEST_F(LastTime, RefreshedAboutEveryTenSecondsInPlaySoAKilledRunIsNotCountedAgain) {
@@ -101,9 +104,31 @@ TEST_F(LastTime, CollectingTheOfferRefreshesTheStampAtOnce) {
     game.Run(0.1);
     ASSERT_TRUE(GameManager::instance->offerOpen);
     EXPECT_EQ(StampOnDisk(dir.path()), At(TestGame::kStart - 1000)) << "kept until the offer is taken";
+    EXPECT_EQ(OnDisk(dir.path(), GameManager::kMarkKey), At(TestGame::kStart - 1000));
     game.clock->Advance(3);
     GameManager::instance->OnClickRevenue();
     EXPECT_EQ(StampOnDisk(dir.path()), At(TestGame::kStart + 3));
+    EXPECT_EQ(OnDisk(dir.path(), GameManager::kMarkKey), At(TestGame::kStart + 3));
+}
+
+TEST_F(LastTime, WhileTheClockIsBehindTheMarkTimePlayedMovesItOnAndTimePausedDoesNot) {
+    const int64_t mark = TestGame::kStart + 3600;  // the clock was set back an hour
+    Prefs().SetString(GameManager::kLastTimeKey, At(mark));
+    Prefs().SetString(GameManager::kMarkKey, At(mark));
+    ASSERT_TRUE(Prefs().Save().ok);
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    EXPECT_FALSE(GameManager::instance->offerOpen);
+    game.clock->Advance(10);
+    game.Run(GameManager::kRefreshSeconds);
+    EXPECT_EQ(OnDisk(dir.path(), GameManager::kMarkKey), At(mark + 10)) << "10 s played";
+    EXPECT_EQ(StampOnDisk(dir.path()), At(TestGame::kStart + 10)) << "the clock as it is";
+    game.engine.Pause(true);
+    game.clock->Advance(40);
+    game.engine.Pause(false);
+    game.clock->Advance(5);
+    game.Run(GameManager::kRefreshSeconds);
+    EXPECT_EQ(OnDisk(dir.path(), GameManager::kMarkKey), At(mark + 15)) << "5 s more played, 40 s paused";
 }
 
 TEST_F(LastTime, TheOlderLocalFormIsReadOnceInTheClocksZoneAndRewrittenInUtc) {

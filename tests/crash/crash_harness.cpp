@@ -49,6 +49,11 @@ struct StoreValue {
 };
 const StoreValue kStoreValues[] = {
     {"SaveLastTime", false, ""},
+    // Beside it, the offline-time rules' mark, long time away, shift and notice (core/LastTime.h).
+    {"SaveLastTimeMark", false, ""},
+    {"SaveLastTimeLongAway", false, ""},
+    {"SaveLastTimeShift", false, ""},
+    {"SaveLastTimeBehindTold", true, ""},
     {"BatterySaver", true, "call GameSettings.ToggleBatterySaver"},
     // The sales stand's stock (a new game's level stocks the Baguette family).
     {"baguetteNum", true, "call SalesStandManager.BaguetteIncrease"},

@@ -108,7 +108,7 @@ json Snapshot(const fs::path& dir, std::optional<bool> offer) {
         sqlite3_prepare_v2(db, "SELECT key, CAST(value AS TEXT) FROM prefs ORDER BY key", -1, &st, nullptr);
         while (st && sqlite3_step(st) == SQLITE_ROW) {
             const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (key != "SaveLastTime")
+            if (key.rfind("SaveLastTime", 0) != 0)  // every start writes them
                 s["store"][key] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
         }
         sqlite3_finalize(st);
