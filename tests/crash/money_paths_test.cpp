@@ -87,8 +87,8 @@ void WriteFixture(const fs::path& dir, bool offline) {
     kv.SetInt("baguetteNum", 4);
 }
 
-// Everything the save folder holds that the game reads back, but the stamp of the last leave
-// (every start writes it); `offer`, for the offline paths: the restarted game offered earnings.
+// Everything the save folder holds that the game reads back, but the stamps of the last leave
+// (every start writes them); `offer`, for the offline paths: the restarted game offered earnings.
 json Snapshot(const fs::path& dir, std::optional<bool> offer) {
     json s;
     auto player = ReadPlayerData(dir / "Player.xml");
