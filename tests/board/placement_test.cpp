@@ -75,6 +75,40 @@ TEST_F(Placing, AnIneligibleTapEndsBuildModeWithoutPlacing) {
     EXPECT_FALSE(TestGame::Rec(rail)->isEquip);
 }
 
+// An object on the board is not placed a second time (the console can choose one): the slot it
+// was aimed at stays as it was, and the object stays where it is. A stored rail shows the empty
+// slot would have taken it.
+TEST_F(Placing, WhatIsPlacedAlreadyIsNotPlacedAgain) {
+    struct Case {
+        const char* what;
+        GameObject* object;
+        int from;  // the slot that holds it; -1: stored
+        int to;
+    } cases[] = {
+        {"the rail of slot 6, to an empty slot", TestGame::S(6)->rail, 6, 7},
+        {"the chicken of slot 1, onto the bare rail of slot 6", TestGame::S(1)->machine, 1, 6},
+        {"a stored rail, to the same empty slot", TestGame::AddStored("2_Rail"), -1, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.object, nullptr);
+        const bool rail = TestGame::Rec(c.object)->isRail;
+        Slot* to = TestGame::S(c.to);
+        GameObject* before = rail ? to->rail : to->machine;
+        TestGame::ChooseForInstall(c.object);
+        TestGame::Build().slot = to;
+        TestGame::Build().CreateSlotItem();
+        EXPECT_EQ(rail ? to->rail : to->machine, c.from < 0 ? c.object : before);
+        const int at = c.from < 0 ? c.to : c.from;
+        EXPECT_EQ(TestGame::Rec(c.object)->equipSlotNumber, at);
+        EXPECT_EQ(c.object->parent(), TestGame::S(at)->gameObject);
+        if (c.from >= 0) {
+            Slot* from = TestGame::S(c.from);
+            EXPECT_EQ(rail ? from->rail : from->machine, c.object);
+        }
+    }
+}
+
 TEST_F(Placing, PlacingARailInSlot7MarksItAndWritesBothFilesAtOnce) {
     GameObject* rail = TestGame::AddStored("2_Rail");
     TestGame::ChooseForInstall(rail);

@@ -208,6 +208,7 @@ class ClockBetweenRuns : public GameTest {
         bool offered = false;
         double paid = -1;
         AwayNotice told = AwayNotice::None;
+        std::string awayText = {};  // the offer's line on how long the player was away
     };
     // Starts the game with the wall clock at `utc` in zone `offset`, collects whatever is offered
     // (three times over when `advert`), plays 30 s and leaves by pause or quit.
@@ -222,6 +223,7 @@ class ClockBetweenRuns : public GameTest {
         const json away = game.Do("state").at(0)["offline"]["sec"];
         EXPECT_TRUE(away.is_number_integer()) << away;
         Result r{away.get<int64_t>(), g.revenue, g.offerOpen, 0};
+        r.awayText = g.awayText ? g.awayText->text : "";
         EXPECT_EQ(r.sec, g.sec);
         for (const std::string& told : TestGame::Told()) {
             const bool behind = told.find("clock is behind the time you last played") != std::string::npos;
@@ -267,6 +269,7 @@ TEST_F(ClockBetweenRuns, TheTableOfClockMoves) {
         bool advert = false;
         int64_t sec = 0;
         double paid = 0;
+        bool capped = false;  // the revenue stopped at its cap: the offer says so
         N told = N::None;
         const char* stamp = "";  // on the disk after the run left (30 s after its start)
         const char* mark = "";
@@ -317,6 +320,7 @@ TEST_F(ClockBetweenRuns, TheTableOfClockMoves) {
          .start = noon,
          .sec = 6740,
          .paid = kRevenueCap,
+         .capped = true,
          .stamp = "2026-06-01T12:00:30Z",
          .mark = "2026-06-01T12:00:30Z"},
         {.what = "the clock two days back: nothing, told",
@@ -344,6 +348,7 @@ TEST_F(ClockBetweenRuns, TheTableOfClockMoves) {
          .advert = true,
          .sec = 10 * kYear,
          .paid = 3 * kRevenueCap,
+         .capped = true,
          .stamp = "2036-05-29T12:13:00Z",
          .mark = "2036-05-29T12:13:00Z",
          .longAway = "2026-06-01T12:12:30Z 2036-05-29T12:12:30Z"},
@@ -371,6 +376,7 @@ TEST_F(ClockBetweenRuns, TheTableOfClockMoves) {
          .advert = true,
          .sec = kSecCap,
          .paid = 3 * kRevenueCap,
+         .capped = true,
          .stamp = "9999-12-31T23:59:29Z",
          .mark = "9999-12-31T23:59:29Z",
          .longAway = "2036-05-29T13:14:00Z 9999-12-31T23:58:59Z"},
@@ -385,6 +391,7 @@ TEST_F(ClockBetweenRuns, TheTableOfClockMoves) {
          .start = t0,
          .sec = kSecCap,
          .paid = kRevenueCap,
+         .capped = true,
          .stamp = "2026-06-01T09:00:30Z",
          .mark = "2026-06-01T09:00:30Z",
          .longAway = "0001-01-01T00:00:00Z 2026-06-01T09:00:00Z"},
@@ -427,15 +434,41 @@ TEST_F(ClockBetweenRuns, TheTableOfClockMoves) {
          .paid = 1000,
          .stamp = "2026-06-01T11:17:40Z",
          .mark = "2026-06-01T11:17:40Z"},
+        {.what = "ten seconds away: no offer",
+         .start = t0 + 2 * kHour + 1060 + 10,
+         .sec = 10,
+         .stamp = "2026-06-01T11:18:20Z",
+         .mark = "2026-06-01T11:18:20Z"},
+        {.what = "eleven seconds away: the offer",
+         .start = t0 + 2 * kHour + 1100 + 11,
+         .sec = 11,
+         .paid = 11,
+         .stamp = "2026-06-01T11:19:01Z",
+         .mark = "2026-06-01T11:19:01Z"},
+        {.what = "a second short of the cap (at level 8, 4,000 s)",
+         .start = t0 + 2 * kHour + 1141 + 3999,
+         .sec = 3999,
+         .paid = 3999,
+         .stamp = "2026-06-01T12:26:10Z",
+         .mark = "2026-06-01T12:26:10Z"},
+        {.what = "exactly the cap",
+         .start = t0 + 3 * kHour + 1570 + 4000,
+         .sec = 4000,
+         .paid = kRevenueCap,
+         .capped = true,
+         .stamp = "2026-06-01T13:33:20Z",
+         .mark = "2026-06-01T13:33:20Z"},
     };
     bool quit = false;  // leave by pause and by quit in turn
     for (const Move& m : moves) {
         if (m.oldSave) StoreOldSave(m.oldSave);
         const Result r = Run(m.start, quit = !quit, m.advert, m.offset);
         EXPECT_EQ(r.sec, m.sec) << m.what;
-        EXPECT_EQ(r.offered, m.sec > GameManager::kMinSecondsAway) << m.what;
+        EXPECT_EQ(r.offered, m.sec > 10) << m.what << ": offered after more than 10 s away";
         EXPECT_EQ(r.paid, m.paid) << m.what;
         EXPECT_EQ(r.told, m.told) << m.what;
+        EXPECT_EQ(r.awayText.find("\n(Earnings stop after 66 minutes.)") != std::string::npos, m.capped)
+            << m.what << ": " << r.awayText;
         EXPECT_GE(r.sec, 0) << m.what;
         EXPECT_LE(r.sec, kSecCap) << m.what;
         EXPECT_GE(r.revenue, 0) << m.what;

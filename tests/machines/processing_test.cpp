@@ -32,6 +32,7 @@ TEST_F(ProcessingTest, AKneaderCountsUnitsAndKneadsTheChosenDoughWhenItHasEnough
     struct Case {
         const char* dough;
         std::vector<Step> steps;
+        int durability = -1;  // at the start; -1: as placed
     };
     const std::vector<Case> cases = {
         {"Dough3", {{{"Egg3", "Flour3", "Milk3"}, 1, 0, 0, 0, 1}}},
@@ -42,12 +43,17 @@ TEST_F(ProcessingTest, AKneaderCountsUnitsAndKneadsTheChosenDoughWhenItHasEnough
           {{}, 1, 3, 0, 0, 1},
           {{}, 0, 3, 0, 0, 0}}},
         {"Dough4", {{{"Egg3", "Egg1", "Milk3", "Milk1"}, 0, 4, 0, 4, 0}}},
+        // The last point of durability kneads one more; worn out, it keeps what it counted.
+        {"Dough3",
+         {{{"Egg3", "Flour3", "Milk3"}, 1, 0, 0, 0, 1}, {{"Egg3", "Flour3", "Milk3"}, 0, 3, 3, 3, 0}},
+         1},
     };
     for (const Case& c : cases) {
         GameObject* m = Place("1_Kneader_White", 2);
         Frames(1);
         auto* k = m->GetComponent<KneaderController>();
         Rec(m)->productionItemName = c.dough;
+        if (c.durability >= 0) Rec(m)->currentDurability = c.durability;
         const int start = Rec(m)->currentDurability;
         int worn = 0;
         for (const Step& s : c.steps) {

@@ -1,6 +1,8 @@
 // Producers: one item (or two) per work cycle at one point of wear, the double-speed rate, the
-// treasure box's sizes and marks, and the pillar's payments.
+// treasure box's draw, sizes and marks, and the pillar's payments.
 #include "machines/Producers.h"
+
+#include <map>
 
 #include "flow/FlowTestKit.h"
 
@@ -107,6 +109,32 @@ TEST_F(ProducerTest, TreasureBoxBreadsAlwaysSellAsCriticalButOnlyRolledOnesLookB
             EXPECT_EQ(big, 0);
         }
     }
+}
+
+// Each of the box's 23 outputs is one draw in 23: over many seeded cycles every one comes out
+// within a quarter of its share, which a doubled or missing weight, or a draw one off, falls outside.
+TEST_F(ProducerTest, TreasureBoxPutsOutEachDoughAndBreadEquallyOften) {
+    const std::vector<std::string> outputs = {
+        "Dough1",     "Dough2",  "Dough3",   "Dough4",  "Dough5",   "Dough6",    "Dough7",   "Dough8",
+        "Dough9",     "Dough10", "Baguette", "Stick",   "Macaroon", "Cookie",    "Croissan", "Dacquois",
+        "MochaBread", "Tart",    "Pie",      "Bretzel", "Donut",    "CookieSet", "Scone"};
+    GameObject* m = Place("3_TreasureBox", 2);
+    Frames(1);
+    auto* t = m->GetComponent<TreasureBoxController>();
+    constexpr int kShare = 300;
+    std::map<std::string, int> seen;
+    for (int i = 0; i < kShare * int(outputs.size()); ++i) {
+        Rec(m)->currentDurability = 10;
+        auto out = PutOut([&] { t->AniCreateItem(); });
+        ASSERT_EQ(out.size(), 1u);
+        ++seen[out[0]->name];
+        pool->PushToPool(out[0]->name, out[0]);
+    }
+    for (const std::string& item : outputs) {
+        EXPECT_GT(seen[item], kShare * 3 / 4) << item;
+        EXPECT_LT(seen[item], kShare * 5 / 4) << item;
+    }
+    EXPECT_EQ(seen.size(), outputs.size()) << "nothing else comes out";
 }
 
 TEST_F(ProducerTest, APlacedPillarPaysAtOnceAndEveryIntervalUntilItIsTakenOff) {

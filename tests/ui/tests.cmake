@@ -5,4 +5,5 @@ bakeworks_test(ui
   ui/info_message_test.cpp
   ui/camera_test.cpp
   ui/localization_test.cpp
+  ui/recipe_book_test.cpp
 )
