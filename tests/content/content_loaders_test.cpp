@@ -139,9 +139,8 @@ TEST(ShippedContent, AllFilesLoad) {
     EXPECT_FALSE(content.text.empty());
 }
 
-TEST(ShippedContent, PicturesExistOnceTheArtIsIn) {
-    if (!std::filesystem::is_directory(kRoot + "/assets/art/machines"))
-        GTEST_SKIP() << "no machine pictures yet";
+// The art is part of the repository: every picture the content names is there.
+TEST(ShippedContent, EveryPictureItNamesIsInTheRepository) {
     EXPECT_NO_THROW(LoadContent(kRoot, ContentOptions{kRoot}));
 }
 

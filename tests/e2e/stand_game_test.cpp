@@ -4,7 +4,10 @@
 // player's dollars and experience move by exactly what the arrival point and the customers paid.
 //
 // With BAKEWORKS_SHOTS=DIR set, it also writes the stand's screenshots into DIR (docs/screenshots).
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <set>
 
 #include "TestGame.h"
 #include "core/LevelUpUI.h"
@@ -40,7 +43,34 @@ void Install(TestGame& game, GameObject* item, int n) {
     ASSERT_EQ(TestGame::S(n)->machine, item);
 }
 
-void Play(const std::string& lang) {
+// The words of the stand the player reads, in one language.
+struct StandWords {
+    std::string lang;
+    const char* title;   // the drawer's, and the bottom button's caption
+    const char* stock;   // the caption of the drawer's stock count
+    const char* serve;   // under a customer whose order the stock can fill
+    const char* short_;  // under one it cannot
+};
+const StandWords kEnglish{"en", "Sales Stand", "Stock", "Tap to serve", "Not in stock"};
+const StandWords kKorean{"kr", "판매대", "재고", "눌러서 판매", "재고 부족"};
+
+// Every text shown under `root`.
+void ShownTexts(const GameObject* root, std::set<std::string>& out) {
+    if (!root->activeInHierarchy()) return;
+    if (const auto* l = root->GetComponent<Label>(); l && !l->text.empty()) out.insert(l->text);
+    for (const GameObject* c : root->children()) ShownTexts(c, out);
+}
+
+// In Korean the player reads no English word: a text with a Latin letter is a key left untranslated.
+void ExpectReadable(const std::set<std::string>& texts, const StandWords& words) {
+    if (words.lang != "kr") return;
+    for (const std::string& t : texts)
+        EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](unsigned char c) { return std::isalpha(c); }))
+            << "English in Korean: " << t;
+}
+
+void Play(const StandWords& words) {
+    const std::string& lang = words.lang;
     TestFolder dir;
     TestGame game(dir.path(), {.lang = lang, .seed = 11});
     ASSERT_TRUE(game.Start());
@@ -59,15 +89,24 @@ void Play(const std::string& lang) {
     Install(game, stand, 4);
     SalesStandManager& m = *SalesStandManager::instance;
     EXPECT_EQ(m.maxSpace, 20);
+    BottomMenu& menu = *BottomMenu::instance;
+    std::set<std::string> buttonTexts;
+    ShownTexts(menu.button, buttonTexts);
+    EXPECT_TRUE(buttonTexts.count(words.title)) << "the stand button's caption";
+    ExpectReadable(buttonTexts, words);
     game.Do("tap StandBtn");
     ASSERT_TRUE(m.salesStandUI->activeSelf());
 
     // Five minutes at the stand: every customer whose order the stock can fill is served.
     int served = 0;
     bool shotsTaken = false;
+    std::set<std::string> drawerTexts, statuses;
     for (int second = 0; second < 300; ++second) {
         game.Run(1);
         TestGame::CloseInfo();
+        ShownTexts(m.salesStandUI, drawerTexts);
+        for (const CustomerSlot& c : m.sales)
+            if (c.salesObj->activeInHierarchy()) statuses.insert(c.statusText->text);
         if (LevelUpUI::instance && LevelUpUI::instance->panel()->activeInHierarchy()) {
             game.Do("tap LevelUpOkBtn");  // a level-up covers the drawer until it is closed
             game.Frames(20);
@@ -88,10 +127,24 @@ void Play(const std::string& lang) {
             }
         }
     }
+    // What the drawer said: its title and stock, and under each customer whether it can be served.
+    EXPECT_TRUE(drawerTexts.count(words.title)) << "the drawer's title";
+    EXPECT_TRUE(drawerTexts.count(words.stock)) << "the drawer's stock caption";
+    EXPECT_EQ(statuses, (std::set<std::string>{words.serve, words.short_}));
+    ExpectReadable(drawerTexts, words);
+
     game.Do("tap SalesStandCloseBtn");
     game.Run(1);
     // The board, with the button's badge counting customers who can be served.
-    for (int i = 0; i < 60 && !BottomMenu::instance->waitingBadge->activeSelf(); ++i) game.Run(0.5);
+    for (int i = 0; i < 60 && !menu.waitingBadge->activeSelf(); ++i) game.Run(0.5);
+    EXPECT_TRUE(menu.waitingBadge->activeInHierarchy()) << "no badge in 30 s on the board";
+    int ready = 0;
+    for (int n = 1; n <= SalesStandManager::kSlots; ++n) ready += m.CanServe(n);
+    EXPECT_GT(ready, 0);
+    EXPECT_EQ(menu.waitingText->text, std::to_string(ready));
+    buttonTexts.clear();
+    ShownTexts(menu.button, buttonTexts);
+    ExpectReadable(buttonTexts, words);
     Shot(game, "stand_board_" + lang + ".png");
 
     const SalesLog& log = SalesLog::Get();
@@ -122,9 +175,10 @@ void Play(const std::string& lang) {
 }  // namespace
 
 TEST(StandGame, ANewGameStocksAStandAndItsCustomersPay) {
-    Play("en");
+    Play(kEnglish);
 }
 
+// The same game in Korean: the stand's words are Korean, and no English is left on it.
 TEST(StandGame, TheSameInKorean) {
-    Play("kr");
+    Play(kKorean);
 }

@@ -1,4 +1,5 @@
-bakeworks_test(e2e e2e/new_game_test.cpp e2e/frame_rate_test.cpp e2e/picture_cache_game_test.cpp
+# Whole games of minutes to hours of play: seconds each here, more under the sanitizers.
+bakeworks_test(e2e TIMEOUT 600 e2e/new_game_test.cpp e2e/frame_rate_test.cpp e2e/picture_cache_game_test.cpp
   e2e/new_player_test.cpp e2e/shops_test.cpp e2e/stand_game_test.cpp)
 add_test(NAME OfflineConsole.APlayerComesBackToTheOfferAndCollectsItOnce
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/e2e/offline_console_test.sh $<TARGET_FILE:bakeworks>)

@@ -53,14 +53,35 @@ bool SavedSeen(const std::filesystem::path& dir) {
     return saved.records.size() == 1 && saved.records[0].isCheck;
 }
 
-// Taps whatever the step shown points at (its button, or its bubble) until the tutorial completes;
-// returns the number of taps. Every tap must land on a shown object.
+// Taps whatever the step shown points at (its button, or its bubble), 0.3 s apart, until the tutorial
+// completes; returns the number of taps. Every tap must land on a shown object and do exactly its one thing:
+// a tap on a bubble still typing shows its whole text, any other tap moves on by one step (the last bubble's
+// completes the tutorial).
 int WalkWithTaps(TestGame& game) {
+    const bool failedBefore = ::testing::Test::HasFailure();
     int taps = 0;
-    while (TutorialManager::instance && !M().completing() && taps < 200) {
+    while (TutorialManager::instance && !M().completing() && taps < 100) {
+        game.Run(0.3);  // a player's pace: a panel's motion ends before the next tap
+        const int step = M().tutoCnt;
+        if (step < 0 || size_t(step) >= M().tutoObj.size()) {
+            ADD_FAILURE() << "no step " << step;
+            break;
+        }
+        const bool bubble = M().Target() == "SpeechBubble";
+        auto* text = M().tutoObj[size_t(step)]->GetComponentInChildren<TypingText>();
+        const bool typing = bubble && text && !text->isDone;
         for (const json& answer : game.Do("tap " + M().Target()))
-            EXPECT_FALSE(answer.contains("error")) << answer.dump() << " at step " << M().tutoCnt;
+            EXPECT_FALSE(answer.contains("error")) << answer.dump() << " at step " << step;
         ++taps;
+        if (typing) {
+            EXPECT_EQ(M().tutoCnt, step) << "a tap that ended the typing moved on";
+            EXPECT_EQ(text->contentText->text, text->currentText) << "at step " << step;
+        } else if (size_t(step) + 1 == M().tutoObj.size()) {
+            EXPECT_TRUE(M().completing()) << "the last bubble took more than one tap once typed";
+        } else {
+            EXPECT_EQ(M().tutoCnt, step + 1) << (bubble ? "bubble" : M().steps[size_t(step)].press);
+        }
+        if (!failedBefore && ::testing::Test::HasFailure()) break;  // one wrong tap says it all
     }
     return taps;
 }
@@ -80,8 +101,11 @@ TEST_P(FirstLaunch, TapsAloneWalkFromTheFirstBubbleIntoThePlayScene) {
 
     const int taps = WalkWithTaps(game);
     ASSERT_TRUE(M().completing()) << "stuck at step " << M().tutoCnt;
-    // Each step takes one tap on its button, or two on its bubble (the text first).
-    EXPECT_LE(size_t(taps), 2 * M().tutoObj.size());
+    // Each step takes one tap on its button, or on its bubble once typed; the first bubble is typed
+    // by now, and every later one is still typing when it is first tapped (the text first).
+    size_t bubbles = 0;
+    for (const TutorialStep& s : content::Tutorial().steps) bubbles += s.press.empty();
+    EXPECT_EQ(size_t(taps), M().tutoObj.size() + bubbles - 1);
     EXPECT_TRUE(Shown(M().loading));
     EXPECT_TRUE(SavedSeen(dir.path()));
     const std::vector<GameObject*> tutorialItems = ItemsOut(game.engine);
@@ -207,7 +231,7 @@ TEST_F(TutorialFlow, AButtonPressedOutOfTurnDoesNothing) {
     game.Run(0.1);
     game.Do("tap InventoryBtn\ntap GachaBtn\ntap KneaderCell");  // the first bubble waits for a tap
     EXPECT_EQ(M().tutoCnt, 0);
-    while (M().Target() == "SpeechBubble") game.Do("tap SpeechBubble");
+    for (int taps = 0; taps < 20 && M().Target() == "SpeechBubble"; ++taps) game.Do("tap SpeechBubble");
     const int waiting = M().tutoCnt;  // for the gacha button
     ASSERT_EQ(M().Target(), "GachaBtn");
     game.Do("tap InventoryBtn\ntap KneaderCell\ntap SpeechBubble\ntap SpeechBubble");
@@ -256,7 +280,7 @@ TEST_F(TutorialFlow, SkippingCompletesOnceWhateverFollows) {
     M().BubbleTapped();
     M().TutorialComplete();
     game.Do("tap SkipBtn");
-    while (game.engine.currentScene() == "Tutorial") game.Frame();
+    ASSERT_TRUE(game.RunUntilScene("InGame", 3));
     EXPECT_NEAR(game.engine.time() - skipped, 1.0, 0.05);
     EXPECT_FALSE(std::filesystem::exists(dir / "Tutorial.xml")) << "completed a second time";
     LoadingManager* play = LoadingManager::instance;
@@ -283,7 +307,7 @@ TEST_F(TutorialFlow, AReplayLeavesTheRealProgressUntouched) {
         board.push_back((s->rail ? s->rail->name : "-") + "/" + (s->machine ? s->machine->name : "-"));
     std::filesystem::remove(dir / "Tutorial.xml");
 
-    game.Do("call UIManager.TutorialStart");
+    game.Do("tap MenuBtn\nwait 0.5\ntap TutorialBtn");  // the menu's button, as the player replays it
     ASSERT_TRUE(game.RunUntilScene("Tutorial"));
     for (GameObject* item : boardItems) EXPECT_TRUE(Idle(item)) << item->name << " came along";
     game.Run(0.1);

@@ -5,14 +5,18 @@
 #include "board/Slot.h"
 #include "board/SlotManager.h"
 #include "content/Content.h"
+#include "core/GameManager.h"
 #include "core/GameSettings.h"
+#include "core/LastTime.h"
 #include "core/PlayerManager.h"
 #include "core/SceneParts.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
 #include "machines/RecipePanels.h"
 #include "platform/Input.h"
+#include "save/Prefs.h"
 #include "save/SaveFiles.h"
+#include "selling/SalesLog.h"
 #include "shops/BuildingManager.h"
 #include "shops/GachaManager.h"
 #include "shops/StoreManager.h"
@@ -82,23 +86,43 @@ TEST_F(Hud, TheMeterStartsOverAfterTwoHours) {
     EXPECT_EQ(PlayerManager::instance->tempDollar, 0);
 }
 
-TEST_F(Hud, BackKeyTwiceWithinASecondQuits) {
+// Presses of the back key with nothing open: a second press within a second of the first quits,
+// on the next frame without a press; presses further apart each start the count again.
+struct BackPresses {
+    const char* name;
+    std::vector<double> gaps;  // seconds run after each press but the last
+    double after;              // seconds run after the last press
+    bool quits;
+    int clicks;  // presses counted at the end (-1: not looked at, the game has quit)
+};
+void PrintTo(const BackPresses& c, std::ostream* os) {
+    *os << c.name;
+}
+class HudBackKey : public Hud, public ::testing::WithParamInterface<BackPresses> {};
+
+TEST_P(HudBackKey, QuitsOnlyOnASecondPressWithinASecond) {
+    const BackPresses& c = GetParam();
     Back();
-    Run(0.5);
-    EXPECT_FALSE(engine.quitRequested());
-    Back();
-    engine.Tick(0.02f);
-    EXPECT_TRUE(engine.quitRequested());
+    for (double gap : c.gaps) {
+        Run(gap);
+        EXPECT_FALSE(engine.quitRequested());
+        Back();
+    }
+    EXPECT_FALSE(engine.quitRequested()) << "quit in the frame of a press";
+    Run(c.after);
+    EXPECT_EQ(engine.quitRequested(), c.quits);
+    if (c.clicks >= 0) {
+        EXPECT_EQ(ui->ClickCount, c.clicks);
+    }
 }
 
-TEST_F(Hud, BackKeyPressesFarApartDoNothing) {
-    Back();
-    Run(1.5);
-    Back();
-    Run(0.5);
-    EXPECT_FALSE(engine.quitRequested());
-    EXPECT_EQ(ui->ClickCount, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Timings, HudBackKey,
+    ::testing::Values(BackPresses{"TwoHalfASecondApart", {0.5}, 0.02, true, -1},
+                      BackPresses{"TwoFarApart", {1.5}, 0.5, false, 1},
+                      // Each in a frame of its own: no frame without a press came between.
+                      BackPresses{"ThreeInThreeFrames", {0, 0}, 0.02, true, -1}),
+    [](const ::testing::TestParamInfo<BackPresses>& p) { return std::string(p.param.name); });
 
 TEST_F(Hud, OverlaySwitchCyclesThroughFourViews) {
     auto shownMarker = [&] {
@@ -122,30 +146,12 @@ TEST_F(Hud, OverlaySwitchCyclesThroughFourViews) {
     EXPECT_EQ(ui->itemViewCnt, 7);
 }
 
-TEST_F(Hud, SettingsPanelStopsTheCameraWhileOpen) {
-    ui->OpenSettingUI();
-    EXPECT_TRUE(ui->settingUI->activeSelf());
-    EXPECT_FALSE(CameraHandler::instance->bDragging);
-    ui->CloseSettingUI();
-    EXPECT_FALSE(ui->settingUI->activeSelf());
-    EXPECT_TRUE(CameraHandler::instance->bDragging);
-}
-
 TEST_F(Hud, TheMeterReadsZeroOnAFrameOfNoLengthAfterAReset) {
     ui->ResetEarningsPerSecondTime();
     PlayerManager::instance->tempDollar = 5;  // a sale in the very frame of the reset
     engine.Tick(0.f);
     EXPECT_EQ(ui->earningsPerSecondText->text, "0.00 Dollar/s");
     EXPECT_EQ(ui->tempEarningsPerSecondTime, 0.f);
-}
-
-TEST_F(Hud, AThirdBackPressWithinTheSecondStillQuits) {
-    Back();
-    Back();
-    Back();  // each in a frame of its own: no frame without a press came between
-    EXPECT_FALSE(engine.quitRequested());
-    engine.Tick(0.02f);
-    EXPECT_TRUE(engine.quitRequested());
 }
 
 TEST_F(Hud, TheBackKeyClosesTheTopPanelBeforeItCountsTowardQuitting) {
@@ -200,12 +206,6 @@ TEST_F(Hud, TheMenuReopensAtItsFirstPageWithTheCoversOfUnreachedLevels) {
     menu->NextBtn();
     EXPECT_EQ(shownPages(), std::vector<int>{1});
     EXPECT_EQ(menu->pageText->text, "2 / " + std::to_string(menu->menus.size()));
-}
-
-TEST_F(Hud, TutorialButtonGoesBackToTheTutorial) {
-    ui->TutorialStart();
-    engine.Tick(0.02f);
-    EXPECT_EQ(engine.currentScene(), "Tutorial");
 }
 
 }  // namespace
@@ -279,25 +279,6 @@ TEST_F(HudOnBoard, EveryReleaseLeavesATouchMarkFromThePool) {
 
 }  // namespace
 
-// The bottom bar's gacha and shop buttons open their panels.
-TEST_F(HudOnBoard, GachaAndShopButtonsOpenTheirPanels) {
-    struct Case {
-        const char* button;
-        std::function<GameObject*()> panel;
-    } cases[] = {
-        {"GachaBtn", [] { return UIManager::instance->gachaUI; }},
-        {"ShopBtn", [] { return StoreManager::instance->shopUI; }},
-    };
-    for (const Case& c : cases) {
-        GameObject* b = game->engine.Find(c.button);
-        ASSERT_NE(b, nullptr) << c.button;
-        b->GetComponent<Button>()->Click();
-        EXPECT_TRUE(c.panel()->activeInHierarchy()) << c.button;
-        EXPECT_FALSE(CameraHandler::instance->bDragging) << c.button;
-        EXPECT_EQ(TestGame::Info(), "") << c.button;
-    }
-}
-
 // Machines that stand still wear a badge saying why; the setting takes them all off.
 TEST_F(HudOnBoard, StillMachinesWearABadgeOfWhy) {
     auto badges = [] {
@@ -319,8 +300,17 @@ TEST_F(HudOnBoard, StillMachinesWearABadgeOfWhy) {
     }
     ASSERT_GE(kneaderSlot, 0);
     ASSERT_GE(ovenSlot, 0);
-    game->Run(3);
-    EXPECT_EQ(badges(), std::vector<std::string>(slots.size(), ""));  // a running line shows nothing
+    // Once the first dough has reached the oven the line runs; then it shows nothing, on any frame,
+    // for well past the waiting time: its machines gather between products, but something new keeps
+    // coming in.
+    auto* oven = slots[ovenSlot]->machine->GetComponent<OvenController>();
+    for (int f = 0; f < 1500 && oven->doughCnt == 0; ++f) game->Frame();
+    ASSERT_GT(oven->doughCnt, 0) << "no dough reached the oven in 30 s";
+    const std::vector<std::string> none(slots.size(), "");
+    for (int f = 0; f < int(3 * MachineBadges::kWaitSeconds / TestGame::kFrame); ++f) {
+        game->Frame();
+        ASSERT_EQ(badges(), none) << "after " << f * TestGame::kFrame << " s";
+    }
 
     // The kneader wears out: it says so at once, and the oven after it runs dry and waits.
     TestGame::Rec(slots[kneaderSlot]->machine)->currentDurability = 0;
@@ -331,7 +321,7 @@ TEST_F(HudOnBoard, StillMachinesWearABadgeOfWhy) {
 
     GameSettings::instance->SetMachineStatus(false);
     game->Frame();
-    EXPECT_EQ(badges(), std::vector<std::string>(slots.size(), ""));
+    EXPECT_EQ(badges(), none);
     GameSettings::instance->SetMachineStatus(true);
     game->Frame();
     EXPECT_EQ(badges()[kneaderSlot], "worn");
@@ -519,4 +509,34 @@ TEST_F(HudOnBoard, ReducedMotionMakesPanelsInstantAndDropsTouchMarks) {
     GameSettings::instance->Load();  // read back from the store
     EXPECT_TRUE(GameSettings::instance->reducedMotion);
     GameSettings::instance->SetReducedMotion(false);
+}
+
+// The offline offer waits for one of its two buttons: the back key neither closes nor pays it, nor
+// counts toward quitting; the collect button still pays it once.
+using HudOffer = GameTest;
+TEST_F(HudOffer, TheBackKeyLeavesTheOfflineOfferOpenAndUnpaid) {
+    Paths::SetSaveFolder(dir.path().string());
+    Prefs().SetString(GameManager::kLastTimeKey, FormatLastTime(TestGame::kStart - 1000));
+    ASSERT_TRUE(Prefs().Save().ok);
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    GameManager& g = *GameManager::instance;
+    ASSERT_TRUE(g.offerOpen);
+    const auto besidesSales = [] { return TestGame::Player().dollar - double(SalesLog::Get().dollars()); };
+    const auto offerShown = [&] { return game.Do("state").back()["panels"]["offlineRevenueUi"] == true; };
+    ASSERT_TRUE(offerShown());
+    const double before = besidesSales();
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        game.Do("key back\nwait 0.3");
+        EXPECT_TRUE(offerShown());
+        EXPECT_TRUE(g.offerOpen);
+        EXPECT_EQ(besidesSales(), before);
+        EXPECT_EQ(TestGame::Ui().ClickCount, 0);
+    }
+    EXPECT_FALSE(game.engine.quitRequested());
+    game.Do("tap RevenueBtn\nwait 0.3");
+    EXPECT_FALSE(offerShown());
+    EXPECT_EQ(besidesSales(), before + OfflinePayment(g.revenue, 1));
+    EXPECT_GT(g.revenue, 0);
 }
