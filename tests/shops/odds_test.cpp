@@ -40,6 +40,40 @@ TEST(GachaOdds, TheGradeRollsAreTheTables) {
     EXPECT_EQ(gacha::BoxGrade(40, true), 2);
 }
 
+// What the odds page shows is the table: a box's grade chances, a single draw's share of the
+// entries, and within each grade the kinds adding up to it.
+TEST(GachaOdds, ThePageShowsTheTable) {
+    const gacha::EntryList& catalogue = CatalogueList();
+    for (bool rail : {false, true}) {
+        SCOPED_TRACE(rail ? "rails" : "machines");
+        const auto boxes = gacha::Odds(catalogue, rail, gacha::Draw::Boxes);
+        const auto once = gacha::Odds(catalogue, rail, gacha::Draw::Single);
+        const double normal[3] = {76, 21, 3}, gold[3] = {0, 61, 39};
+        int entries = 0, above1 = 0;
+        for (const CatalogueEntry* e : catalogue) {
+            entries += e->isRail == rail;
+            above1 += e->isRail == rail && e->grade > 1;
+        }
+        for (int g = 1; g <= 3; ++g) {
+            const gacha::GradeOdds& b = boxes[size_t(g - 1)];
+            EXPECT_NEAR(b.normal, normal[g - 1], 1e-9) << g;
+            EXPECT_NEAR(b.gold, gold[g - 1], 1e-9) << g;
+            const double share = double(gacha::BoxCandidates(catalogue, rail, g).size());
+            EXPECT_NEAR(once[size_t(g - 1)].normal, 100 * share / entries, 1e-9) << g;
+            EXPECT_NEAR(once[size_t(g - 1)].gold, g == 1 ? 0 : 100 * share / above1, 1e-9) << g;
+            for (const auto* odds : {&b, &once[size_t(g - 1)]}) {
+                double normalSum = 0, goldSum = 0;
+                for (const gacha::KindOdds& k : odds->kinds) {
+                    normalSum += k.normal;
+                    goldSum += k.gold;
+                }
+                EXPECT_NEAR(normalSum, odds->normal, 1e-9) << g;
+                EXPECT_NEAR(goldSum, odds->gold, 1e-9) << g;
+            }
+        }
+    }
+}
+
 // A box's grade: normal 76 / 21 / 3 %, gold 0 / 61 / 39 %; within its grade every entry of the
 // draw's kind (machines or rails) is as likely as the others.
 TEST_F(Draws, ThreeBoxDrawsFollowTheTable) {
