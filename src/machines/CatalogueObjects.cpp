@@ -408,7 +408,7 @@ void ResetToTemplate(GameObject* object, const CatalogueEntry& e) {
     }
     if (auto* t = object->GetComponent<TreasureBoxController>()) t->isCrt = false;
     if (WorkAnimation* anim = machine::WorkAnimationOf(object)) {
-        anim->speed = 1;
+        anim->speed = machine::kBaseRate;
         anim->Restart();
     }
 }

@@ -17,6 +17,10 @@ GameObject* TakeItemAt(const std::string& name, GameObject* entObj);
 CookingIngredientsController* ItemOf(GameObject* item);
 // The critical roll: with the double-critical bonus, 50 % (a draw of 0..99 at most 49).
 bool CriticalRoll();
+// The rate every kind's work loop plays at without the bonus (a kind's pace is its loop length).
+// A machine takes its base rate from here whenever it becomes active, never from its animation:
+// one moved while double speed runs would keep the bonus for good.
+constexpr float kBaseRate = 1;
 // Playback rate after a successful cycle: +0.3 while double speed runs.
 float CycleRate(float defaultSpeed);
 bool ReturnToPool(GameObject* item);

@@ -20,7 +20,7 @@ void OvenController::BecomeActive() {
     if (parentSelectItem) parentSelectItem->SetActive(true);
     if (parentCookingIngredients) parentCookingIngredients->SetActive(false);
     animator = machine::WorkAnimationOf(gameObject);
-    if (animator) defaultSpeed = animator->speed;
+    defaultSpeed = machine::kBaseRate;
 }
 
 void OvenController::Start() {

@@ -17,7 +17,7 @@ template <class C>
 void LookUp(C& c) {
     c.machineStatus = machine::RecordOf(c.gameObject);
     c.animator = machine::WorkAnimationOf(c.gameObject);
-    if (c.animator) c.defaultSpeed = c.animator->speed;
+    c.defaultSpeed = machine::kBaseRate;
 }
 
 // The end of every successful cycle of a producer: wear, the new rate.

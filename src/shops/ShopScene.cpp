@@ -719,6 +719,17 @@ GameObject* MakeShopSlot(Engine& e) {
     frame->size = {600, 122};
     frame->sprite = "assets/art/shop/secret_row.svg";
     const OfferRow row = LayOfferRow(root, "ItemInfo");
+    // The row tells what the machine is, in up to three lines: the name goes to the top, its
+    // grade beside it.
+    row.name->gameObject->transform.localPosition = {-178, 36};
+    if (!row.stars.empty()) {
+        GameObject* grade = row.stars[0]->parent();
+        grade->transform.localPosition = {96, 38};
+        if (auto* r = grade->GetComponent<StarRow>()) r->baseX = 96;
+    }
+    row.line->fontSize = 17;
+    row.line->gameObject->transform.localPosition = {-178, -14};
+    row.line->maxWidth = 300;
     slot->itemImg = row.picture;
     slot->grades = row.stars;
     slot->itemNameText = row.name;

@@ -191,8 +191,9 @@ void SecretShopManager::OpenStep(float dt) {
     if (openShopCntText && Shown(openShopCntText->gameObject))
         openShopCntText->text = std::to_string(int(openShopCnt)) + "s";
     if (fill) {
-        // The bar is full when the shop opens and empty when it closes.
-        const float target = openShopCnt / kOpenSeconds;
+        // The bar is drawn on a five-minute scale: a full period starts it at 0.4, and it is
+        // empty when the shop closes.
+        const float target = openShopCnt / kBarSeconds;
         fill->fillAmount += (target - fill->fillAmount) * std::clamp(openShopCnt, 0.f, 1.f);
     }
 }
@@ -254,7 +255,7 @@ ShopSlot* SecretShopManager::CreateItem(const std::string& key) {
     row->itemName = found->name;
     const bool kr = IsKorean();
     if (row->itemNameText) row->itemNameText->text = kr ? found->machineName : found->engName;
-    if (row->itemInfoText) row->itemInfoText->text = kr ? found->abilInfo : found->engAbilInfo;
+    if (row->itemInfoText) row->itemInfoText->text = kr ? found->info : found->engInfo;
     row->grade = grade;
     if (row->itemImg) {
         row->itemImg->sprite = found->sprite;

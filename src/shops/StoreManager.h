@@ -56,6 +56,7 @@ class SecretShopManager : public Component {
   public:
     BW_INSTANCE(SecretShopManager);  // for the console and the HUD's door
     static constexpr float kOpenSeconds = 120;
+    static constexpr float kBarSeconds = 300;  // the time bar's full length
     GameObject* secretShopUI = nullptr;
     float openStdTime = 600;
     float openShopCnt = 0;

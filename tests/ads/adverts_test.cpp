@@ -194,6 +194,22 @@ TEST_F(AdsTest, ARewardIsPaidOnceWhateverIsTappedAndUnknownTypesPayNothing) {
     EXPECT_FALSE(AdsGame::Bonus().doubleSpeed || AdsGame::Bonus().doubleCrt || AdsGame::Bonus().isAdDollar);
 }
 
+// A provider that reports the reward of one showing more than once is paid for it once.
+TEST_F(AdsTest, ARewardReportedTwiceForOneShowingPaysOnce) {
+    AdsGame game(dir.path());
+    ASSERT_TRUE(game.StartPlaying());
+    RewardedAdController& c = *RewardedAdController::instance;
+    c.OnBtnViewAdClicked(2);  // repair of every machine: each payment saves the board
+    ASSERT_TRUE(AdsGame::CardShown());
+    game.Run(adverts::kLocalAdvertSeconds + 0.05);
+    const int saves = SlotManager::instance->saveCount;
+    adverts::RewardedAd& ad = *c.rewardedAd;
+    for (int i = 0; i < 2; ++i) ad.onUserEarnedReward(ad, adverts::Reward{1, "reward"});
+    game.Do("tap AdvertCloseBtn");  // and the card's own report at its close
+    EXPECT_EQ(SlotManager::instance->saveCount, saves + 1);
+    EXPECT_EQ(TestGame::Told(), std::vector<std::string>{"All machine repairs completed."});
+}
+
 TEST_F(AdsTest, ARewardWhoseReceiverIsGoneIsNotPaid) {
     AdsGame game(dir.path());
     ASSERT_TRUE(game.StartPlaying());

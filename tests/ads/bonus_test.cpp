@@ -25,68 +25,79 @@ TEST(CountText, OneFixedFormWrittenAndRead) {
     }
 }
 
-TEST_F(AdsTest, DoubleSpeedRunsFiveMinutesRefusesWhileBusyAndEndsWithItsMessage) {
-    AdsGame game(dir.path());
-    ASSERT_TRUE(game.StartPlaying());
-    ADBonusManager& b = AdsGame::Bonus();
-    EXPECT_FALSE(AdsGame::Shown(b.spdBuffIcon));
-    EXPECT_FALSE(AdsGame::Shown(b.spdCntText->gameObject));
+// Double speed and double critical as the player meets them: on at once with an icon and a
+// message, a countdown over five minutes while the fill grows, refused while busy with the seconds
+// left, over once with a message, and to be had again.
+TEST_F(AdsTest, ATimedBonusRunsFiveMinutesRefusesWhileBusyAndEndsWithItsMessage) {
+    using B = ADBonusManager;
+    struct Case {
+        const char* what;
+        const char* lang;
+        void (B::*press)();
+        bool B::*on;
+        GameObject* B::*icon;
+        Label* B::*count;
+        Image* B::*fill;
+        float B::*left;
+        const char* started;
+        const char* busy;  // 100.4 s in
+        const char* ended;
+    } cases[] = {
+        {"double speed", "en", &B::DoubleSpeedBtn, &B::doubleSpeed, &B::spdBuffIcon, &B::spdCntText,
+         &B::spdImg, &B::spdTime, "All Speed Increase.", "Available after 200 second", "End of Ad Effect."},
+        {"double critical", "kr", &B::DoubleCrtBtn, &B::doubleCrt, &B::crtBuffIcon, &B::crtCntText,
+         &B::crtImg, &B::crtTime, "크리티컬 효과가 발동됩니다.", "200초 후에 사용이 가능합니다.",
+         "광고 버프로 인한 크리티컬 효과가 사라졌습니다.\n 다시 효과를 적용하세요."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        AdsGame game(folder.path(), c.lang);
+        ASSERT_TRUE(game.StartPlaying());
+        B& b = AdsGame::Bonus();
+        Label* count = b.*c.count;
+        EXPECT_FALSE(AdsGame::Shown(b.*c.icon));
+        EXPECT_FALSE(AdsGame::Shown(count->gameObject));
 
-    b.DoubleSpeedBtn();
-    EXPECT_TRUE(b.doubleSpeed) << "true when the call returns";
-    EXPECT_EQ(TestGame::Info(), "All Speed Increase.");
-    EXPECT_TRUE(AdsGame::Shown(b.spdBuffIcon));
-    TestGame::CloseInfo();
-    game.Frame();
-    EXPECT_EQ(b.spdCntText->text, "4M") << "from the first frame";
-    game.Run(100.4);
-    b.DoubleSpeedBtn();
-    EXPECT_EQ(TestGame::Info(), "Available after 200 second") << b.spdTime;
-    TestGame::CloseInfo();
+        (b.*c.press)();
+        EXPECT_TRUE(b.*c.on) << "true when the call returns";
+        EXPECT_EQ(TestGame::Info(), c.started);
+        EXPECT_TRUE(AdsGame::Shown(b.*c.icon));
+        EXPECT_TRUE(AdsGame::Shown(count->gameObject));
+        TestGame::CloseInfo();
+        game.Frame();
+        EXPECT_EQ(count->text, "4M") << "from the first frame";
+        game.Run(100.4);
+        (b.*c.press)();
+        EXPECT_EQ(TestGame::Info(), c.busy) << b.*c.left;
+        TestGame::CloseInfo();
 
-    // The countdown as it runs down, and the fill that grows as the time runs out.
-    game.Run(299.98 - 0.02 - 100.4 - 75);  // 75 s left
-    EXPECT_NEAR(b.spdTime, 75, 0.01);
-    EXPECT_EQ(b.spdCntText->text, "1M");
-    EXPECT_NEAR(b.spdImg->fillAmount, 0.75f, 1e-3);
-    game.Run(15);
-    EXPECT_EQ(b.spdCntText->text, "60S");
-    game.Run(59.5);
-    EXPECT_EQ(b.spdCntText->text, "0S");
-    EXPECT_TRUE(b.doubleSpeed);
-    EXPECT_EQ(TestGame::Info(), "");
+        // The countdown as it runs down, and the fill that grows as the time runs out.
+        game.Run(299.98 - 0.02 - 100.4 - 75);  // 75 s left
+        EXPECT_NEAR(b.*c.left, 75, 0.01);
+        EXPECT_EQ(count->text, "1M");
+        EXPECT_NEAR((b.*c.fill)->fillAmount, 0.75f, 1e-3);
+        game.Run(15);
+        EXPECT_EQ(count->text, "60S");
+        game.Run(59.5);
+        EXPECT_EQ(count->text, "0S");
+        EXPECT_TRUE(b.*c.on);
+        EXPECT_EQ(TestGame::Info(), "");
 
-    // 300 s of frames since the bonus began: over, once.
-    game.Run(0.5);
-    EXPECT_FALSE(b.doubleSpeed);
-    EXPECT_EQ(b.spdTime, 300);
-    EXPECT_FALSE(AdsGame::Shown(b.spdBuffIcon));
-    EXPECT_FALSE(AdsGame::Shown(b.spdCntText->gameObject));
-    EXPECT_EQ(TestGame::Info(), "End of Ad Effect.");
-    TestGame::CloseInfo();
-    game.Run(5);
-    EXPECT_EQ(TestGame::Info(), "") << "the end is told once";
-    // And it can be had again.
-    b.DoubleSpeedBtn();
-    EXPECT_TRUE(b.doubleSpeed);
-}
-
-TEST_F(AdsTest, DoubleCriticalInKoreanStartsRefusesAndEnds) {
-    AdsGame game(dir.path(), "kr");
-    ASSERT_TRUE(game.StartPlaying());
-    ADBonusManager& b = AdsGame::Bonus();
-    b.DoubleCrtBtn();
-    EXPECT_TRUE(b.doubleCrt);
-    EXPECT_TRUE(AdsGame::Shown(b.crtBuffIcon));
-    EXPECT_TRUE(AdsGame::Shown(b.crtCntText->gameObject));
-    EXPECT_EQ(TestGame::Info(), "크리티컬 효과가 발동됩니다.");
-    game.Run(10);
-    b.DoubleCrtBtn();
-    EXPECT_EQ(TestGame::Info(), "290초 후에 사용이 가능합니다.");
-    game.Run(290);
-    EXPECT_FALSE(b.doubleCrt);
-    EXPECT_FALSE(AdsGame::Shown(b.crtBuffIcon));
-    EXPECT_EQ(TestGame::Info(), "광고 버프로 인한 크리티컬 효과가 사라졌습니다.\n 다시 효과를 적용하세요.");
+        // 300 s of frames since the bonus began: over, once.
+        game.Run(0.5);
+        EXPECT_FALSE(b.*c.on);
+        EXPECT_EQ(b.*c.left, 300);
+        EXPECT_FALSE(AdsGame::Shown(b.*c.icon));
+        EXPECT_FALSE(AdsGame::Shown(count->gameObject));
+        EXPECT_EQ(TestGame::Info(), c.ended);
+        TestGame::CloseInfo();
+        game.Run(5);
+        EXPECT_EQ(TestGame::Info(), "") << "the end is told once";
+        // And it can be had again.
+        (b.*c.press)();
+        EXPECT_TRUE(b.*c.on);
+    }
 }
 
 TEST_F(AdsTest, TheDollarBonusPaysLevelTimesFiveHundredThenCoolsDownSilently) {

@@ -1,7 +1,9 @@
 // Repairing, retrieving and selling placed and stored items.
 #include "TestGame.h"
+#include "ads/ADBonusManager.h"
 #include "board/BoardActions.h"
 #include "board/BoardPanels.h"
+#include "machines/MachineCommon.h"
 #include "selling/SalesLog.h"
 #include "shops/BuildingManager.h"
 #include "shops/InventorySlot.h"
@@ -109,6 +111,53 @@ TEST_F(Care, ARetrievedMachineIsStoredAndCanBePlacedAgain) {
     EXPECT_EQ(TestGame::S(4)->machine, oven);
     EXPECT_TRUE(oven->activeInHierarchy());
     EXPECT_EQ(TestGame::Rec(oven)->equipSlotNumber, 4);
+}
+
+// Retrieved and placed again while double speed runs, a machine keeps its own base rate: once the
+// bonus is over it works at the rate of one never moved.
+TEST_F(Care, AMachineMovedDuringDoubleSpeedSlowsDownWithTheOthersWhenItEnds) {
+    auto rate = [](GameObject* m) { return machine::WorkAnimationOf(m)->speed; };
+    // Runs until `m` has finished a work cycle (its wear counts them); false after two minutes.
+    auto cycle = [&](GameObject* m) {
+        const int before = TestGame::Rec(m)->currentDurability;
+        for (int i = 0; i < 6000; ++i) {
+            game.Frame();
+            if (TestGame::Rec(m)->currentDurability < before) return true;
+        }
+        return false;
+    };
+    GameObject* oven = TestGame::S(4)->machine;
+    GameObject* chicken = TestGame::S(1)->machine;
+    GameObject* cow = TestGame::S(0)->machine;  // never moved
+    ADBonusManager& bonus = *ADBonusManager::instance;
+    bonus.DoubleSpeedBtn();
+    TestGame::CloseInfo();
+    for (GameObject* m : {oven, chicken}) {
+        SCOPED_TRACE(m->name);
+        const int slot = TestGame::Rec(m)->equipSlotNumber;
+        for (int move = 0; move < 2; ++move) {
+            ASSERT_TRUE(cycle(m));
+            EXPECT_FLOAT_EQ(rate(m), 1.3f) << "before move " << move;
+            Select(slot);
+            TestGame::Ui().RetrieveMachine();
+            TestGame::CloseInfo();
+            TestGame::ChooseForInstall(m);
+            TestGame::S(slot)->BuildItem();
+            TestGame::CloseInfo();
+            ASSERT_EQ(TestGame::S(slot)->machine, m);
+            ASSERT_TRUE(cycle(m));
+            EXPECT_FLOAT_EQ(rate(m), 1.3f) << "move " << move;
+        }
+    }
+    ASSERT_TRUE(bonus.doubleSpeed) << "the moves took longer than the bonus";
+    for (int i = 0; i < 20000 && bonus.doubleSpeed; ++i) game.Frame();
+    ASSERT_FALSE(bonus.doubleSpeed);
+    TestGame::CloseInfo();
+    for (GameObject* m : {oven, chicken, cow}) {
+        SCOPED_TRACE(m->name);
+        ASSERT_TRUE(cycle(m));
+        EXPECT_FLOAT_EQ(rate(m), 1);
+    }
 }
 
 TEST_F(Care, ARailUnderAMachineStaysPut) {

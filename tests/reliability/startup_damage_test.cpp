@@ -502,6 +502,7 @@ TEST(DamagedStoreValuesAtStartUp, EachBadStockCountIsSetToZeroAndToldOnce) {
         {"a text", "'twelve'"},
         {"a number as text", "'12'"},
         {"a negative number", "-5"},
+        {"one more than the cap", "1000001"},
         {"more than any board holds", "2147483647"},
         {"beyond 32 bits", "9000000000"},
         {"a real number", "2.5"},

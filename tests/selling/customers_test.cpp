@@ -1,6 +1,7 @@
 // The stand's four customers: what they order, their patience, serving and paying.
 #include "StandTestKit.h"
 #include "core/StorePayment.h"
+#include "platform/Files.h"
 #include "save/SaveFiles.h"
 #include "selling/FloatingText.h"
 
@@ -155,18 +156,20 @@ TEST_F(Customers, AnUnservedCustomerLeavesAndSomeoneNewComes) {
     game().Run(0.5);
     Order(3, "Baguette", 2);
     CustomerSlot& s = Slot(3);
-    s.stdRan = 5;
-    game().Run(2.5);
+    s.stdRan = 3;  // a patience no customer draws: the next one's must be drawn afresh
+    const double came = game().engine.time();
+    game().Run(1.5);
     EXPECT_NEAR(s.salesFill->fillAmount, 0.5f, 0.01f);
-    game().Run(2.49);
+    game().Run(1.47);
     EXPECT_TRUE(s.salesObj->activeSelf());
-    game().Run(0.04);
+    for (int i = 0; i < 10 && s.salesObj->activeSelf(); ++i) game().Frame();
     EXPECT_FALSE(s.salesObj->activeSelf());
+    EXPECT_NEAR(game().engine.time() - came, 3, 0.03);
     EXPECT_EQ(s.reqBreadName, "Baguette");  // the order stays, but nobody is there
     const double left = game().engine.time();
     for (int i = 0; i < 300 && !s.salesObj->activeSelf(); ++i) game().Frame();
     const double away = game().engine.time() - left;
-    EXPECT_GE(away, 1.0);
+    EXPECT_GE(away, 0.999);  // 1-4 s, counted in frames of 0.02 s
     EXPECT_LE(away, 4.05);
     EXPECT_GE(s.stdRan, 5);
     EXPECT_LE(s.stdRan, 9);
@@ -194,4 +197,60 @@ TEST_F(Customers, TheyComeWhetherOrNotThePanelIsOpen) {
             }
         }
     }
+}
+
+// The stand button's badge counts the orders the stock can serve, while the drawer is closed: an
+// open drawer shows the customers themselves.
+TEST_F(Customers, TheButtonsBadgeCountsServableOrdersWhileTheDrawerIsClosed) {
+    Install("1_SalesStand", 5);
+    TestGame::Grant(37, 0);
+    Count("ChocoTart") = 7;
+    M().GetCurrentSpace();
+    Order(1, "ChocoTart", 3);
+    Order(2, "ChocoTart", 5);
+    Order(3, "ChocoTart", 8);  // more than the stock
+    Order(4, "Baguette", 1);   // none in stock
+    BottomMenu& menu = *BottomMenu::instance;
+    game().Frame();
+    EXPECT_TRUE(menu.waitingBadge->activeInHierarchy());
+    EXPECT_EQ(menu.waitingText->text, "2");
+    game().Do("tap StandBtn");
+    game().Frame();
+    ASSERT_TRUE(M().salesStandUI->activeSelf());
+    EXPECT_FALSE(menu.waitingBadge->activeInHierarchy()) << "hidden while the drawer is open";
+    game().Do("tap SalesStandCloseBtn");
+    game().Frame();
+    EXPECT_TRUE(menu.waitingBadge->activeInHierarchy());
+    Count("ChocoTart") = 2;
+    game().Frame();
+    EXPECT_FALSE(menu.waitingBadge->activeInHierarchy()) << "nobody can be served";
+}
+
+// A sale takes from the stock in the key-value store and pays into the player file: a game ended
+// with the player file not yet replaced (the replacement fails, then the game is gone) has both at
+// its next start, never the stock taken without the payment.
+TEST_F(Customers, AServedOrderWhosePlayerFileIsCutShortIsWholeAtTheNextStart) {
+    Install("1_SalesStand", 5);
+    TestGame::Grant(37, 1000);
+    Count("ChocoTart") = 7;
+    M().GetCurrentSpace();
+    TestGame::Player().Save();
+    game().Frame();
+    TestFolder killed;
+    {
+        ScopedFileFaults faults;
+        FileFaults::FailNth(FileOp::Rename, 1, FaultMode::FromThenOn);
+        Order(2, "ChocoTart", 5);
+        M().ClickSales(2);
+        ASSERT_EQ(TestGame::Player().dollar, 1090);
+        // What a kill now leaves on the disk (the database's shared index is rebuilt from its log).
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().find("-shm") == std::string::npos)
+                std::filesystem::copy(e.path(), killed / e.path().filename());
+    }
+    End();
+    TestGame again(killed.path());
+    ASSERT_TRUE(again.Start());
+    EXPECT_EQ(Count("ChocoTart"), 2);
+    EXPECT_EQ(TestGame::Player().dollar, 1090);
 }

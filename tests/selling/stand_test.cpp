@@ -172,6 +172,31 @@ TEST_F(Stock, ARestartRestoresEveryCount) {
     EXPECT_EQ(M().currentSpace, 60 * 61 / 2);
 }
 
+// A count stops at a million: one stored at the cap loads as it is, and stocking it keeps it there
+// (one more would be a count the next start refuses).
+TEST_F(Stock, ACountStopsAtAMillion) {
+    End();
+    {
+        KeyValueStore kv;
+        ASSERT_TRUE(kv.Open(dir.path()).ok);
+        kv.SetInt("baguetteNum", SalesStandManager::kMaxCount);
+        kv.SetInt("stickNum", SalesStandManager::kMaxCount - 1);
+    }
+    Launch();
+    EXPECT_EQ(Count("Baguette"), 1000000);
+    EXPECT_EQ(Count("Stick"), 999999);
+    TestGame::Grant(5, 0);  // both in their windows
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(M().Increase(SalesStandManager::IndexOf("Baguette")));
+        EXPECT_TRUE(M().Increase(SalesStandManager::IndexOf("Stick")));
+    }
+    EXPECT_EQ(Count("Baguette"), 1000000);
+    EXPECT_EQ(Count("Stick"), 1000000);
+    EXPECT_EQ(Stored("Baguette"), 1000000);
+    EXPECT_EQ(Stored("Stick"), 1000000);
+    EXPECT_EQ(M().countTexts[std::size_t(SalesStandManager::IndexOf("Baguette"))]->text, "1000000");
+}
+
 TEST_F(Stock, TheShelfShowsTheLevelsBreadsAndClearsTheClosedFamilyForGood) {
     struct Case {
         int level;

@@ -61,6 +61,7 @@ TEST_F(Floors, ALevel3PlayerBuysTheSecondFloor) {
     auto saved = ReadBuildingData(dir / "Building.xml");
     ASSERT_TRUE(saved.ok());
     EXPECT_EQ(saved.records.back().currentFloor, 3);
+    EXPECT_EQ(ReadPlayerData(dir / "Player.xml").records.at(0).dollar, 0) << "paid in the player file too";
 
     B().OpenExtensionBuildingUI();
     EXPECT_EQ(TestGame::Info(), "Can be added to level 8.");
@@ -122,37 +123,43 @@ TEST_F(Floors, StoreysComeBackFromTheFile) {
     }
 }
 
+// At the top of the building, whether the last floor of the table was bought or the building is
+// shorter than the table, no price is shown and nothing is bought.
 TEST_F(Floors, AtTheTopNoMoreFloorsAreOffered) {
-    WriteBuildingData({BuildingData(9, 0, false, false)}, dir / "Building.xml");
-    TestGame game(dir.path());
-    ASSERT_TRUE(game.Start());
-    TestGame::Grant(43, 300000);
-    B().OpenExtensionBuildingUI();
-    EXPECT_EQ(B().amountText->text, "100,000");
-    B().CreateFloor();
-    B().OpenExtensionBuildingUI();
-    EXPECT_EQ(B().amountText->text, "200,000");
-    B().CreateFloor();
-    EXPECT_EQ(B().currentFloor, 11);
-    B().OpenExtensionBuildingUI();
-    EXPECT_EQ(TestGame::Info(), "Can't add any more.");
-    B().CreateFloor();  // refused without paying
-    EXPECT_EQ(TestGame::Player().dollar, 0);
-    EXPECT_EQ(B().currentFloor, 11);
-}
-
-TEST_F(Floors, PastTheLastFloorNoPriceIsShown) {
-    TestGame game(dir.path());
-    ASSERT_TRUE(game.Start());
-    TestGame::Grant(20, 100000);
-    B().maxFloor = 4;  // the table goes on, the building does not
-    B().currentFloor = 4;
-    B().OpenExtensionBuildingUI();
-    EXPECT_EQ(TestGame::Info(), "Can't add any more.");
-    EXPECT_FALSE(B().extensionBuildingUI->activeSelf());
-    B().CreateFloor();
-    EXPECT_EQ(B().currentFloor, 4);
-    EXPECT_EQ(TestGame::Player().dollar, 100000);
+    struct Case {
+        const char* what;
+        int startFloor;
+        int maxFloor;  // 0: the building's own
+        float level;
+        double dollars;
+        std::vector<const char*> lastPrices;  // the floors bought on the way up
+        int top;
+    } cases[] = {
+        {"the table's last floors bought", 9, 0, 43, 300000, {"100,000", "200,000"}, 11},
+        {"a building shorter than the table", 4, 4, 20, 100000, {}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder folder;
+        WriteBuildingData({BuildingData(c.startFloor, 0, false, false)}, folder / "Building.xml");
+        TestGame game(folder.path());
+        ASSERT_TRUE(game.Start());
+        if (c.maxFloor) B().maxFloor = c.maxFloor;
+        TestGame::Grant(c.level, c.dollars);
+        for (const char* price : c.lastPrices) {
+            B().OpenExtensionBuildingUI();
+            EXPECT_EQ(B().amountText->text, price);
+            B().CreateFloor();
+        }
+        ASSERT_EQ(B().currentFloor, c.top);
+        const double dollars = TestGame::Player().dollar;
+        B().OpenExtensionBuildingUI();
+        EXPECT_EQ(TestGame::Info(), "Can't add any more.");
+        EXPECT_FALSE(B().extensionBuildingUI->activeSelf());
+        B().CreateFloor();  // refused without paying
+        EXPECT_EQ(TestGame::Player().dollar, dollars);
+        EXPECT_EQ(B().currentFloor, c.top);
+    }
 }
 
 namespace {

@@ -122,6 +122,70 @@ TEST_F(Gacha, AFreeBoxThenOneForGoldAndTheThirdStaysShut) {
     EXPECT_EQ(saved.records.size(), 12u);
 }
 
+// Each three-box draw charges its own currency, and only that: held while the boxes are shut,
+// in the player file with the free box.
+TEST_F(Gacha, EachThreeBoxDrawChargesItsOwnCurrency) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    Inv().maxSpace = 1000;
+    struct Case {
+        int kind;
+        const char* what;
+        double dollars, gold;  // what it costs at level 4
+    } cases[] = {
+        {0, "machines for dollars", 140, 0},
+        {1, "machines for gold", 0, 25},
+        {2, "rails for dollars", 140, 0},
+        {3, "rails for gold", 0, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame::Grant(4, 1000);
+        P().gold = 100;
+        P().Save();
+        G().OpenGachaBG_UI(c.kind);
+        ASSERT_EQ(G().tempObjs.size(), 3u);
+        EXPECT_EQ(P().dollar, 1000 - c.dollars);
+        EXPECT_EQ(P().gold, 100 - c.gold);
+        G().SelectBtn(0);
+        const PlayerData saved = ReadPlayerData(dir / "Player.xml").records.at(0);
+        EXPECT_EQ(saved.dollar, 1000 - c.dollars);
+        EXPECT_EQ(saved.gold, 100 - c.gold);
+        TestGame::Ui().CloseGachaResultUI();
+        G().CloseGachaBG_UI();
+        game.Frames(15);
+    }
+}
+
+// Until the free box is open the paid draw stays on the screen: neither its close operation nor the
+// back key throws it away.
+TEST_F(Gacha, APaidDrawStaysUntilItsFreeBoxIsOpen) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    TestGame::Grant(1, 35);
+    TestGame::Ui().OpenGachaUI();
+    G().OpenGachaBG_UI(0);
+    ASSERT_EQ(G().tempObjs.size(), 3u);
+    const std::vector<const CatalogueEntry*> boxes = G().tempObjs;
+    const std::function<void()> closes[] = {[] { G().CloseGachaBG_UI(); },
+                                            [&] {
+                                                game.engine.input().BackKey();
+                                                game.Frame();
+                                            }};
+    for (const auto& close : closes) {
+        close();
+        game.Frames(15);
+        EXPECT_TRUE(Shown(G().gachaUI2));
+        EXPECT_EQ(G().tempObjs, boxes);
+        for (GameObject* b : G().selectBtns) EXPECT_TRUE(Shown(b));
+    }
+    EXPECT_FALSE(game.engine.quitRequested());
+    G().SelectBtn(2);
+    ASSERT_EQ(Inv().items.size(), 11u);
+    EXPECT_EQ(Inv().items.back()->name, boxes[2]->name);
+    EXPECT_EQ(SavedDollars(), 0);
+}
+
 // A late or repeated advert reward, a second tap, a box that is not there: none gives anything.
 TEST_F(Gacha, ABoxOpensOnlyWhileItsButtonIsOnOffer) {
     TestGame game(dir.path());

@@ -1,25 +1,28 @@
-// The odds the gacha page shows, against what a million seeded draws give.
+// The odds of every draw as docs/shops.md gives them, against what the draws themselves give over
+// many seeded draws in the game: the gacha's boxes and single draws, and the secret shop's rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <map>
 
+#include "TestGame.h"
+#include "content/Content.h"
 #include "platform/Random.h"
 #include "shops/GachaManager.h"
 #include "shops/GachaOdds.h"
+#include "shops/StoreManager.h"
 
 namespace {
-struct Draw {
-    const char* what;
-    bool rail, single, gold;
-};
-const Draw kDraws[] = {
-    {"machine boxes", false, false, false}, {"machine boxes, gold", false, false, true},
-    {"rail boxes", true, false, false},     {"rail boxes, gold", true, false, true},
-    {"machine once", false, true, false},   {"machine once, gold", false, true, true},
-    {"rail once", true, true, false},       {"rail once, gold", true, true, true},
+// A share of `n` draws that lands within five standard deviations of the chance p.
+void ExpectShare(int hits, int n, double p, const std::string& what) {
+    const double tolerance = 5 * std::sqrt(p * (1 - p) / n) + 1e-9;
+    EXPECT_NEAR(double(hits) / n, p, tolerance) << what << ": " << hits << " of " << n;
+}
+
+class Draws : public GameTest {
+  protected:
+    static GachaManager& G() { return *GachaManager::instance; }
 };
 }  // namespace
 
@@ -37,44 +40,166 @@ TEST(GachaOdds, TheGradeRollsAreTheTables) {
     EXPECT_EQ(gacha::BoxGrade(40, true), 2);
 }
 
-TEST(GachaOdds, AMillionDrawsLandWithinTwoTenthsOfAPointOfThePage) {
+// What the odds page shows is the table: a box's grade chances, a single draw's share of the
+// entries, and within each grade the kinds adding up to it.
+TEST(GachaOdds, ThePageShowsTheTable) {
     const gacha::EntryList& catalogue = CatalogueList();
-    constexpr int kDrawsEach = 1000000;
-    double largestGap = 0;  // percentage points
-    for (const Draw& d : kDraws) {
-        SCOPED_TRACE(d.what);
-        const auto odds = gacha::Odds(catalogue, d.rail, d.single ? gacha::Draw::Single : gacha::Draw::Boxes);
-        const gacha::EntryList once = gacha::SingleCandidates(catalogue, d.rail, d.gold);
-        std::array<gacha::EntryList, 3> boxes;
-        for (int g = 1; g <= 3; ++g) boxes[size_t(g - 1)] = gacha::BoxCandidates(catalogue, d.rail, g);
-
-        Random random(20260101);
-        std::array<int, 3> byGrade{};
-        std::map<std::string, int> byKind[3];
-        for (int i = 0; i < kDrawsEach; ++i) {
-            const CatalogueEntry* e =
-                d.single ? gacha::Pick(once, random)
-                         : gacha::Pick(boxes[size_t(gacha::RollBoxGrade(random, d.gold) - 1)], random);
-            ASSERT_NE(e, nullptr);
-            ++byGrade[size_t(e->grade - 1)];
-            ++byKind[e->grade - 1][e->engName];
+    for (bool rail : {false, true}) {
+        SCOPED_TRACE(rail ? "rails" : "machines");
+        const auto boxes = gacha::Odds(catalogue, rail, gacha::Draw::Boxes);
+        const auto once = gacha::Odds(catalogue, rail, gacha::Draw::Single);
+        const double normal[3] = {76, 21, 3}, gold[3] = {0, 61, 39};
+        int entries = 0, above1 = 0;
+        for (const CatalogueEntry* e : catalogue) {
+            entries += e->isRail == rail;
+            above1 += e->isRail == rail && e->grade > 1;
         }
-        double total = 0;
-        for (const gacha::GradeOdds& g : odds) {
-            const double shown = d.gold ? g.gold : g.normal;
-            total += shown;
-            const double gradeDrawn = 100.0 * byGrade[size_t(g.grade - 1)] / kDrawsEach;
-            EXPECT_NEAR(gradeDrawn, shown, 0.2) << "grade " << g.grade;
-            largestGap = std::max(largestGap, std::abs(gradeDrawn - shown));
-            for (const gacha::KindOdds& k : g.kinds) {
-                const double kindShown = d.gold ? k.gold : k.normal;
-                const double kindDrawn = 100.0 * byKind[g.grade - 1][k.engName] / kDrawsEach;
-                EXPECT_NEAR(kindDrawn, kindShown, 0.2) << "grade " << g.grade << " " << k.engName;
-                largestGap = std::max(largestGap, std::abs(kindDrawn - kindShown));
+        for (int g = 1; g <= 3; ++g) {
+            const gacha::GradeOdds& b = boxes[size_t(g - 1)];
+            EXPECT_NEAR(b.normal, normal[g - 1], 1e-9) << g;
+            EXPECT_NEAR(b.gold, gold[g - 1], 1e-9) << g;
+            const double share = double(gacha::BoxCandidates(catalogue, rail, g).size());
+            EXPECT_NEAR(once[size_t(g - 1)].normal, 100 * share / entries, 1e-9) << g;
+            EXPECT_NEAR(once[size_t(g - 1)].gold, g == 1 ? 0 : 100 * share / above1, 1e-9) << g;
+            for (const auto* odds : {&b, &once[size_t(g - 1)]}) {
+                double normalSum = 0, goldSum = 0;
+                for (const gacha::KindOdds& k : odds->kinds) {
+                    normalSum += k.normal;
+                    goldSum += k.gold;
+                }
+                EXPECT_NEAR(normalSum, odds->normal, 1e-9) << g;
+                EXPECT_NEAR(goldSum, odds->gold, 1e-9) << g;
             }
         }
-        EXPECT_NEAR(total, 100, 1e-9);
     }
-    std::cout << "[odds] largest gap between the page and " << kDrawsEach << " draws: " << largestGap
-              << " percentage points" << std::endl;
+}
+
+// A box's grade: normal 76 / 21 / 3 %, gold 0 / 61 / 39 %; within its grade every entry of the
+// draw's kind (machines or rails) is as likely as the others.
+TEST_F(Draws, ThreeBoxDrawsFollowTheTable) {
+    TestGame game(dir.path(), {.lang = "en", .seed = 20260101});
+    ASSERT_TRUE(game.Start());
+    PlayerManager& p = TestGame::Player();
+    constexpr int kDraws = 4000;
+    struct Case {
+        int kind;
+        const char* what;
+        bool rail;
+        std::array<double, 3> grades;
+    } cases[] = {
+        {0, "machines", false, {0.76, 0.21, 0.03}},
+        {1, "machines, gold", false, {0, 0.61, 0.39}},
+        {2, "rails", true, {0.76, 0.21, 0.03}},
+        {3, "rails, gold", true, {0, 0.61, 0.39}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<int, 3> byGrade{};
+        std::map<std::string, int> byEntry;
+        for (int i = 0; i < kDraws; ++i) {
+            p.dollar = p.gold = 1e6;
+            G().OpenGachaBG_UI(c.kind);
+            ASSERT_EQ(G().tempObjs.size(), 3u) << TestGame::Info();
+            for (const CatalogueEntry* e : G().tempObjs) {
+                EXPECT_EQ(e->isRail, c.rail) << e->name;
+                ++byGrade[size_t(e->grade - 1)];
+                ++byEntry[e->name];
+            }
+            // The boxes put away unopened, as a draw that is over.
+            G().gachaUI2->SetActive(false);
+            G().tempObjs.clear();
+            p.heldDollar = p.heldGold = 0;
+        }
+        const int boxes = 3 * kDraws;
+        for (int g = 1; g <= 3; ++g) {
+            ExpectShare(byGrade[size_t(g - 1)], boxes, c.grades[size_t(g - 1)], "grade " + std::to_string(g));
+            const gacha::EntryList entries = gacha::BoxCandidates(CatalogueList(), c.rail, g);
+            ASSERT_FALSE(entries.empty());
+            for (const CatalogueEntry* e : entries)
+                if (c.grades[size_t(g - 1)] > 0)
+                    ExpectShare(byEntry[e->name], byGrade[size_t(g - 1)], 1.0 / double(entries.size()),
+                                e->name);
+        }
+    }
+}
+
+// A single draw: every machine (or rail) equally likely; in gold, those of grades 2 and 3.
+TEST_F(Draws, SingleDrawsTakeEveryEntryOfTheirKindEquallyOften) {
+    TestGame game(dir.path(), {.lang = "en", .seed = 7});
+    ASSERT_TRUE(game.Start());
+    PlayerManager& p = TestGame::Player();
+    InventoryManager& inv = TestGame::Inv();
+    constexpr int kDraws = 1500;
+    struct Case {
+        const char* what;
+        void (GachaManager::*draw)();
+        bool rail, gold;
+    } cases[] = {
+        {"machines", &GachaManager::NormalMachineGachaBtn, false, false},
+        {"machines, gold", &GachaManager::GoldMachineGachaBtn, false, true},
+        {"rails", &GachaManager::NormalRailGachaBtn, true, false},
+        {"rails, gold", &GachaManager::GoldRailGachaBtn, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<int, int> byGrade;
+        std::map<std::string, int> byEntry;
+        for (int i = 0; i < kDraws; ++i) {
+            p.dollar = p.gold = 1e6;
+            const size_t before = inv.items.size();
+            (G().*c.draw)();
+            ASSERT_EQ(inv.items.size(), before + 1) << TestGame::Info();
+            GameObject* got = inv.items.back();
+            const MachineStatus* m = TestGame::Rec(got);
+            EXPECT_EQ(m->isRail, c.rail) << got->name;
+            ++byGrade[m->grade];
+            ++byEntry[got->name];
+            // Given back, so the inventory stays small.
+            inv.items.pop_back();
+            ObjectPool::instance->PushToPool(got->name, got);
+            TestGame::Ui().CloseGachaResultUI();
+        }
+        EXPECT_EQ(byGrade.count(1), c.gold ? 0u : 1u) << "gold never gives grade 1";
+        std::vector<const CatalogueEntry*> candidates;
+        std::map<int, int> entriesOfGrade;
+        for (const CatalogueEntry* e : CatalogueList())
+            if (e->isRail == c.rail && (!c.gold || e->grade > 1)) {
+                candidates.push_back(e);
+                ++entriesOfGrade[e->grade];
+            }
+        const double n = double(candidates.size());
+        for (const CatalogueEntry* e : candidates) ExpectShare(byEntry[e->name], kDraws, 1 / n, e->name);
+        for (auto [grade, entries] : entriesOfGrade)
+            ExpectShare(byGrade[grade], kDraws, entries / n, "grade " + std::to_string(grade));
+    }
+}
+
+// The secret shop's rows: grade 1, 2, 3 for 80 / 15 / 5 % of them, each of its family; 10 % priced
+// in dollars (grade x 100000), the rest in gold (grade x 25).
+TEST_F(Draws, SecretShopRowsFollowTheTable) {
+    TestGame game(dir.path(), {.lang = "en", .seed = 11});
+    ASSERT_TRUE(game.Start());
+    SecretShopManager& shop = *SecretShopManager::instance;
+    constexpr int kRounds = 2000;
+    std::array<int, 3> byGrade{};
+    int dollars = 0, rows = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        for (const std::string& family : SecretShopManager::kFamilies) {
+            ShopSlot* row = shop.CreateItem(family);
+            ASSERT_NE(row, nullptr) << family;
+            const CatalogueEntry* e = content::Kinds().Find(row->itemName);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->engName, family);
+            EXPECT_EQ(e->grade, row->grade);
+            ++rows;
+            ++byGrade[size_t(row->grade - 1)];
+            dollars += row->isDollar;
+            EXPECT_EQ(row->Price(), row->isDollar ? row->grade * 100000.0 : row->grade * 25.0);
+            shop.Remove(row);
+        }
+    }
+    ExpectShare(byGrade[0], rows, 0.80, "grade 1");
+    ExpectShare(byGrade[1], rows, 0.15, "grade 2");
+    ExpectShare(byGrade[2], rows, 0.05, "grade 3");
+    ExpectShare(dollars, rows, 0.10, "in dollars");
 }

@@ -92,6 +92,9 @@ TEST_F(Shops, TheSecretShopCountsDownThenOpensForTwoMinutes) {
     EXPECT_TRUE(S().isBtnActive);
     EXPECT_EQ(S().shopCntText->text, "OPEN");
     EXPECT_EQ(S().shopCnt, 600);
+    game.Frame();
+    // The bar is on a five-minute scale: the two minutes start it at 0.4.
+    EXPECT_NEAR(S().fill->fillAmount, 0.4f, 0.001f);
 
     S().OpenShopBtn();
     EXPECT_TRUE(Shown(S().secretShopUI));
@@ -104,6 +107,7 @@ TEST_F(Shops, TheSecretShopCountsDownThenOpensForTwoMinutes) {
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->engName, SecretShopManager::kFamilies[i]);
         EXPECT_EQ(e->grade, row->grade);
+        EXPECT_EQ(row->itemInfoText->text, e->engInfo) << "the description, not the abilities";
         EXPECT_EQ(Shown(row->dollarObj), row->isDollar);
         EXPECT_EQ(Shown(row->goldObj), !row->isDollar);
         offered.push_back(row->itemName);
@@ -117,7 +121,7 @@ TEST_F(Shops, TheSecretShopCountsDownThenOpensForTwoMinutes) {
 
     game.Run(60);
     EXPECT_EQ(S().openShopCntText->text, std::to_string(int(S().openShopCnt)) + "s");
-    EXPECT_NEAR(S().fill->fillAmount, 0.5f, 0.01f);  // half the time left, half the bar
+    EXPECT_NEAR(S().fill->fillAmount, 0.2f, 0.01f);  // 60 s left of the bar's 300
     game.Run(61);
     EXPECT_FALSE(S().isOpen);
     EXPECT_FALSE(Shown(S().secretShopUI));
