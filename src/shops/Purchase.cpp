@@ -77,6 +77,7 @@ bool Buy(const Purchase& plan) {
         return false;
     }
     if (auto* im = InventoryManager::instance) im->ItemNumRefresh();  // recounts and saves
+    links::SaveBoard();  // a purchase saves the inventory with the board, as placing does
     if (plan.price.amount > 0) {
         if (plan.price.gold)
             links::SpendGold(plan.price.amount);

@@ -727,7 +727,7 @@ GameObject* MakeShopSlot(Engine& e) {
         grade->transform.localPosition = {96, 38};
         if (auto* r = grade->GetComponent<StarRow>()) r->baseX = 96;
     }
-    row.line->fontSize = 17;
+    row.line->fontSize = 20;
     row.line->gameObject->transform.localPosition = {-178, -14};
     row.line->maxWidth = 300;
     slot->itemImg = row.picture;

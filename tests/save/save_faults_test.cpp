@@ -69,16 +69,17 @@ TEST_F(SaveFaults, AFailedSaveIsNotHiddenBehindTheMessageOfThePurchase) {
     ASSERT_TRUE(game.Start());
     game.Run(2);
     ASSERT_TRUE(TestGame::Told().empty());
-    // A purchase writes the inventory and the player file.
-    for (const char* name : {"Player.xml.tmp", "Inventory.xml.tmp"}) fs::create_directories(dir / name);
+    for (const char* name : {"Player.xml.tmp", "Slot.xml.tmp", "Inventory.xml.tmp"})
+        fs::create_directories(dir / name);
     TestGame::Player().dollar = 100;
     StoreManager::instance->BuyItem("1_Chicken");
     EXPECT_EQ(TestGame::Info(), "Purchase completed.");
     TestGame::CloseInfo();
-    EXPECT_EQ(InfoMessageManager::instance->noticeCountText->text, "1 / 2");
+    EXPECT_EQ(InfoMessageManager::instance->noticeCountText->text, "1 / 3");
     EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"Player data could not be saved.",
-                                                          "The inventory could not be saved."}));
-    for (const char* name : {"Player.xml.tmp", "Inventory.xml.tmp"}) fs::remove(dir / name);
+                                                          "The inventory could not be saved.",
+                                                          "The factory board could not be saved."}));
+    for (const char* name : {"Player.xml.tmp", "Slot.xml.tmp", "Inventory.xml.tmp"}) fs::remove(dir / name);
 }
 
 TEST_F(SaveFaults, AFullDiskDuringSalesIsToldOnce) {
