@@ -4,7 +4,7 @@
 // What it holds then must be one of two states, taken from two runs that were not killed: the
 // folder as it was before the path (plain "neither") or after it ("paid and delivered"). Anything
 // else is money or an item lost or doubled, or a payment that the next start would make again.
-// BAKEWORKS_CRASH_KILLS sets the kills per path (default: a short run; scripts/crash.sh: the full
+// BAKEWORKS_CRASH_KILLS / 8 sets the tries per path (default: a short run; scripts/crash.sh: the full
 // one).
 #include <sqlite3.h>
 
@@ -26,7 +26,7 @@ using namespace crash;
 namespace {
 int KillsPerPath() {
     const char* v = std::getenv("BAKEWORKS_CRASH_KILLS");
-    return v && *v ? std::max(1, std::atoi(v) / 10) : 12;
+    return v && *v ? std::max(1, std::atoi(v) / 8) : 12;
 }
 
 // The wall clock of every run (it stands still); the last leave is then, or an hour before it for
