@@ -51,7 +51,7 @@ bool Paths::EnsureFolder(const std::string& folder) {
     return fs::is_directory(folder, ec);
 }
 
-std::string Paths::SaveFolder() {
+const std::string& Paths::SaveFolderPath() {
     std::string& f = SaveFolderRef();
     if (f.empty()) {
         const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -63,6 +63,11 @@ std::string Paths::SaveFolder() {
         else
             f = "./bakeworks-save";
     }
+    return f;
+}
+
+std::string Paths::SaveFolder() {
+    const std::string& f = SaveFolderPath();
     EnsureFolder(f);
     return f;
 }

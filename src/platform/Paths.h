@@ -11,6 +11,9 @@ std::string DataFile(const std::string& relative);
 // The private persistent folder for every save file and the key-value store:
 // --save-dir, else $XDG_DATA_HOME/bakeworks, else ~/.local/share/bakeworks. Created on demand.
 std::string SaveFolder();
+// The same path without making sure the folder is there (no file system call), for code that only
+// compares or joins it on every save.
+const std::string& SaveFolderPath();
 void SetSaveFolder(const std::string& folder);
 // Where the game keeps what it can make again (rasterised pictures, the font files fontconfig
 // found): $XDG_CACHE_HOME/bakeworks, else ~/.cache/bakeworks; "" when neither is known. Not created

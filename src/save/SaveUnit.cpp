@@ -38,22 +38,22 @@ std::optional<std::string> SaveFileName(const fs::path& path) {
     bool known = false;
     for (std::string_view n : kNames) known = known || n.substr(1) == name;
     if (!known) return std::nullopt;
-    if (path.parent_path().lexically_normal() != fs::path(Paths::SaveFolder()).lexically_normal())
+    if (path.parent_path().lexically_normal() != fs::path(Paths::SaveFolderPath()).lexically_normal())
         return std::nullopt;
     return name;
 }
 
 fs::path InFolder(const std::string& name) {
-    return fs::path(Paths::SaveFolder()) / name;
+    return fs::path(Paths::SaveFolderPath()) / name;
 }
 
 // Files of another save folder (tests change it) are that folder's store's business.
 void ForgetOtherFolders() {
-    if (unwrittenIn == Paths::SaveFolder()) return;
+    if (unwrittenIn == Paths::SaveFolderPath()) return;
     unwritten.clear();
     failures.clear();
     recordOnDisk = false;
-    unwrittenIn = Paths::SaveFolder();
+    unwrittenIn = Paths::SaveFolderPath();
 }
 
 // Writes the record of every unwritten file; false when the store could not keep it.
@@ -181,7 +181,7 @@ FileStatus WriteSaveFile(const fs::path& path, std::string_view bytes) {
         return FileStatus::Ok();
     }
     ForgetOtherFolders();
-    if (!recordOnDisk && unwritten.empty()) {
+    if (!recordOnDisk && unwritten.empty()) {  // the common case: one file, nothing waiting
         FileStatus st = AtomicWrite(path, bytes);
         if (!st) {  // written again at the next save, until it works
             unwritten[*name] = std::string(bytes);
