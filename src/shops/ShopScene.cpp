@@ -124,7 +124,7 @@ void NameKind(GachaOddsPage::Row& r, const gacha::KindOdds& k) {
     bool shared = true;
     for (const CatalogueEntry* e : k.entries) shared = shared && e->machineName == first;
     r.name->gameObject->SetActive(shared);
-    if (shared) r.name->text = IsKorean() ? first : k.engName;
+    if (shared) r.name->text = OneLineName(IsKorean() ? first : k.engName, k.entries.front(), IsKorean());
     if (!shared && !r.keyedName) {
         r.keyedName =
             ui::KeyedText(r.root, "KeyedName", r.name->gameObject->transform.localPosition, k.engName,
@@ -451,7 +451,7 @@ void FillOffer(OfferRow& row, const CatalogueEntry& e) {
     const bool kr = IsKorean();
     row.picture->sprite = e.sprite;
     row.picture->size = e.isRail ? Vec2{84, 21} : Vec2{86, 86};
-    row.name->text = kr ? e.machineName : e.engName;
+    row.name->text = OneLineName(kr ? e.machineName : e.engName, &e, kr);
     row.line->text = kr ? e.abilInfo : e.engAbilInfo;
     ShowStarsCentred(row.stars, e.grade);
 }
