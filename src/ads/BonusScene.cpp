@@ -11,6 +11,7 @@
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
 #include "platform/Reflect.h"
+#include "ui/Localization.h"
 #include "ui/Panels.h"
 #include "ui/Widgets.h"
 
@@ -57,7 +58,7 @@ void BuildButton(GameObject* column, ADBonusManager* m, const BonusButton& b) {
     GameObject* running = b.icon ? ui::Node(o, "BuffIcon") : nullptr;
     Image* shade = running ? ui::Picture(running, "Fill", {0, 0}, {96, 96}, b.sprite) : nullptr;
     Image* tag = ui::Card(o, "AdTag", {30, 38}, {50, 30}, palette::kGold, 15, palette::kOutline, 2);
-    ui::Text(tag->gameObject, "AdTagText", {0, 0}, "AD", 20, palette::kText, TextAlign::Center,
+    ui::Text(tag->gameObject, "AdTagText", {0, 0}, Tr("광고", "AD"), 20, palette::kText, TextAlign::Center,
              FontFace::Title);
     if (!running) return;
     shade->color = Color{0.16f, 0.1f, 0.05f, 0.62f};

@@ -133,8 +133,9 @@ void RewardedAdController::HandleRewardedAdOpening(adverts::RewardedAd&) {
 }
 
 void RewardedAdController::HandleRewardedAdFailedToShow(adverts::RewardedAd&, const std::string& message) {
-    showing_ = false;
     AdvertLog("HandleRewardedAdFailedToShow event received with message: " + message);
+    if (showing_) links::Info("광고 연결에 실패했습니다.", "Ad failed to load");
+    showing_ = false;
 }
 
 void RewardedAdController::HandleRewardedAdClosed(adverts::RewardedAd&) {

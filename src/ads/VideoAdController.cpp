@@ -47,6 +47,8 @@ void VideoAdController::HandleShowResult(adverts::ShowResult result) {
     switch (result) {
         case adverts::ShowResult::Failed:
             AdvertLog("The ad failed to be shown.", true);
+            // The stand-in was the last way to an advert: without a word the tap seems lost.
+            if (pending_) links::Info("광고 연결에 실패했습니다.", "Ad failed to load");
             break;
         case adverts::ShowResult::Skipped:
             AdvertLog("The ad was skipped before reaching the end.");

@@ -5,6 +5,7 @@
 #include "board/MachineStatus.h"
 #include "board/RailDirection.h"
 #include "board/SlotManager.h"
+#include "content/Content.h"
 #include "flow/Rails.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
@@ -64,10 +65,11 @@ void Slot::BuildItem() {
             if (build) build->slot = this;
             auto* m = machine->GetComponent<MachineStatus>();
             if (ui && m)
-                ui->OpenSlotItemInfoMachineUI(m->machineSprite, kr ? m->machineName : m->engName, m->engName,
-                                              kr ? m->info : m->engInfo, kr ? m->abilInfo : m->engAbilInfo,
-                                              m->grade, m->sellPrice, m->speed, m->currentDurability,
-                                              m->productionItemName);
+                ui->OpenSlotItemInfoMachineUI(
+                    m->machineSprite,
+                    OneLineName(kr ? m->machineName : m->engName, content::Kinds().Find(m->objName), kr),
+                    m->engName, kr ? m->info : m->engInfo, kr ? m->abilInfo : m->engAbilInfo, m->grade,
+                    m->sellPrice, m->speed, m->currentDurability, m->productionItemName);
             openRail();
         } else if (rail) {
             if (build) build->slot = this;

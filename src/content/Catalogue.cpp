@@ -220,6 +220,11 @@ CatalogueEntry ReadKind(const ContentEntry& entry, const ItemCatalogue& items,
 
 }  // namespace
 
+std::string OneLineName(const std::string& name, const CatalogueEntry* kind, bool korean) {
+    if (korean || !kind || !kind->variant.empty() || kind->engVariant.empty()) return name;
+    return kind->engVariant + " " + name;
+}
+
 const CatalogueEntry* Catalogue::Find(std::string_view name) const {
     auto it = byName.find(name);
     return it == byName.end() ? nullptr : &kinds[it->second];

@@ -115,6 +115,12 @@ struct Catalogue {
     std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> byName;  // into kinds
 };
 
+// A kind's name on one line, from its name in one language (the catalogue's, or a record's copy of
+// it). The Korean names carry the colour or flavour ("블랙 반죽기"); the English ones take it from
+// the variant ("Black Kneader"), as the inventory shows it under the name. A variant both
+// languages show under the name ("Blows left") is not part of it.
+std::string OneLineName(const std::string& name, const CatalogueEntry* kind, bool korean);
+
 // Reads and checks "catalogue.json" against the item catalogue. Throws ContentError.
 Catalogue LoadCatalogue(const std::string& path, const ItemCatalogue& items,
                         const ContentOptions& options = {});

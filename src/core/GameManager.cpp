@@ -186,7 +186,7 @@ void GameManager::OfflineRevenue() {
     if (awayText) {
         std::string text = AwayText(away);
         if (revenue >= level * kRevenueCapPerLevel)
-            text += Tr("\n(최대 66분까지 쌓입니다)", "\n(Earnings stop after 66 minutes.)");
+            text += Tr("\n(수익은 최대 66분까지 쌓입니다)", "\n(Up to 66 min of earnings are kept.)");
         awayText->text = text;
     }
     if (sec > kMinSecondsAway) ShowOffer(true);

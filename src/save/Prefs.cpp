@@ -31,8 +31,8 @@ KeyValueStore& Prefs() {
             // Nothing was lost, but nothing will last either until the file opens: every save of the
             // store tries it again.
             InfoMessageManager::Tell(
-                Tr("저장된 일부 기록을 열 수 없습니다.\n열 수 있을 때까지 저장되지 않습니다.",
-                   "Saved records could not be opened.\nThey are not saved until they can be."),
+                Tr("저장된 일부 기록을 열 수 없습니다.\n다시 열 수 있을 때까지 저장되지 않습니다.",
+                   "Saved records could not be opened.\nThey won't be saved until they can be opened."),
                 Notice::SavedRecords);
         } else if (!store.OpenMessage().empty()) {
             // A damaged database was set aside: the time stamp and the stand's stock start over.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "save/SaveUnit.h"
 
@@ -12,31 +13,30 @@ namespace {
 struct Label {
     const char* file;
     const char* en;
-    const char* kr;
     const char* krNoun;   // without the particle
     bool plural = false;  // "Sound settings ... were"
 };
 
-// What the player calls each file's contents; the Korean names carry their object particle.
+// What the player calls each file's contents.
 Label LabelFor(const fs::path& file) {
     static const Label labels[] = {
-        {"Player.xml", "Player data", "플레이어 정보를", "플레이어 정보"},
-        {"Slot.xml", "The factory board", "공장 배치를", "공장 배치"},
-        {"Inventory.xml", "The inventory", "창고를", "창고"},
-        {"Building.xml", "The building", "건물 정보를", "건물 정보"},
-        {"Setting.xml", "Sound settings", "사운드 설정을", "사운드 설정", true},
-        {"Tutorial.xml", "Tutorial progress", "튜토리얼 진행을", "튜토리얼 진행"},
+        {"Player.xml", "Player data", "플레이어 정보"},
+        {"Slot.xml", "Your factory layout", "공장 배치"},
+        {"Inventory.xml", "The inventory", "창고 정보"},
+        {"Building.xml", "The building", "건물 정보"},
+        {"Setting.xml", "Sound settings", "사운드 설정", true},
+        {"Tutorial.xml", "Tutorial progress", "튜토리얼 진행 상황"},
     };
     const std::string name = file.filename().string();
     for (const Label& l : labels)
         if (name == l.file) return l;
-    return {nullptr, nullptr, nullptr, nullptr, false};
+    return {nullptr, nullptr, nullptr, false};
 }
 
 // A backup set aside beside a file that read clean: nothing the game uses was lost, so a mild word.
 template <class Record>
 void TellBackupSetAside(const fs::path& file, Recovered<Record>& out) {
-    std::string what = ContentsOf(file);  // "The factory board" -> "the factory board"
+    std::string what = ContentsOf(file);  // "Your factory layout" -> "your factory layout"
     what[0] = char(std::tolower(static_cast<unsigned char>(what[0])));
     const Label l = LabelFor(file);
     const std::string noun = l.krNoun ? l.krNoun : "저장 파일 " + file.filename().string();
@@ -109,10 +109,26 @@ std::string Problem(const fs::path& path, const Candidate<Record>& c) {
 
 }  // namespace
 
+std::string WithObjectParticle(const std::string& noun) {
+    // The last character as it is read aloud: a final consonant takes 을, a vowel 를.
+    const size_t n = noun.size();
+    bool consonant = false;
+    if (n >= 3 && (static_cast<unsigned char>(noun[n - 3]) & 0xF0) == 0xE0) {
+        const char32_t c = char32_t(noun[n - 3] & 0x0F) << 12 | char32_t(noun[n - 2] & 0x3F) << 6 |
+                           char32_t(noun[n - 1] & 0x3F);
+        consonant = c >= 0xAC00 && c <= 0xD7A3 && (c - 0xAC00) % 28 != 0;
+    } else if (n > 0) {
+        const char last = char(std::tolower(static_cast<unsigned char>(noun[n - 1])));
+        // Digits as numbers (영, 일, 삼, 육, 칠, 팔), letters by their names (엘, 엠, 엔, 알).
+        consonant = std::string_view("013678lmnr").find(last) != std::string_view::npos;
+    }
+    return noun + (consonant ? "을" : "를");
+}
+
 std::string ContentsOf(const fs::path& file, std::string* kr) {
     Label l = LabelFor(file);
     const std::string name = file.filename().string();
-    if (kr) *kr = l.kr ? l.kr : "저장 파일 " + name + "을(를)";
+    if (kr) *kr = WithObjectParticle(l.krNoun ? l.krNoun : "저장 파일 " + name);
     return l.en ? l.en : "The save file " + name;
 }
 

@@ -53,9 +53,12 @@ Recovered<Record> LoadWithRecovery(const std::filesystem::path& file,
                                    ReadResult<Record> (*read)(const std::filesystem::path&),
                                    const LoadRules<Record>& rules = {});
 
-// The player-facing name of a file's contents, for messages: "Player data", "The factory board".
+// The player-facing name of a file's contents, for messages: "Player data", "Your factory layout".
 // `kr` gets the Korean name with its object particle ("플레이어 정보를").
 std::string ContentsOf(const std::filesystem::path& file, std::string* kr = nullptr);
+// A Korean noun with the object particle its last syllable takes: "창고 정보를", "공장 배치를",
+// "사운드 설정을"; digits and Latin letters as they are read ("Save2.xml을").
+std::string WithObjectParticle(const std::string& noun);
 
 // Failed saves of one file after another: each cause goes to the log once, and the player hears
 // once while the saves of a file keep failing; a save that works ends the failure, so a later one
@@ -64,7 +67,7 @@ class SaveFailures {
   public:
     struct Outcome {
         std::string log;        // a line for the log, or empty
-        std::string message;    // for the player, or empty: "The factory board could not be saved."
+        std::string message;    // for the player, or empty: "Your factory layout could not be saved."
         std::string messageKr;  // "공장 배치를 저장하지 못했습니다."
     };
     Outcome After(const std::filesystem::path& file, const FileStatus& saved);

@@ -51,7 +51,7 @@ std::optional<std::int32_t> ReadCount(const KeyValueStore& kv, const std::string
 }
 
 void TellRepairedStock() {
-    InfoMessageManager::Tell(Tr("판매대 재고 기록 일부를 읽을 수 없어 0개로 고쳤습니다.",
+    InfoMessageManager::Tell(Tr("판매대 재고 기록 일부를 읽을 수 없어 0개로 초기화했습니다.",
                                 "Some of the sales stand's stock could not be read and was set to 0."),
                              Notice::SavedRecords);
 }

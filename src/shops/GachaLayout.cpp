@@ -54,7 +54,7 @@ void BuildCard(GameObject* card, const std::function<void(float y, bool rail)>& 
     ui::Picture(card, "Capsule", {-210, 320}, {150, 188}, "assets/art/gacha/capsule_machine.svg");
     note("Intro", {-110, 360}, "3 Boxes: open one free, and one more for an ad or 5 gold.", palette::kText,
          TextAlign::Left, 400);
-    note("GoldNote", {-110, 270}, "Gold Gacha gives grade 2 or 3 only.", kNote, TextAlign::Left, 400);
+    note("GoldNote", {-110, 270}, "Paying with gold gives grade 2 or 3 only.", kNote, TextAlign::Left, 400);
     section(50, false);
     section(-290, true);
     note("WhereNote", {0, -495}, "What you get goes to your inventory.", kNote, TextAlign::Center, 620);

@@ -242,7 +242,9 @@ bool GachaManager::Deliver(const CatalogueEntry* entry, double price, bool gold,
             ui->gachaItemImg->sprite = entry->sprite;
             ui->gachaItemImg->size = entry->isRail ? Vec2{200, 50} : Vec2{190, 190};
         }
-        if (ui->gachaItemName) ui->gachaItemName->text = IsKorean() ? entry->machineName : entry->engName;
+        if (ui->gachaItemName)
+            ui->gachaItemName->text =
+                OneLineName(IsKorean() ? entry->machineName : entry->engName, entry, IsKorean());
         if (ui->gachaItemInfo) {
             const bool kr = IsKorean();
             ui->gachaItemInfo->text = (kr ? entry->info : entry->engInfo) + "\n<color=#ff7f00>" +

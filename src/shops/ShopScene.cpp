@@ -124,7 +124,7 @@ void NameKind(GachaOddsPage::Row& r, const gacha::KindOdds& k) {
     bool shared = true;
     for (const CatalogueEntry* e : k.entries) shared = shared && e->machineName == first;
     r.name->gameObject->SetActive(shared);
-    if (shared) r.name->text = IsKorean() ? first : k.engName;
+    if (shared) r.name->text = OneLineName(IsKorean() ? first : k.engName, k.entries.front(), IsKorean());
     if (!shared && !r.keyedName) {
         r.keyedName =
             ui::KeyedText(r.root, "KeyedName", r.name->gameObject->transform.localPosition, k.engName,
@@ -154,10 +154,13 @@ void GachaOddsPage::Refresh() {
         if (gradeGold[i]) gradeGold[i]->text = gacha::Percent(odds[i].gold);
     }
     if (note)
-        note->text = single ? Tr("1회 뽑기는 아이템 하나를 줍니다.", "Draw Once gives one item.")
-                            : Tr("상자마다 따로 뽑습니다.", "Each box is drawn on its own.");
+        note->text = single ? Tr("1회 뽑기로 아이템 1개를 받습니다.", "Draw Once gives one item.")
+                            : Tr("상자마다 따로 뽑습니다.", "Each box is drawn separately.");
     if (kindsTitle)
-        kindsTitle->text = Tr(std::to_string(grade) + "등급 종류", "Kinds of grade " + std::to_string(grade));
+        kindsTitle->text =
+            rail ? Tr(std::to_string(grade) + "등급 레일 목록", "Grade " + std::to_string(grade) + " rails")
+                 : Tr(std::to_string(grade) + "등급 기계 목록",
+                      "Grade " + std::to_string(grade) + " machines");
     const auto& kinds = odds[size_t(grade - 1)].kinds;
     for (size_t i = 0; i < rows.size(); ++i) {
         Row& r = rows[i];
@@ -411,10 +414,11 @@ class SecretShopNotice : public Component {
         const bool open = shop && shop->isBtnActive;
         if (goBtn) goBtn->SetActive(open);
         if (!text || !shop) return;
-        text->text =
-            open ? Tr("비밀 상점이 열렸습니다!", "The secret shop is open!")
-                 : Tr("비밀 상점까지 " + std::to_string(shop->min) + ":" + std::to_string(shop->sec),
-                      "Secret shop opens in " + std::to_string(shop->min) + ":" + std::to_string(shop->sec));
+        // A clock's seconds: "1:03", not the door's own "1:3".
+        const std::string sec = std::to_string(shop->sec);
+        const std::string left = std::to_string(shop->min) + (shop->sec < 10 ? ":0" : ":") + sec;
+        text->text = open ? Tr("비밀 상점이 열렸습니다!", "The secret shop is open!")
+                          : Tr("비밀 상점 오픈까지 " + left, "Secret shop opens in " + left);
     }
 };
 
@@ -447,7 +451,7 @@ void FillOffer(OfferRow& row, const CatalogueEntry& e) {
     const bool kr = IsKorean();
     row.picture->sprite = e.sprite;
     row.picture->size = e.isRail ? Vec2{84, 21} : Vec2{86, 86};
-    row.name->text = kr ? e.machineName : e.engName;
+    row.name->text = OneLineName(kr ? e.machineName : e.engName, &e, kr);
     row.line->text = kr ? e.abilInfo : e.engAbilInfo;
     ShowStarsCentred(row.stars, e.grade);
 }
@@ -583,10 +587,11 @@ class ThemeRows : public Component {
             if (inUse[i]) inUse[i]->SetActive(worn);
             if (status[i])
                 status[i]->text =
-                    worn ? Tr("지금 건물에 적용된 테마입니다.", "Your building wears it now.")
-                    : owned ? Tr("보유 중입니다. 언제든 적용할 수 있습니다.", "Yours: apply it any time.")
-                            : Tr("50골드로 한 번 구매하면 언제든 적용할 수 있습니다.",
-                                 "Buy it once for 50 gold, then apply it any time.");
+                    worn ? Tr("지금 건물에 적용된 테마입니다.", "Your building is using this theme.")
+                    : owned
+                        ? Tr("보유 중입니다. 언제든 적용할 수 있습니다.", "You own this: apply it any time.")
+                        : Tr("50골드로 한 번 구매하면 언제든 적용할 수 있습니다.",
+                             "Buy it once for 50 gold, then apply it any time.");
         }
     }
 };

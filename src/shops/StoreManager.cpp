@@ -254,7 +254,8 @@ ShopSlot* SecretShopManager::CreateItem(const std::string& key) {
     o->transform.localScale = {1, 1};
     row->itemName = found->name;
     const bool kr = IsKorean();
-    if (row->itemNameText) row->itemNameText->text = kr ? found->machineName : found->engName;
+    if (row->itemNameText)
+        row->itemNameText->text = OneLineName(kr ? found->machineName : found->engName, found, kr);
     if (row->itemInfoText) row->itemInfoText->text = kr ? found->info : found->engInfo;
     row->grade = grade;
     if (row->itemImg) {

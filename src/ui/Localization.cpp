@@ -44,11 +44,11 @@ void LocalizationManager::Localizing() {
     SetFontLanguage(language);
     LoadLocalizedTextOnAndroid();
     if (!loadProblem.empty()) {
-        // The labels keep their English texts; the player hears why the Korean ones are missing.
+        // The labels keep their English texts. The player hears that in one sentence; what is
+        // wrong with the file is for the log.
         std::cerr << "bakeworks: " << loadProblem << "\n";
-        InfoMessageManager::Tell(Tr("화면 문구를 읽을 수 없어 영어로 표시합니다.",
-                                    "The screen texts could not be read; labels stay in English.") +
-                                 "\n(" + loadProblem + ")");
+        InfoMessageManager::Tell(
+            Tr("화면 문구를 읽을 수 없어 영어로 표시합니다.", "The Korean screen texts could not be read."));
     }
 }
 

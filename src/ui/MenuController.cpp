@@ -73,7 +73,7 @@ void BuildEntry(GameObject* page, Vec2 pos, const BreadRecipe& r, MenuController
     name->maxWidth = kCellW - 28;
     // The dough it bakes from: its picture and how many.
     ui::Picture(c, "DoughImg", {-30, -78}, {48, 48}, items.Sprite(r.dough));
-    ui::Text(c, "DoughText", {-2, -78}, "x " + std::to_string(r.doughCount), 26, palette::kMuted,
+    ui::Text(c, "DoughText", {-2, -78}, "×" + std::to_string(r.doughCount), 26, palette::kMuted,
              TextAlign::Left, FontFace::Title);
     if (r.unlockLevel <= 0) return;
     // The cover: a tied parcel with the level that opens it.

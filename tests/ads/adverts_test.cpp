@@ -153,11 +153,13 @@ TEST_F(AdsTest, FailingLoadsAreLoggedWithTheirMessageAndFailingVideosAsErrors) {
     AdsGame game(dir.path(), "en", {Mode::Failing, Mode::Failing});
     LogCapture log;
     ASSERT_TRUE(game.StartPlaying());
-    RewardedAdController::instance->OnBtnViewAdClicked(0);
+    AdsGame::Shell().OnClickOpenAdInfoCanvas(0);
+    game.Do("tap AdInfoAdBtn");
     game.Run(adverts::kLocalLoadSeconds + 0.1);
     EXPECT_FALSE(AdsGame::CardShown());
     EXPECT_FALSE(AdsGame::Bonus().doubleCrt);
-    EXPECT_EQ(TestGame::Info(), "") << "a failed video shows nothing to the player";
+    EXPECT_EQ(TestGame::Info(), "Ad failed to load") << "the tap is answered";
+    EXPECT_TRUE(AdsGame::Shown(AdsGame::Shell().adInfoCanvas));
     const std::string text = log.Take();
     const std::vector<std::string> lines = AdvertLines(text);
     const std::string failedLoad =

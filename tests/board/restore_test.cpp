@@ -146,7 +146,7 @@ TEST_F(Restore, ADamagedBoardFileIsSetAsideAndTheGameStillStarts) {
     ASSERT_TRUE(game.Start());
     EXPECT_TRUE(std::filesystem::exists(dir / "Slot.xml.damaged-1"));
     EXPECT_EQ(TestGame::Told(),
-              std::vector<std::string>{"The factory board could not be read and was reset."});
+              std::vector<std::string>{"Your factory layout could not be read and was reset."});
     // Nothing is lost: items of slots the reset board does not fill go back into storage.
     ASSERT_EQ(TestGame::Inv().items.size(), 2u);
     for (GameObject* o : TestGame::Inv().items) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "TestGame.h"
+#include "content/Content.h"
 #include "core/LevelUpUI.h"
 #include "selling/SalesLog.h"
 #include "shops/BuildingManager.h"
@@ -53,10 +54,10 @@ TEST_F(GameTest, ANewGameBuysFromEveryShopAndPutsADrawnMachineToWork) {
         ASSERT_TRUE(Shown(gacha.gachaUI2));
         play("tap SelectBtn0");
         ASSERT_TRUE(Shown(TestGame::Ui().gachaResultUI));
-        const std::string name = TestGame::Ui().gachaItemName->text;
-        got.push_back(name);
+        got.push_back(TestGame::Ui().gachaItemName->text);
+        const std::string kind = gacha.tempObjs[0]->engName;
         play("tap ResultOkBtn\ntap BoxCloseBtn\nwait 0.3\ntap GachaCloseBtn\nwait 0.3");
-        if (kProducers.count(name)) drawn = name;
+        if (kProducers.count(kind)) drawn = kind;
     }
     ASSERT_FALSE(drawn.empty());
 
@@ -132,9 +133,13 @@ TEST_F(GameTest, ANewGameBuysFromEveryShopAndPutsADrawnMachineToWork) {
     EXPECT_EQ(p.gold, goldBefore + double(log.gold()) - spentGold);
     // The inventory: the ten starting items and one item per purchase, named as the panels named them.
     std::multiset<std::string> owned, expected(got.begin(), got.end());
-    for (const char* start : {"Milk Cow", "Chicken", "Grinder", "Kneader", "Oven"}) expected.insert(start);
+    for (const char* start : {"Milk Cow", "Chicken", "Black Grinder", "White Kneader", "Black Oven"})
+        expected.insert(start);
     for (int i = 0; i < 5; ++i) expected.insert("Rail");
-    for (GameObject* o : inv.items) owned.insert(TestGame::Rec(o)->engName);
+    for (GameObject* o : inv.items) {
+        const MachineStatus* m = TestGame::Rec(o);
+        owned.insert(OneLineName(m->engName, content::Kinds().Find(m->objName), false));
+    }
     EXPECT_EQ(owned, expected);
     // And the files say the same.
     auto player = ReadPlayerData(dir / "Player.xml");

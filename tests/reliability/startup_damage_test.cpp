@@ -121,7 +121,7 @@ struct StartCase {
 
 const std::string kPlayerRestored = "Player data could not be read and was restored from the backup.";
 const std::string kPlayerCorrected = "Player data had invalid values, which were corrected.";
-const std::string kBoardCorrected = "The factory board had invalid values, which were corrected.";
+const std::string kBoardCorrected = "Your factory layout had invalid values, which were corrected.";
 const std::string kInventoryCorrected = "The inventory had invalid values, which were corrected.";
 
 // Slot 4's oven and rail are in storage, the other slots as saved.
@@ -157,7 +157,7 @@ std::vector<StartCase> Cases() {
         {"a board record repeated, with a clean backup",
          [](const TestFolder& dir) { RepeatFirstRecord(dir / "Slot.xml"); },
          [] { EXPECT_EQ(Placed(), 10); },
-         {"The factory board could not be read and was restored from the backup."}},
+         {"Your factory layout could not be read and was restored from the backup."}},
         {"an empty Dollar is the lenient zero and the backup stays unused",
          [](const TestFolder& dir) { WriteText(dir / "Player.xml", PlayerXml(PlayerAttrs(""))); },
          [] {
@@ -415,7 +415,7 @@ std::vector<StartCase> Cases() {
         {"a damaged Slot.xml.bak beside a good file",
          [](const TestFolder& dir) { WriteText(dir / "Slot.xml.bak", "<currentSlotData><SlotData"); },
          [] { EXPECT_EQ(Placed(), 10); },
-         {"The backup of the factory board was damaged and was set aside; nothing was lost."}},
+         {"The backup of your factory layout was damaged and was set aside; nothing was lost."}},
         {"a Player.xml.bak with a second record beside a good file",
          [](const TestFolder& dir) { RepeatFirstRecord(dir / "Player.xml.bak"); },
          [] { EXPECT_EQ(TestGame::Player().dollar, 12300); },

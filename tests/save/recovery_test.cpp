@@ -228,7 +228,7 @@ TEST_F(Recovery, ARepairThatCannotBeWrittenBackLeavesTheFileAsFound) {
 TEST_F(Recovery, EveryFileHasItsOwnPlayerFacingName) {
     WriteText(dir / "Slot.xml", "x");
     EXPECT_EQ(LoadWithRecovery(dir / "Slot.xml", ReadSlotData).message,
-              "The factory board could not be read and was reset.");
+              "Your factory layout could not be read and was reset.");
     WriteText(dir / "Setting.xml", "x");
     EXPECT_EQ(LoadWithRecovery(dir / "Setting.xml", ReadSoundData).messageKr,
               "사운드 설정을 읽을 수 없어 초기화했습니다.");
@@ -240,6 +240,34 @@ TEST_F(Recovery, EveryFileHasItsOwnPlayerFacingName) {
     WriteText(dir / "Tutorial.xml.bak", "x");
     EXPECT_EQ(LoadWithRecovery(dir / "Tutorial.xml", ReadTutorialData).message,
               "The backup of tutorial progress was damaged and was set aside; nothing was lost.");
+}
+
+// The Korean names take the object particle their last syllable is read with, a file the game
+// has no name for included: "을" after a final consonant, "를" after a vowel.
+TEST_F(Recovery, KoreanNamesTakeTheParticleOfTheirLastSyllable) {
+    const struct {
+        const char* file;
+        const char* kr;
+    } files[] = {
+        {"Player.xml", "플레이어 정보를"},      {"Slot.xml", "공장 배치를"},
+        {"Inventory.xml", "창고 정보를"},       {"Building.xml", "건물 정보를"},
+        {"Setting.xml", "사운드 설정을"},       {"Tutorial.xml", "튜토리얼 진행 상황을"},
+        {"Other.xml", "저장 파일 Other.xml을"},
+    };
+    for (const auto& f : files) {
+        std::string kr;
+        ContentsOf(dir / f.file, &kr);
+        EXPECT_EQ(kr, f.kr) << f.file;
+    }
+    const struct {
+        const char* noun;
+        const char* withParticle;
+    } nouns[] = {
+        {"빵", "빵을"},       {"반죽기", "반죽기를"},     {"레일", "레일을"},
+        {"Save2", "Save2를"}, {"Save3", "Save3을"},       {"Save10", "Save10을"},
+        {"Data", "Data를"},   {"Save.bin", "Save.bin을"}, {"", "를"},
+    };
+    for (const auto& n : nouns) EXPECT_EQ(WithObjectParticle(n.noun), n.withParticle) << n.noun;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(SaveFaults, AFileThatCannotBeSavedIsToldOnceWhileItLastsAndNothingIsLostA
     BuildingManager::instance->Save();
     const std::string log = testing::internal::GetCapturedStderr();
     // In play, in the order they happened: the auto-save writes the board, then the inventory.
-    EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"The factory board could not be saved.",
+    EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"Your factory layout could not be saved.",
                                                           "The inventory could not be saved.",
                                                           "The building could not be saved."}));
     EXPECT_EQ(Count(log, "cannot create Slot.xml.tmp"), 1u) << log;
@@ -58,7 +58,7 @@ TEST_F(SaveFaults, AFileThatCannotBeSavedIsToldOnceWhileItLastsAndNothingIsLostA
     // A new failure is a new thing to tell.
     fs::create_directories(dir / "Slot.xml.tmp");
     game.Run(1.5);
-    EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"The factory board could not be saved."}));
+    EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"Your factory layout could not be saved."}));
     fs::remove(dir / "Slot.xml.tmp");
 }
 
@@ -78,7 +78,7 @@ TEST_F(SaveFaults, AFailedSaveIsNotHiddenBehindTheMessageOfThePurchase) {
     EXPECT_EQ(InfoMessageManager::instance->noticeCountText->text, "1 / 3");
     EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"Player data could not be saved.",
                                                           "The inventory could not be saved.",
-                                                          "The factory board could not be saved."}));
+                                                          "Your factory layout could not be saved."}));
     for (const char* name : {"Player.xml.tmp", "Slot.xml.tmp", "Inventory.xml.tmp"}) fs::remove(dir / name);
 }
 
@@ -103,7 +103,7 @@ TEST_F(SaveFaults, AStoreThatCannotBeOpenedSaysSoAndSavesOnceItCan) {
     // Not "reset": nothing was lost, only nothing is kept until the file opens.
     EXPECT_EQ(TestGame::Told(),
               (std::vector<std::string>{
-                  "Saved records could not be opened.\nThey are not saved until they can be."}));
+                  "Saved records could not be opened.\nThey won't be saved until they can be opened."}));
     EXPECT_TRUE(Prefs().InMemoryOnly());
     EXPECT_TRUE(fs::is_directory(dir / "bakeworks.db"));
 

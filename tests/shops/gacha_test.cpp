@@ -1,6 +1,8 @@
 // The gacha: prices, the three-box draw and its second box, the single draw, refusals, and what a
 // delivered object looks like.
 #include <functional>
+#include <map>
+#include <set>
 
 #include "TestGame.h"
 #include "ads/AdsTestKit.h"
@@ -99,7 +101,8 @@ TEST_F(Gacha, AFreeBoxThenOneForGoldAndTheThirdStaysShut) {
     EXPECT_FALSE(TestGame::Rec(got)->isEquip);
     EXPECT_EQ(TestGame::Ui().itemNumText->text, "Number of items : 11 / 20");
     EXPECT_TRUE(Shown(TestGame::Ui().gachaResultUI));
-    EXPECT_EQ(TestGame::Ui().gachaItemName->text, G().tempObjs[1]->engName);
+    EXPECT_EQ(TestGame::Ui().gachaItemName->text,
+              OneLineName(G().tempObjs[1]->engName, G().tempObjs[1], false));
     EXPECT_TRUE(Opened(1));
     EXPECT_TRUE(OffersSecond(0) && OffersSecond(2));
     EXPECT_TRUE(Shown(G().closeBtn));
@@ -319,6 +322,75 @@ TEST_F(Gacha, AWatchedAdvertOpensTheSecondBoxAndNoAdvertOpensNothing) {
             EXPECT_EQ(Inv().items.size(), items);
         }
         EXPECT_EQ(P().gold, 4);
+    }
+}
+
+// The colour or flavour the Korean names carry ("블랙 오븐") is in the English names too wherever a
+// kind is named on its own: the machine panel, the draw result, the secret shop, the odds page. A
+// row of the odds page that stands for several colours names none.
+TEST_F(Gacha, EveryPanelNamesTheColourOrFlavourInBothLanguages) {
+    const struct {
+        const char* lang;
+        const char* oven;  // the starting 1_Oven_Black
+        std::map<std::string, std::string> fountains;
+        const char* ovens;  // the odds page's row of five grade 1 ovens
+    } cases[] = {
+        {"en",
+         "Black Oven",
+         {{"1_StrawBerryCreamFountain", "Strawberry Fountain"},
+          {"2_ChocoCreamFountain", "Choco Fountain"},
+          {"3_WhippingCreamFountain", "Cream Fountain"}},
+         "Oven"},
+        {"kr",
+         "블랙 오븐",
+         {{"1_StrawBerryCreamFountain", "딸기 크림 분수"},
+          {"2_ChocoCreamFountain", "초코 크림 분수"},
+          {"3_WhippingCreamFountain", "휘핑크림 분수"}},
+         "오븐"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        TestFolder folder;
+        TestGame game(folder.path(), {.lang = c.lang});
+        ASSERT_TRUE(game.Start());
+        game.Do("tap slot 4");
+        EXPECT_EQ(TestGame::Ui().slotItemMachineName->text, c.oven);
+        TestGame::Ui().CloseSlotItemInfoUI();
+
+        TestGame::Grant(1, 35);
+        G().OpenGachaBG_UI(0);
+        G().tempObjs[0] = G().Find("1_StrawBerryCreamFountain");
+        G().SelectBtn(0);
+        EXPECT_EQ(TestGame::Ui().gachaItemName->text, c.fountains.at("1_StrawBerryCreamFountain"));
+        TestGame::Ui().CloseGachaResultUI();
+        G().CloseGachaBG_UI();
+        game.Frames(15);
+
+        SecretShopManager& secret = *SecretShopManager::instance;
+        secret.shopCnt = 0.01f;
+        game.Frames(2);
+        secret.OpenShopBtn();
+        int fountainRows = 0;
+        for (ShopSlot* row : secret.itemList) {
+            if (!c.fountains.count(row->itemName)) continue;
+            ++fountainRows;
+            EXPECT_EQ(row->itemNameText->text, c.fountains.at(row->itemName));
+        }
+        EXPECT_EQ(fountainRows, 1);
+        secret.CloseShopBtn();
+
+        TestGame::Ui().OpenGachaUI();
+        game.Run(0.3);
+        game.Do("tap OddsBtn");
+        std::set<std::string> names;  // the odds page's kinds of grade 1 machines
+        for (auto& o : game.engine.Objects())
+            if ((o->name == "Name" || o->name == "KeyedName") && o->activeInHierarchy() && o->parent() &&
+                o->parent()->name.rfind("KindRow", 0) == 0)
+                names.insert(o->GetComponent<Label>()->text);
+        EXPECT_TRUE(names.count(c.fountains.at("1_StrawBerryCreamFountain")))
+            << ::testing::PrintToString(names);
+        EXPECT_TRUE(names.count(c.ovens)) << ::testing::PrintToString(names);
+        EXPECT_FALSE(names.count(c.oven));
     }
 }
 

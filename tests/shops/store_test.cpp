@@ -135,6 +135,32 @@ TEST_F(Shops, TheSecretShopCountsDownThenOpensForTwoMinutes) {
     EXPECT_EQ(S().itemList.size(), 7u);
 }
 
+// The store's foot tells the wait as a clock ("1:03"); the door over the board keeps its own "1:3".
+TEST_F(Shops, TheStoreTellsTheSecretShopsWaitAsAClock) {
+    const struct {
+        const char* lang;
+        float left;
+        const char* notice;
+        const char* door;
+    } cases[] = {
+        {"en", 63.5f, "Secret shop opens in 1:03", "1:3"},
+        {"en", 605.5f, "Secret shop opens in 10:05", "10:5"},
+        {"en", 59.5f, "Secret shop opens in 0:59", "0:59"},
+        {"kr", 63.5f, "비밀 상점 오픈까지 1:03", "1:3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.notice);
+        TestGame game(dir.path(), {.lang = c.lang});
+        ASSERT_TRUE(game.Start());
+        Store().OpenShopBtn();
+        S().shopCnt = c.left;
+        game.Frame();
+        GameObject* text = game.engine.Find("SecretNotice")->FindChild("Text");
+        EXPECT_EQ(text->GetComponent<Label>()->text, c.notice);
+        EXPECT_EQ(S().shopCntText->text, c.door);
+    }
+}
+
 TEST_F(Shops, ABoughtOfferLeavesTheListAndEachRowGoesBackOnce) {
     TestGame game(dir.path());
     ASSERT_TRUE(game.Start());

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "save/SaveFiles.h"
+#include "ui/InfoMessageManager.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -181,6 +182,52 @@ TEST_F(Localization, WithoutALanguageOptionTheSystemLocaleChoosesTheTexts) {
     ASSERT_TRUE(game.RunUntilScene("InGame"));
     EXPECT_TRUE(LocalizationManager::instance->isKorean());
     EXPECT_EQ(Tr("금액이 부족합니다.", "The amount is not enough."), "금액이 부족합니다.");
+}
+
+// A packaged table that cannot be read: the player is told one plain sentence in their language,
+// and what is wrong with the file goes to the log only.
+TEST_F(Localization, ADamagedTableIsOneSentenceOnScreenAndTheDetailInTheLog) {
+    namespace fs = std::filesystem;
+    const std::string oldRoot = Paths::DataRoot();
+    TestFolder data;
+    fs::create_directories(data.path() / "content");
+    const struct {
+        const char* lang;
+        const char* table;  // nullptr: no file
+        const char* told;
+        const char* logged;
+    } cases[] = {
+        {"kr", "{\"engItems\": [", "화면 문구를 읽을 수 없어 영어로 표시합니다.", "is not valid JSON"},
+        {"en", "{\"engItems\": [], \"korItems\": [7]}", "The Korean screen texts could not be read.",
+         "korItems[0] needs text members"},
+        {"kr", nullptr, "화면 문구를 읽을 수 없어 영어로 표시합니다.",
+         "content/localizedText.json is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.logged);
+        fs::remove(data.path() / "content" / "localizedText.json");
+        if (c.table) WriteText(data.path() / "content" / "localizedText.json", c.table);
+        Paths::SetDataRoot(data.path().string());
+        Paths::SetSaveFolder(dir.path().string());
+        InfoMessageManager::ClearPending();
+        ::testing::internal::CaptureStderr();
+        {
+            Engine engine;
+            LocalizationManager::requestedLanguage = c.lang;
+            engine.RegisterScene("Bare", [](Engine& e) {
+                e.CreateObject("Localization")->AddComponent<LocalizationManager>();
+            });
+            engine.LoadSceneNow("Bare");
+            engine.Tick(0.02f);
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        std::vector<std::string> told;
+        for (const auto& p : InfoMessageManager::Waiting()) told.push_back(p.text);
+        EXPECT_EQ(told, std::vector<std::string>{c.told});
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    }
+    InfoMessageManager::ClearPending();
+    Paths::SetDataRoot(oldRoot);
 }
 
 // The table's copy in the save folder is written when it is missing or differs from the packaged
