@@ -8,7 +8,7 @@
 struct PoolEntry {
     std::string name;
     int count = 0;
-    // The template of a feature not built yet (the shop's slots): left out while none is registered.
+    // For a template that may not be registered yet: left out instead of failing. No shipped entry uses it.
     bool optional = false;
 };
 

@@ -162,7 +162,7 @@ void InventoryManager::ListItems() {
             row->SetName(kr ? m->machineName : m->engName, content::Kinds().VariantOf(m->objName, kr));
             if (row->itemImg) {
                 row->itemImg->sprite = m->machineSprite;
-                row->itemImg->size = m->isRail ? Vec2{112, 28} : Vec2{84, 84};
+                row->itemImg->size = row->PictureSize(m->isRail);
             }
             row->SetGrade(m->grade);
         }

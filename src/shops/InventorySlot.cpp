@@ -1,5 +1,7 @@
 #include "shops/InventorySlot.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 
 #include "board/CreateSlotItemManager.h"
@@ -16,15 +18,39 @@ void InventorySlot::SetEquipImg() {
     if (equiImg) equiImg->SetActive(m && m->isEquip);
 }
 
+namespace {
+constexpr float kNameSize = 20;
+
+// Width of a name in the row's title face, 0 when the font cannot be opened (the row then lays the
+// name out as one line).
+float NameWidth(const std::string& text) {
+    static TTF_Font* font = [] {
+        if (!TTF_WasInit() && TTF_Init() != 0) return static_cast<TTF_Font*>(nullptr);
+        return TTF_OpenFont(FontPath(FontFace::Title, true).c_str(), int(kNameSize));
+    }();
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return float(w);
+}
+}  // namespace
+
 void InventorySlot::SetName(const std::string& name, const std::string& variant) {
+    // A name of two lines with a variant under it ("Air Conditioner" / "Blows left") needs three
+    // lines: the picture moves up (and is drawn smaller, PictureSize), the placed tab with it.
+    threeLines = itemName && !variant.empty() && NameWidth(name) > itemName->maxWidth;
     if (itemName) {
         itemName->text = name;
-        itemName->gameObject->transform.localPosition.y = variant.empty() ? -60.f : -51.f;
+        itemName->gameObject->transform.localPosition.y = variant.empty() ? -60.f
+                                                          : threeLines    ? -38.f
+                                                                          : -51.f;
     }
     if (itemVariant) {
         itemVariant->text = variant;
         itemVariant->gameObject->SetActive(!variant.empty());
+        itemVariant->gameObject->transform.localPosition.y = threeLines ? -76.f : -73.f;
     }
+    if (itemImg) itemImg->gameObject->transform.localPosition.y = threeLines ? 24.f : 22.f;
+    if (equiImg) equiImg->transform.localPosition.y = threeLines ? 6.f : -22.f;
 }
 
 void InventorySlot::SetGrade(int grade) {
@@ -112,8 +138,8 @@ GameObject* MakeInventorySlot(Engine& e) {
     // line under it, or a name of up to two lines.
     row->grades = MakeStarRow(root, "Grade", {0, 72}, 26);
     row->itemImg = ui::Picture(root, "ItemImg", {0, 22}, {84, 84}, "");
-    row->itemName =
-        ui::Text(root, "ItemName", {0, -60}, "", 20, palette::kText, TextAlign::Center, FontFace::Title);
+    row->itemName = ui::Text(root, "ItemName", {0, -60}, "", kNameSize, palette::kText, TextAlign::Center,
+                             FontFace::Title);
     row->itemName->maxWidth = 132;
     row->itemVariant = ui::Text(root, "ItemVariant", {0, -73}, "", 20, palette::kMuted);
     row->itemVariant->maxWidth = 132;

@@ -14,8 +14,14 @@ class InventorySlot : public Component {
     Label* itemName = nullptr;
     Label* itemVariant = nullptr;  // colour, cream or side under the name, when the kind has one
 
-    // Name and variant line; a name without a variant may take two lines.
+    // Name and variant line; a name without a variant may take two lines, and so may one with a
+    // variant, which then makes room for three lines.
     void SetName(const std::string& name, const std::string& variant);
+    bool threeLines = false;  // set by SetName
+    // The picture's size for a rail or a machine, smaller while the name takes three lines.
+    Vec2 PictureSize(bool rail) const {
+        return rail ? Vec2{112, 28} : threeLines ? Vec2{60, 60} : Vec2{84, 84};
+    }
 
     void SetEquipImg();
     void SetGrade(int grade);

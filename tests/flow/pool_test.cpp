@@ -213,7 +213,7 @@ TEST_F(PoolListTest, ANameWithoutATemplateIsAnErrorUnlessItsFeatureIsNotBuiltYet
         EXPECT_NE(std::string(e.what()).find("entry \"Smoke\": no template is registered"), std::string::npos)
             << e.what();
     }
-    // Marked optional, a pool whose template comes with a later part is left out instead.
+    // Marked optional, a pool whose template is not registered is left out instead.
     Write(Shipped(R"({"name": "ShopSlot", "count": 7})",
                   R"({"name": "ShopSlot", "count": 7, "optional": true})"));
     auto noShop = [](const std::string& n) { return n != "ShopSlot"; };

@@ -197,3 +197,38 @@ TEST_F(Inventory, EachPageHoldsSixteenItemsInListOrderAndTheArrowsTurnThem) {
         game.Frames(20);
     }
 }
+
+TEST_F(Inventory, ANameOfTwoLinesWithAVariantLineStaysInsideItsCard) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    // "Air Conditioner" wraps in a card; "Oven" and "Chicken & Cow" (two lines, no variant) do not
+    // need the room.
+    struct Case {
+        const char* kind;
+        bool threeLines;
+    } cases[] = {{"3_Aircon(L)", true}, {"3_Oven_Blue", false}, {"1_ChickenCow", false}};
+    for (const Case& c : cases) TestGame::AddStored(c.kind);
+    TestGame::Ui().OpenInventoryUI();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        InventorySlot* row = nullptr;
+        for (GameObject* r : game.engine.FindAllWithTag("InventorySlot"))
+            if (auto* s = r->GetComponent<InventorySlot>();
+                s && s->itemObj && TestGame::Rec(s->itemObj)->objName == c.kind)
+                row = s;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->threeLines, c.threeLines);
+        if (!c.threeLines) continue;
+        // Lines of the 20 px title face are 24 px apart: two name lines, the variant under them, all
+        // below the picture and the placed tab and above the card's foot (the card is 176 high).
+        const float line = 24;
+        const float nameY = row->itemName->gameObject->transform.localPosition.y;
+        const float variantY = row->itemVariant->gameObject->transform.localPosition.y;
+        const float pictureFoot =
+            row->itemImg->gameObject->transform.localPosition.y - row->itemImg->size.y / 2;
+        const float tabFoot = row->equiImg->transform.localPosition.y - 15;
+        EXPECT_GE(nameY - variantY, 1.5f * line);
+        EXPECT_LE(nameY + line, std::min(pictureFoot, tabFoot));
+        EXPECT_GE(variantY - line / 2, -88.f);
+    }
+}

@@ -1,11 +1,13 @@
 // Writes a save folder for screenshots: the new game's board and inventory, a player at a chosen
 // level with money to spare, the tutorial seen, and extra catalogue kinds stored in the inventory.
 //   seed_save DIR LEVEL KIND...
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "content/Content.h"
 #include "save/SaveFiles.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +33,16 @@ int main(int argc, char** argv) {
         items.emplace_back(0, line[s].machine, 500, true, s);
     }
     for (int s = 0; s < 5; ++s) items.emplace_back(0, "1_Rail", 500, true, s);
-    for (int i = 3; i < argc; ++i) items.emplace_back(0, argv[i], 400, false, 999);
+    for (int i = 3; i < argc; ++i) {
+        // Somewhat worn, but within the kind's durability: the start-up check mends anything above
+        // it and its notice would cover the screens.
+        const CatalogueEntry* kind = content::Kinds().Find(argv[i]);
+        if (!kind) {
+            std::cerr << "seed_save: no catalogue kind " << argv[i] << "\n";
+            return 2;
+        }
+        items.emplace_back(0, argv[i], std::min(400, kind->maxDurability), false, 999);
+    }
     bool ok = WritePlayerData({PlayerData(level, 0, 25000, 40, 30)}, dir / "Player.xml").ok;
     ok = WriteSlotData(board, dir / "Slot.xml").ok && ok;
     ok = WriteInventoryData(items, dir / "Inventory.xml").ok && ok;
