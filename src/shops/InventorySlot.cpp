@@ -19,7 +19,7 @@ void InventorySlot::SetEquipImg() {
 void InventorySlot::SetName(const std::string& name, const std::string& variant) {
     if (itemName) {
         itemName->text = name;
-        itemName->gameObject->transform.localPosition.y = variant.empty() ? -60.f : -51.f;
+        itemName->gameObject->transform.localPosition.y = variant.empty() ? -58.f : -46.f;
     }
     if (itemVariant) {
         itemVariant->text = variant;
@@ -110,17 +110,17 @@ GameObject* MakeInventorySlot(Engine& e) {
 
     // Stars, the picture with the placed tab over its foot, then the name: one line and a variant
     // line under it, or a name of up to two lines.
-    row->grades = MakeStarRow(root, "Grade", {0, 72}, 26);
-    row->itemImg = ui::Picture(root, "ItemImg", {0, 22}, {84, 84}, "");
+    row->grades = MakeStarRow(root, "Grade", {0, 70}, 26);
+    row->itemImg = ui::Picture(root, "ItemImg", {0, 22}, {76, 76}, "");
     row->itemName =
-        ui::Text(root, "ItemName", {0, -60}, "", 20, palette::kText, TextAlign::Center, FontFace::Title);
+        ui::Text(root, "ItemName", {0, -58}, "", 20, palette::kText, TextAlign::Center, FontFace::Title);
     row->itemName->maxWidth = 132;
-    row->itemVariant = ui::Text(root, "ItemVariant", {0, -73}, "", 20, palette::kMuted);
+    row->itemVariant = ui::Text(root, "ItemVariant", {0, -68}, "", 20, palette::kMuted);
     row->itemVariant->maxWidth = 132;
     row->itemVariant->gameObject->SetActive(false);
 
     // The placed marker: a green tab across the foot of the picture.
-    Image* tab = ui::Card(root, "EquipImg", {0, -22}, {104, 30}, palette::kGreen, 15, palette::kOutline, 2);
+    Image* tab = ui::Card(root, "EquipImg", {0, -12}, {104, 30}, palette::kGreen, 15, palette::kOutline, 2);
     ui::KeyedText(tab->gameObject, "Caption", {0, 0}, "Placed", 20, palette::kTextLight, TextAlign::Center,
                   FontFace::Title);
     row->equiImg = tab->gameObject;
