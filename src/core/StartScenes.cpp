@@ -33,18 +33,21 @@ void BuildStartScene(Engine& e) {
         ui::Card(card, "TipRibbon", {0, 320}, {180, 60}, palette::kAccent, 30, palette::kOutline, 3);
     ui::KeyedText(ribbon->gameObject, "TipTitle", {0, 0}, "Tip", 32, palette::kTextLight, TextAlign::Center,
                   FontFace::Title);
-    ui::Card(card, "ItemWell", {0, 165}, {230, 230}, palette::kCream, 115, palette::kCardEdge, 4);
-    tip->itemImg = ui::Picture(card, "ItemImg", {0, 170}, {200, 200}, "");
-    tip->grades = ui::Stars(card, "Grade", {0, 25}, 44);
+    // From the top: the machine, its grade and name, up to four lines about it, and its ability on
+    // one line in a band (shrunk to fit, wrapped only below 20 px), each clear of the next.
+    ui::Card(card, "ItemWell", {0, 180}, {200, 200}, palette::kCream, 100, palette::kCardEdge, 4);
+    tip->itemImg = ui::Picture(card, "ItemImg", {0, 184}, {176, 176}, "");
+    tip->grades = ui::Stars(card, "Grade", {0, 52}, 44);
     tip->itemNameTxt =
-        ui::Text(card, "ItemNameTxt", {0, -40}, "", 38, palette::kText, TextAlign::Center, FontFace::Title);
-    tip->itemInfoTxt = ui::Text(card, "ItemInfoTxt", {0, -125}, "", 27, palette::kText);
+        ui::Text(card, "ItemNameTxt", {0, -8}, "", 38, palette::kText, TextAlign::Center, FontFace::Title);
+    tip->itemInfoTxt = ui::Text(card, "ItemInfoTxt", {0, -112}, "", 27, palette::kText);
     tip->itemInfoTxt->maxWidth = 540;
     Image* abil =
-        ui::Card(card, "AbilBand", {0, -235}, {560, 70}, palette::kCream, 20, palette::kCardEdge, 2);
+        ui::Card(card, "AbilBand", {0, -248}, {584, 70}, palette::kCream, 20, palette::kCardEdge, 2);
     tip->itemAbilInfoTxt =
         ui::Text(abil->gameObject, "ItemAbilInfoTxt", {0, 0}, "", 25, Color::Hex(0xb0581c));
-    tip->itemAbilInfoTxt->maxWidth = 540;
+    tip->itemAbilInfoTxt->maxWidth = 560;
+    tip->itemAbilInfoTxt->minFontSize = 20;
     ui::ShowGrade(tip->grades, 0);
 
     Label* wait = ui::KeyedText(canvas, "LoadingLabel", {0, -505}, "Loading...", 34, palette::kTextLight,

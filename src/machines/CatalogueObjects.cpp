@@ -212,11 +212,14 @@ GameObject* AddExit(GameObject* root, const SlotFrame& f, Vec2 bu) {
     return Child(root, "entObj", f.Local(bu));
 }
 
-// The chosen product in a bubble at the machine's shoulder.
+// The chosen product in a bubble at the machine's shoulder, its foot above `countersTop` (the top of
+// the ingredient counts, which the tutorial shows together with it).
 Image* AddProductBubble(GameObject* root, const CatalogueEntry& e, const SlotFrame& f, GameObject** group,
-                        const std::string& picture) {
-    GameObject* g = BuNode(root, f, "SelectItem", {f.pos.x + 27, PictureTop(e) - 4});
-    WorldCard(g, "Bubble", {0, 0}, {44, 44}, palette::kCard, 22, palette::kOutline, 2.5f);
+                        const std::string& picture, float countersTop) {
+    constexpr float kSide = 44, kGap = 4;
+    const float y = std::max(PictureTop(e) - 4, countersTop + kGap + kSide / 2);
+    GameObject* g = BuNode(root, f, "SelectItem", {f.pos.x + 27, y});
+    WorldCard(g, "Bubble", {0, 0}, {kSide, kSide}, palette::kCard, kSide / 2, palette::kOutline, 2.5f);
     GameObject* holder = Child(g, "Holder", {0, 0});
     Image* img = WorldPicture(holder, "selectItemImg", {0, 0}, {32, 32}, picture);
     *group = g;
@@ -230,9 +233,11 @@ void BuildKneader(GameObject* root, MachineStatus* ms, const CatalogueEntry& e, 
     WorkAnimation* anim = AddPicture(root, e, f, true);
     anim->onEvent = [k] { k->AniCreateItem(); };
     AddDurability(root, ms, e, f);
-    k->selectItemImg = AddProductBubble(root, e, f, &k->parentSelectItem, ItemPicture("Dough1"));
-    GameObject* c = BuNode(root, f, "CookingIngredients", {0, 4});
-    WorldCard(c, "Back", {0, 0}, {76, 78}, palette::kCard, 12, palette::kOutline, 2.5f);
+    constexpr float kCountersY = 4, kCountersH = 78;
+    k->selectItemImg = AddProductBubble(root, e, f, &k->parentSelectItem, ItemPicture("Dough1"),
+                                        kCountersY + kCountersH / 2);
+    GameObject* c = BuNode(root, f, "CookingIngredients", {0, kCountersY});
+    WorldCard(c, "Back", {0, 0}, {76, kCountersH}, palette::kCard, 12, palette::kOutline, 2.5f);
     const char* kinds[3] = {"Egg1", "Flour1", "Milk1"};
     Label** labels[3] = {&k->eggCntText, &k->flourCntText, &k->milkCntText};
     for (int i = 0; i < 3; ++i) {
@@ -250,10 +255,12 @@ void BuildOven(GameObject* root, MachineStatus* ms, const CatalogueEntry& e, con
     WorkAnimation* anim = AddPicture(root, e, f, true);
     anim->onEvent = [o] { o->AniCreateItem(); };
     AddDurability(root, ms, e, f);
-    o->selectItemImg = AddProductBubble(root, e, f, &o->parentSelectItem, ItemPicture("Baguette"));
+    constexpr float kCountersY = 8, kCountersH = 40;
+    o->selectItemImg = AddProductBubble(root, e, f, &o->parentSelectItem, ItemPicture("Baguette"),
+                                        kCountersY + kCountersH / 2);
     o->selectItemImg->size = {28, 28};
-    GameObject* c = BuNode(root, f, "CookingIngredients", {0, 8});
-    WorldCard(c, "Back", {0, 0}, {72, 40}, palette::kCard, 12, palette::kOutline, 2.5f);
+    GameObject* c = BuNode(root, f, "CookingIngredients", {0, kCountersY});
+    WorldCard(c, "Back", {0, 0}, {72, kCountersH}, palette::kCard, 12, palette::kOutline, 2.5f);
     o->doughImg = WorldPicture(c, "doughImg", {-16, 0}, {28, 28}, ItemPicture("Dough1"));
     o->doughCntText = WorldText(c, "doughCnt", {16, 0}, "0", 20, palette::kText);
     o->parentCookingIngredients = c;

@@ -518,9 +518,12 @@ void Renderer::Draw(Engine& engine) {
                 continue;  // far off screen
             if (auto* l = dynamic_cast<Label*>(c)) {
                 float size = l->fontSize * std::abs(sc.y) * zoom;
+                const float maxWidth = l->maxWidth * std::abs(sc.x) * zoom;
+                if (l->minFontSize > 0 && maxWidth > 0)
+                    size = FitOneLine(size, l->minFontSize * std::abs(sc.y) * zoom, maxWidth,
+                                      [&](float s) { return TextWidth(l->text, s, l->face); });
                 DrawText(l->text, center, size, l->color, l->align, l->face,
-                         l->outlineWidth * std::abs(sc.y) * zoom, l->outlineColor,
-                         l->maxWidth * std::abs(sc.x) * zoom, l->color.a);
+                         l->outlineWidth * std::abs(sc.y) * zoom, l->outlineColor, maxWidth, l->color.a);
             } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
                 if (p->particles().empty()) continue;
                 // One texture and colour for all of an effect's particles (the snow has ~150).

@@ -51,8 +51,18 @@ class Label : public Component {
     float outlineWidth = 0;
     Color outlineColor = Color::Hex(0x3a2412);
     float maxWidth = 0;  // wrap width in local units; 0: no wrapping
+    // With maxWidth: a text too wide for one line shrinks, down to this size, before it wraps.
+    float minFontSize = 0;
     int sortingOrder = 0;
 };
+
+// The text with no-break spaces where a wrap would part a number from its unit or its noun:
+// "3.6 s", "every 2.5 s", "상자 3개", and all of a short parenthetical like "(반죽 재료 1단위)".
+std::string KeepUnitsTogether(const std::string& text);
+
+// The largest whole size from `size` down to `minSize` whose `width` fits in `maxWidth`; `minSize`
+// when none does (the text then wraps at that size).
+float FitOneLine(float size, float minSize, float maxWidth, const std::function<float(float)>& width);
 
 // A tappable area bound to an operation.
 class Button : public Component {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string_view>
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -236,8 +237,8 @@ static SDL_Surface* RenderTextSurface(Renderer::Cache& cache, const std::string&
                                           : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                       : TTF_WRAPPED_ALIGN_CENTER);
 #endif
-            lineSurfs.push_back(
-                TTF_RenderUTF8_Blended_Wrapped(font, runs[0].text.c_str(), runs[0].color, maxWidth));
+            lineSurfs.push_back(TTF_RenderUTF8_Blended_Wrapped(font, KeepUnitsTogether(runs[0].text).c_str(),
+                                                               runs[0].color, maxWidth));
             continue;
         }
         int w = 0, h = TTF_FontHeight(font);
@@ -289,6 +290,69 @@ static SDL_Surface* RenderTextSurface(Renderer::Cache& cache, const std::string&
         SDL_FreeSurface(s);
     }
     return out;
+}
+
+namespace {
+constexpr const char* kNoBreakSpace = "\xC2\xA0";
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A unit that follows its number after a space ("3.6 s", "66 min", "1 unit each").
+bool IsUnit(std::string_view word) {
+    while (!word.empty() && std::string_view(").,;:!?").find(word.back()) != std::string_view::npos)
+        word.remove_suffix(1);
+    for (std::string_view u : {"s", "ms", "min", "h", "px", "%", "unit", "units"})
+        if (word == u) return true;
+    return false;
+}
+
+// A number with a Korean counter or unit written onto it ("3개", "1단위", "2.5초마다").
+bool IsCountedNumber(std::string_view word) {
+    size_t i = 0;
+    while (i < word.size() && (IsDigit(word[i]) || word[i] == '.' || word[i] == ',')) ++i;
+    return i > 0 && IsDigit(word[0]) && i < word.size() && (static_cast<unsigned char>(word[i]) & 0x80);
+}
+}  // namespace
+
+std::string KeepUnitsTogether(const std::string& text) {
+    std::vector<std::string_view> words;
+    std::string_view rest(text);
+    for (size_t at; (at = rest.find(' ')) != std::string_view::npos; rest.remove_prefix(at + 1))
+        words.push_back(rest.substr(0, at));
+    words.push_back(rest);
+    if (words.size() == 1) return text;
+    // glue[i]: the space after words[i] stays unbroken.
+    std::vector<bool> glue(words.size() - 1, false);
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        std::string_view a = words[i], b = words[i + 1];
+        const bool number = !a.empty() && IsDigit(a.back());
+        const bool every = a == "every" || a == "Every" || a == "per";
+        glue[i] = (number && IsUnit(b)) || IsCountedNumber(b) || (every && !b.empty() && IsDigit(b[0]));
+    }
+    // A parenthetical of up to four words wraps as one.
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].empty() || words[i][0] != '(') continue;
+        for (size_t j = i; j < words.size() && j < i + 4; ++j)
+            if (words[j].find(')') != std::string_view::npos) {
+                for (size_t k = i; k < j; ++k) glue[k] = true;
+                break;
+            }
+    }
+    std::string out;
+    out.reserve(text.size() + words.size());
+    for (size_t i = 0; i < words.size(); ++i) {
+        out += words[i];
+        if (i + 1 < words.size()) out += glue[i] ? kNoBreakSpace : " ";
+    }
+    return out;
+}
+
+float FitOneLine(float size, float minSize, float maxWidth, const std::function<float(float)>& width) {
+    for (float s = std::floor(size); s > minSize; s -= 1)
+        if (width(s) <= maxWidth) return s == std::floor(size) ? size : s;
+    return std::min(size, minSize);
 }
 
 float Renderer::TextWidth(const std::string& text, float size, FontFace face) {

@@ -40,17 +40,17 @@ void InventorySlot::SetName(const std::string& name, const std::string& variant)
     threeLines = itemName && !variant.empty() && NameWidth(name) > itemName->maxWidth;
     if (itemName) {
         itemName->text = name;
-        itemName->gameObject->transform.localPosition.y = variant.empty() ? -60.f
-                                                          : threeLines    ? -38.f
-                                                                          : -51.f;
+        itemName->gameObject->transform.localPosition.y = variant.empty() ? -58.f
+                                                          : threeLines    ? -33.f
+                                                                          : -46.f;
     }
     if (itemVariant) {
         itemVariant->text = variant;
         itemVariant->gameObject->SetActive(!variant.empty());
-        itemVariant->gameObject->transform.localPosition.y = threeLines ? -76.f : -73.f;
+        itemVariant->gameObject->transform.localPosition.y = threeLines ? -71.f : -68.f;
     }
     if (itemImg) itemImg->gameObject->transform.localPosition.y = threeLines ? 24.f : 22.f;
-    if (equiImg) equiImg->transform.localPosition.y = threeLines ? 6.f : -22.f;
+    if (equiImg) equiImg->transform.localPosition.y = threeLines ? 6.f : -12.f;
 }
 
 void InventorySlot::SetGrade(int grade) {
@@ -136,17 +136,17 @@ GameObject* MakeInventorySlot(Engine& e) {
 
     // Stars, the picture with the placed tab over its foot, then the name: one line and a variant
     // line under it, or a name of up to two lines.
-    row->grades = MakeStarRow(root, "Grade", {0, 72}, 26);
-    row->itemImg = ui::Picture(root, "ItemImg", {0, 22}, {84, 84}, "");
-    row->itemName = ui::Text(root, "ItemName", {0, -60}, "", kNameSize, palette::kText, TextAlign::Center,
+    row->grades = MakeStarRow(root, "Grade", {0, 70}, 26);
+    row->itemImg = ui::Picture(root, "ItemImg", {0, 22}, {76, 76}, "");
+    row->itemName = ui::Text(root, "ItemName", {0, -58}, "", kNameSize, palette::kText, TextAlign::Center,
                              FontFace::Title);
     row->itemName->maxWidth = 132;
-    row->itemVariant = ui::Text(root, "ItemVariant", {0, -73}, "", 20, palette::kMuted);
+    row->itemVariant = ui::Text(root, "ItemVariant", {0, -68}, "", 20, palette::kMuted);
     row->itemVariant->maxWidth = 132;
     row->itemVariant->gameObject->SetActive(false);
 
     // The placed marker: a green tab across the foot of the picture.
-    Image* tab = ui::Card(root, "EquipImg", {0, -22}, {104, 30}, palette::kGreen, 15, palette::kOutline, 2);
+    Image* tab = ui::Card(root, "EquipImg", {0, -12}, {104, 30}, palette::kGreen, 15, palette::kOutline, 2);
     ui::KeyedText(tab->gameObject, "Caption", {0, 0}, "Placed", 20, palette::kTextLight, TextAlign::Center,
                   FontFace::Title);
     row->equiImg = tab->gameObject;

@@ -20,7 +20,7 @@ class InventorySlot : public Component {
     bool threeLines = false;  // set by SetName
     // The picture's size for a rail or a machine, smaller while the name takes three lines.
     Vec2 PictureSize(bool rail) const {
-        return rail ? Vec2{112, 28} : threeLines ? Vec2{60, 60} : Vec2{84, 84};
+        return rail ? Vec2{112, 28} : threeLines ? Vec2{60, 60} : Vec2{76, 76};
     }
 
     void SetEquipImg();

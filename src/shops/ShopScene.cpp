@@ -190,17 +190,18 @@ GameObject* BuildOddsPage(GameObject* canvas) {
     GameObject* c = p.card;
 
     const char* tabKeys[4] = {"Machines", "Rails", "3 Boxes", "Draw Once"};
-    const float tabXs[4] = {-242, -90, 90, 242};
+    // Two pairs, a wider gap between them; "Draw Once" keeps a margin inside its tab.
+    const float tabXs[4] = {-244, -86, 86, 244};
     for (int i = 0; i < 4; ++i) {
         page->tabs[size_t(i)] = ui::TextButton(
-            c, std::string("OddsTab") + std::to_string(i), {tabXs[i], 410}, {148, 88}, tabKeys[i],
+            c, std::string("OddsTab") + std::to_string(i), {tabXs[i], 410}, {152, 88}, tabKeys[i],
             [page, i] {
                 if (i < 2)
                     page->Choose(i == 1, page->single);
                 else
                     page->Choose(page->rail, i == 3);
             },
-            ButtonStyle::Plain, 25);
+            ButtonStyle::Plain, 24);
     }
     page->note = Plain(c, "OddsNote", {0, 337}, 22, kNote, TextAlign::Center, FontFace::Body);
     page->note->maxWidth = 600;
@@ -628,24 +629,24 @@ void BuildThemePanel(GameObject* canvas, UIManager& m) {
         ui::Picture(preview->gameObject, "Ground", {0, -70}, {228, 63}, sprites[4]);
         ui::Picture(preview->gameObject, "Storey", {0, -14}, {200, 77}, sprites[6]);
         ui::Picture(preview->gameObject, "Roof", {0, 48}, {206, 48}, sprites[2]);
-        Key(r, "Name", {-28, 70}, themes[n].key, 30, palette::kText, TextAlign::Left);
-        rows->status[i] = Plain(r, "Status", {-28, 14}, 22, kNote, TextAlign::Left, FontFace::Body);
+        Key(r, "Name", {-28, 78}, themes[n].key, 30, palette::kText, TextAlign::Left);
+        rows->status[i] = Plain(r, "Status", {-28, 24}, 22, kNote, TextAlign::Left, FontFace::Body);
         rows->status[i]->maxWidth = 290;
         Button* apply = ui::TextButton(
-            r, "ApplyThemeBtn" + std::to_string(n), {148, -60}, {240, 88}, "Apply",
+            r, "ApplyThemeBtn" + std::to_string(n), {148, -68}, {240, 88}, "Apply",
             [n] {
                 if (auto* b = BuildingManager::instance) b->ApplyTheme(n);
             },
             ButtonStyle::Primary, 30);
         apply->operation = "BuildingManager.ApplyTheme";
         rows->applyBtns[i] = apply->gameObject;
-        Image* inUse = ui::Card(r, "InUse", {148, -60}, {240, 88}, palette::kGreen, 28, palette::kOutline, 3);
+        Image* inUse = ui::Card(r, "InUse", {148, -68}, {240, 88}, palette::kGreen, 28, palette::kOutline, 3);
         Key(inUse->gameObject, "Caption", {0, 0}, "In use", 30, palette::kTextLight);
         rows->inUse[i] = inUse->gameObject;
         if (n == 0) continue;
         Button* buy = nullptr;
         Label* price = PriceButton(
-            r, n == 1 ? "BuySnowNightBtn" : "BuySnowDayBtn", {148, -60}, {240, 88}, kGoldIcon,
+            r, n == 1 ? "BuySnowNightBtn" : "BuySnowDayBtn", {148, -68}, {240, 88}, kGoldIcon,
             [n] {
                 if (auto* b = BuildingManager::instance) n == 1 ? b->BuySnowCityNight() : b->BuySnowCityDay();
             },

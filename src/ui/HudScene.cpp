@@ -93,8 +93,9 @@ void BuildTopBar(GameObject* hud, UIManager* m) {
                   FontFace::Title);
     m->earningsPerSecondText = ui::Text(meterObj, "EarningsPerSecondText", {214, 0}, "0.00 Dollar/s", 28,
                                         palette::kText, TextAlign::Right, FontFace::Title);
+    // Right of the secret shop's door (x -338..-242), which stands below the meter's left end.
     Image* notice =
-        ui::Card(hud, "RemeasureText", {-108, 346}, {360, 50}, palette::kText, 25, Color::Clear(), 0);
+        ui::Card(hud, "RemeasureText", {-30, 346}, {340, 50}, palette::kText, 25, Color::Clear(), 0);
     ui::KeyedText(notice->gameObject, "RemeasureLabel", {0, 0}, "Measuring again...", 24,
                   palette::kTextLight);
     notice->gameObject->SetActive(false);
@@ -155,7 +156,8 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
         {"MenuBtn", "btn_menu", "Menu", "UIManager.OpenMenuUI", [m] { m->OpenMenuUI(); }},
         {"SettingsBtn", "btn_settings", "Settings", "UIManager.OpenSettingUI", [m] { m->OpenSettingUI(); }},
     };
-    float x = -295;
+    // Inset from the bar's rounded ends, so the outer English captions keep clear of its edge.
+    float x = -280;
     for (const Entry& en : entries) {
         Button* b = ui::IconButton(bar->gameObject, en.name, {x, 14}, {96, 96},
                                    std::string("assets/art/ui/") + en.sprite + ".svg", en.onClick);
@@ -164,7 +166,7 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
         Label* cap = ui::KeyedText(b->gameObject, "Caption", {0, -58}, en.key, 24, palette::kText,
                                    TextAlign::Center, FontFace::Title);
         cap->maxWidth = 116;
-        x += 118;
+        x += 112;
     }
 }
 

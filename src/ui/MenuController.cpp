@@ -66,9 +66,10 @@ void BuildEntry(GameObject* page, Vec2 pos, const BreadRecipe& r, MenuController
     Image* cell = ui::Card(page, "MenuEntry", pos, {kCellW - 12, kCellH - 12}, palette::kCream, 22,
                            palette::kCardEdge, 2);
     GameObject* c = cell->gameObject;
-    ui::Picture(c, "BreadImg", {0, 44}, {112, 112}, items.Sprite(r.bread));
+    // The name may take two lines: the picture above it and the dough below keep clear of them.
+    ui::Picture(c, "BreadImg", {0, 54}, {96, 96}, items.Sprite(r.bread));
     const ItemEntry* bread = items.Find(r.bread);
-    Label* name = ui::Text(c, "BreadName", {0, -30}, bread ? Tr(bread->korName, bread->engName) : r.bread, 24,
+    Label* name = ui::Text(c, "BreadName", {0, -22}, bread ? Tr(bread->korName, bread->engName) : r.bread, 24,
                            palette::kText, TextAlign::Center, FontFace::Title);
     name->maxWidth = kCellW - 28;
     // The dough it bakes from: its picture and how many.

@@ -9,6 +9,7 @@ bakeworks_test(platform
   platform/pacing_test.cpp
   platform/picture_cache_test.cpp
   platform/options_test.cpp
+  platform/text_layout_test.cpp
 )
 
 # The built game binary: a script with a bad line exits non-zero.
