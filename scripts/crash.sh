@@ -2,7 +2,7 @@
 # The crash harness's full run: the real game killed with SIGKILL at random moments while it saves,
 # in every money path (an eighth of the kills in each) and in the saving, purchase and stand loops,
 # then started again on what each kill left. The test suite runs a short version of the same tests.
-#   scripts/crash.sh          # 1,000 kills of each kind (1,500 tries in the money paths alone)
+#   scripts/crash.sh          # 1,000 kills of each kind (1,875 tries in the money paths alone)
 #   scripts/crash.sh 200      # fewer
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

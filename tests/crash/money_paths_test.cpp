@@ -61,6 +61,11 @@ const MoneyPath kPaths[] = {
      {"call GachaManager.OpenGachaBG_UI 1\nframes 2\ncall GachaManager.SelectBtn 0\n",
       "call GachaManager.GoldBarBtn 1\n"}},
     {"space", {"call InventoryManager.BuySpaceDollar\n"}},
+    // One file each, atomic by its own replacement: killed all the same.
+    {"dollar_bonus", {"call ADBonusManager.DollarBtn\n"}},
+    {"speed_bonus_for_gold",
+     {"call GameManager.OnClickOpenAdInfoCanvas 1\ncall GameManager.OnClickGoldReward\n"}},
+    {"level_up", {"call PlayerManager.SetNextExp 100000\n"}},
     {"secret_shop",
      {"set SecretShopManager.isBtnActive true\ncall SecretShopManager.OpenShopBtn\ncall "
       "SecretShopManager.BuyOffer 0\n",
