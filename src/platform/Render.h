@@ -187,6 +187,9 @@ bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error 
 // Text language used to pick fonts ("kr" or "en").
 void SetFontLanguage(const std::string& language);
 std::string FontPath(FontFace face, bool bold);
+// The width `text` takes at `size` in `face`, as the renderer draws it, for layout done before or
+// without a renderer; 0 when the font cannot be opened.
+float MeasureTextWidth(const std::string& text, float size, FontFace face);
 
 // Routes the frame's pointer press and release to the top-most button under the pointer
 // (screen-space interface first, then world objects); a raycast-target image blocks what is below.

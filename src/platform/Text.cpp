@@ -355,8 +355,9 @@ float FitOneLine(float size, float minSize, float maxWidth, const std::function<
     return std::min(size, minSize);
 }
 
-float Renderer::TextWidth(const std::string& text, float size, FontFace face) {
-    TTF_Font* font = GetFont(*cache_, face, int(size), 0);
+// The widest line of `text`, markup left out, in the fonts of `cache`; 0 when the font cannot be opened.
+static float WidestLine(Renderer::Cache& cache, const std::string& text, float size, FontFace face) {
+    TTF_Font* font = GetFont(cache, face, int(size), 0);
     if (!font) return 0;
     int best = 0;
     for (auto& line : SplitLines(text)) {
@@ -367,6 +368,17 @@ float Renderer::TextWidth(const std::string& text, float size, FontFace face) {
         best = std::max(best, w);
     }
     return float(best);
+}
+
+float Renderer::TextWidth(const std::string& text, float size, FontFace face) {
+    return WidestLine(*cache_, text, size, face);
+}
+
+float MeasureTextWidth(const std::string& text, float size, FontFace face) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return 0;
+    // Its fonts stay open for the process (they are the same files the renderer maps).
+    static Renderer::Cache* const cache = new Renderer::Cache;
+    return WidestLine(*cache, text, size, face);
 }
 
 void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align,

@@ -1,7 +1,5 @@
 #include "shops/InventorySlot.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 
 #include "board/CreateSlotItemManager.h"
@@ -9,6 +7,7 @@
 #include "board/StarRow.h"
 #include "flow/Prefabs.h"
 #include "platform/Reflect.h"
+#include "platform/Render.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
@@ -20,24 +19,13 @@ void InventorySlot::SetEquipImg() {
 
 namespace {
 constexpr float kNameSize = 20;
-
-// Width of a name in the row's title face, 0 when the font cannot be opened (the row then lays the
-// name out as one line).
-float NameWidth(const std::string& text) {
-    static TTF_Font* font = [] {
-        if (!TTF_WasInit() && TTF_Init() != 0) return static_cast<TTF_Font*>(nullptr);
-        return TTF_OpenFont(FontPath(FontFace::Title, true).c_str(), int(kNameSize));
-    }();
-    int w = 0, h = 0;
-    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return float(w);
-}
 }  // namespace
 
 void InventorySlot::SetName(const std::string& name, const std::string& variant) {
     // A name of two lines with a variant under it ("Air Conditioner" / "Blows left") needs three
     // lines: the picture moves up (and is drawn smaller, PictureSize), the placed tab with it.
-    threeLines = itemName && !variant.empty() && NameWidth(name) > itemName->maxWidth;
+    threeLines = itemName && !variant.empty() &&
+                 MeasureTextWidth(name, kNameSize, FontFace::Title) > itemName->maxWidth;
     if (itemName) {
         itemName->text = name;
         itemName->gameObject->transform.localPosition.y = variant.empty() ? -58.f
