@@ -47,13 +47,17 @@ fs::path InFolder(const std::string& name) {
     return fs::path(Paths::SaveFolderPath()) / name;
 }
 
-// Files of another save folder (tests change it) are that folder's store's business.
-void ForgetOtherFolders() {
-    if (unwrittenIn == Paths::SaveFolderPath()) return;
+// Nothing waits to be written in `folder` yet; `recordThere`: its store holds a record.
+void StartOn(const std::string& folder, bool recordThere) {
     unwritten.clear();
     failures.clear();
-    recordOnDisk = false;
-    unwrittenIn = Paths::SaveFolderPath();
+    recordOnDisk = recordThere;
+    unwrittenIn = folder;
+}
+
+// Files of another save folder (tests change it) are that folder's store's business.
+void ForgetOtherFolders() {
+    if (unwrittenIn != Paths::SaveFolderPath()) StartOn(Paths::SaveFolderPath(), false);
 }
 
 // Writes the record of every unwritten file; false when the store could not keep it.
@@ -220,9 +224,7 @@ void FinishUnitsCutShort(KeyValueStore& store, const fs::path& folder) {
         store.Save();
         return;
     }
-    unwritten.clear();
-    unwrittenIn = folder.string();
-    recordOnDisk = true;
+    StartOn(folder.string(), true);
     std::string names;
     for (const auto& [name, bytes] : record.items()) {
         if (!bytes.is_string() || !SaveFileName(folder / name)) {
