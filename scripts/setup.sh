@@ -30,4 +30,4 @@ if [ ! -f "$build_dir/build.ninja" ]; then
 elif ((${#extra[@]})); then
   cmake "$build_dir" "${extra[@]}" >/dev/null
 fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "${BAKEWORKS_JOBS:-$(nproc)}"

@@ -14,7 +14,7 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-jobs="$(nproc)"
+jobs="${BAKEWORKS_JOBS:-$(nproc)}"
 
 echo "== tests"
 "$here/scripts/setup.sh"
