@@ -1,43 +1,24 @@
+// The sales stand's stock: the stands' space, the counts per bread and their keys in the store, and
+// the shelf of the player's level band.
 #include "selling/SalesStandManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iostream>
 
 #include "content/Content.h"
 #include "core/Links.h"
-#include "core/StorePayment.h"
 #include "flow/ObjectPool.h"
 #include "platform/Physics.h"
-#include "platform/Random.h"
-#include "platform/Reflect.h"
 #include "save/Prefs.h"
-#include "selling/ArrivalPoint.h"
-#include "selling/FloatingText.h"
-#include "selling/SalesLog.h"
+#include "selling/StandParts.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
-#include "ui/Widgets.h"
 
 namespace {
+using stand_parts::Range;
+using stand_parts::Show;
+
 const std::vector<std::pair<std::string, int>>& Table() {
     return content::Items().breadValueTable;
-}
-
-int Range(int from, int below) {
-    return Engine::Get().random().Range(from, below);
-}
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-// The patience bar empties as the customer waits: green, then gold, then red.
-void ShowPatience(CustomerSlot& s) {
-    if (!s.salesFill) return;
-    const float left = std::clamp(1 - s.saleCnt / float(std::max(1, s.stdRan)), 0.f, 1.f);
-    s.salesFill->fillAmount = left;
-    s.salesFill->color = left > 0.5f ? palette::kGreen : left > 0.25f ? palette::kGold : palette::kRed;
 }
 
 // What a stored count holds: the count, or nothing when it is not one the game wrote (a text,
@@ -93,13 +74,9 @@ const std::string& SalesStandManager::BreadAt(int index) {
 
 // ---- life ----
 
-namespace {
-void RegisterBreadNames();
-}  // namespace
-
 void SalesStandManager::Awake() {
     instance = this;
-    RegisterBreadNames();
+    stand_parts::RegisterBreadNames();
     defaultHumans.clear();
     for (const CustomerEntry& c : content::Stand().customers) defaultHumans.push_back(c.sprite);
     breadImgs.clear();
@@ -267,293 +244,4 @@ void SalesStandManager::SetBreadObj(int level) {
         WriteCount(i);
     }
     CommitStock();
-}
-
-// ---- customers ----
-
-void SalesStandManager::SetRandomHuman(int n) {
-    if (n < 1 || n > kSlots || defaultHumans.empty()) return;
-    CustomerSlot& s = sales[std::size_t(n - 1)];
-    const int cast = int(defaultHumans.size());
-    s.ranHuman = Range(0, cast);
-    // Nobody stands in two places at once: a face already at the stand gives way to the next one.
-    for (int tries = 0; tries < cast; ++tries) {
-        bool taken = false;
-        for (int k = 0; k < kSlots; ++k) {
-            const CustomerSlot& o = sales[std::size_t(k)];
-            taken =
-                taken || (k != n - 1 && o.salesObj && o.salesObj->activeSelf() && o.ranHuman == s.ranHuman);
-        }
-        if (!taken) break;
-        s.ranHuman = (s.ranHuman + 1) % cast;
-    }
-    if (s.salesHumanImg) s.salesHumanImg->sprite = defaultHumans[std::size_t(s.ranHuman)];
-}
-
-void SalesStandManager::SetSales(int n) {
-    if (n < 1 || n > kSlots) return;
-    CustomerSlot& s = sales[std::size_t(n - 1)];
-    Show(s.salesObj, true);
-    SetRandomHuman(n);
-    const float level = links::Level();
-    const LevelBand* band = level < 1 ? nullptr : content::Stand().BandAt(level);
-    if (band) {
-        const int index = Range(band->first, band->last + 1);
-        s.reqBreadName = BreadAt(index);
-        if (s.salesBreadImg) {
-            s.salesBreadImg->sprite = breadImgs[std::size_t(index)];
-            const auto size = SetImgSize(s.reqBreadName);
-            const float side = std::max(size[0], size[1]) * kOrderPictureScale;
-            s.salesBreadImg->size = {side, side};
-        }
-        s.reqNum = Range(1, 6);
-        if (s.salesNumText) s.salesNumText->text = std::to_string(s.reqNum);
-    }
-    RefreshLook(n);
-}
-
-void SalesStandManager::RandOpenSales(int n) {
-    Engine::Get().Invoke(this, 1.0, [this, n] { SetSales(n); });
-}
-
-Routine SalesStandManager::SaleCount(int n) {
-    CustomerSlot& s = sales[std::size_t(n - 1)];
-    for (;;) {
-        co_await NextFrame();
-        s.saleCnt += Engine::Get().deltaTime();
-        ShowPatience(s);
-        RefreshLook(n);
-        if (s.saleCnt < float(s.stdRan)) continue;
-        // Gone: the order stays as it was but cannot be served; someone new comes 1-4 s later.
-        Show(s.salesObj, false);
-        co_await WaitForSeconds(Range(1, 5));
-        s.stdRan = Range(5, 10);
-        SetSales(n);
-        s.saleCnt = 0;
-        ShowPatience(s);
-    }
-}
-
-bool SalesStandManager::CanServe(int n) const {
-    if (n < 1 || n > kSlots) return false;
-    const CustomerSlot& s = sales[std::size_t(n - 1)];
-    if (!s.salesObj || !s.salesObj->activeSelf() || s.reqNum < 1) return false;
-    const int index = IndexOf(s.reqBreadName);
-    return index >= 0 && counts[std::size_t(index)] >= s.reqNum;
-}
-
-void SalesStandManager::RefreshLook(int n) {
-    CustomerSlot& s = sales[std::size_t(n - 1)];
-    const bool ready = CanServe(n);
-    // A deep green under light text keeps the quantity readable (4.3 : 1).
-    if (s.readyPill) {
-        s.readyPill->color = ready ? Color::Hex(0x2f8a3a) : palette::kCream;
-        for (GameObject* c : s.readyPill->gameObject->children())
-            if (auto* l = c->GetComponent<Label>()) l->color = ready ? palette::kTextLight : palette::kText;
-    }
-    Show(s.readyMark, ready);
-    if (s.statusText) {
-        const std::string want = ready ? Tr("눌러서 판매", "Tap to serve") : Tr("재고 부족", "Not in stock");
-        if (s.statusText->text != want) s.statusText->text = want;
-        s.statusText->color = ready ? Color::Hex(0x2f7a35) : palette::kText;
-    }
-}
-
-void SalesStandManager::ClickSales(int n) {
-    if (n < 1 || n > kSlots) return;
-    CustomerSlot& s = sales[std::size_t(n - 1)];
-    // Nobody to serve while the slot waits for its next customer.
-    if (!s.salesObj || !s.salesObj->activeSelf()) return;
-    const int index = IndexOf(s.reqBreadName);
-    const bool served =
-        index >= 0 && s.reqNum > 0 && counts[std::size_t(index)] >= s.reqNum &&
-        Pay(s.reqBreadName, s.reqNum, s.salesBreadImg ? s.salesBreadImg->gameObject : nullptr, index);
-    GetCurrentSpace();
-    if (!served) return;
-    s.saleCnt = 0;
-    Show(s.salesObj, false);
-    RandOpenSales(n);
-}
-
-std::array<float, 2> SalesStandManager::SetImgSize(const std::string& imgName) const {
-    return content::Stand().OrderSize(imgName, content::Items());
-}
-
-void SalesStandManager::Reward(const std::string& breadName, int reqNum, GameObject* tr) {
-    Pay(breadName, reqNum, tr, -1);
-}
-
-// The payment and what it takes from the stock (`taken`, a bread index, or -1 for nothing) are
-// written so that a kill keeps both or neither (core/StorePayment.h).
-bool SalesStandManager::Pay(const std::string& breadName, int reqNum, GameObject* tr, int taken) {
-    const int v = BreadValue(breadName);
-    if (v <= 0 || reqNum <= 0) return false;
-    const int a = reqNum * 2 * v;
-    SaleRecord sale;
-    sale.time = Engine::Get().time();
-    sale.name = breadName;
-    sale.critical = true;
-    sale.amount = a;
-    sale.customer = true;
-    sale.quantity = reqNum;
-    sale.levelBefore = links::Level();
-    sale.expBefore = links::CurrentExp();
-    // Not while the game is still loading the player's balances.
-    const bool paid = PayFromStore(a, [&](KeyValueStore&) {
-        if (taken < 0) return;
-        std::int32_t& c = counts[std::size_t(taken)];
-        c = std::max(0, c - reqNum);
-        ShowCount(taken);
-        WriteCount(taken);
-    });
-    if (!paid) return false;
-    if (!stockRead_ && !Prefs().InMemoryOnly()) MergeWithFile();
-    sale.levelAfter = links::Level();
-    sale.expAfter = links::CurrentExp();
-    const std::string t = std::to_string(a);
-    FloatingTextController::CreateQ_DollarFloatingText(t, t, tr);
-    links::SoundPlay(1);  // the coin
-    SalesLog::Get().Add(std::move(sale));
-    return true;
-}
-
-// ---- BottomMenu ----
-
-void BottomMenu::Awake() {
-    instance = this;
-}
-
-void BottomMenu::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
-void BottomMenu::Update(float) {
-    auto* m = SalesStandManager::instance;
-    // The panel may also be opened or closed without this button (the console): the next press
-    // always does the other thing.
-    if (m && m->salesStandUI) {
-        isOpen1 = !m->salesStandUI->activeSelf();
-        if (!animator || !animator->IsPlaying()) Show(button, isOpen1);
-    }
-    int ready = 0;
-    for (int n = 1; m && n <= SalesStandManager::kSlots; ++n) ready += m->CanServe(n);
-    Show(waitingBadge, ready > 0 && isOpen1);
-    if (waitingText && ready > 0) waitingText->text = std::to_string(ready);
-}
-
-void BottomMenu::BottomMenu1() {
-    auto* m = SalesStandManager::instance;
-    if (!isOpen1) {
-        isOpen1 = true;
-        if (animator) animator->SetBool("isOpen", false);
-        if (m) m->CloseSalesStand();
-    } else {
-        isOpen1 = false;
-        if (animator) animator->SetBool("isOpen", true);
-        if (m) m->OpenSalesStand();
-    }
-}
-
-// ---- console ----
-
-namespace {
-SalesStandManager* Self(void* o) {
-    return static_cast<SalesStandManager*>(o);
-}
-
-template <class T>
-void SlotField(ClassBuilder<SalesStandManager>& r, const std::string& name, int n, T CustomerSlot::*member) {
-    ClassInfo::Field f;
-    f.get = [n, member](void* o) { return reflect::ToJson(Self(o)->sales[std::size_t(n)].*member); };
-    const std::string what = "SalesStandManager." + name;
-    f.set = [n, member, what](void* o, const json& j) {
-        reflect::Assign(Self(o)->sales[std::size_t(n)].*member, j, what.c_str());
-    };
-    r.info.fields[name] = std::move(f);
-}
-
-void SlotOp(ClassBuilder<SalesStandManager>& r, const std::string& name, int n,
-            void (SalesStandManager::*op)(int)) {
-    ClassInfo::Op o;
-    o.call = [n, op](void* self, const std::vector<json>&) {
-        (Self(self)->*op)(n);
-        return json(nullptr);
-    };
-    r.info.ops[name] = std::move(o);
-}
-
-// The sixty counts, their labels and their stocking operations, named from the bread table.
-void DescribeBreads(ClassBuilder<SalesStandManager>& r) {
-    for (int i = 0; i < SalesStandManager::kBreads; ++i) {
-        const std::string& bread = SalesStandManager::BreadAt(i);
-        const std::string key = SalesStandManager::StockKey(bread);
-        ClassInfo::Field count;
-        count.get = [i](void* o) { return json(Self(o)->counts[std::size_t(i)]); };
-        count.set = [i, key](void* o, const json& j) {
-            Self(o)->counts[std::size_t(i)] = reflect::FromJson<std::int32_t>(j, key.c_str());
-        };
-        r.info.fields[key] = std::move(count);
-        ClassInfo::Field label;
-        label.get = [i](void* o) { return reflect::ToJson(Self(o)->countTexts[std::size_t(i)]); };
-        r.info.fields[key + "Text"] = std::move(label);
-        ClassInfo::Op increase;
-        increase.call = [i](void* o, const std::vector<json>&) { return json(Self(o)->Increase(i)); };
-        r.info.ops[bread + "Increase"] = std::move(increase);
-    }
-}
-
-// The names come from the content, which is read after start-up: registered when the first manager
-// wakes.
-void RegisterBreadNames() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    ClassBuilder<SalesStandManager> r;
-    r.info.name = "SalesStandManager";
-    DescribeBreads(r);
-    Registry::Get().Add(std::move(r.info));
-}
-
-void ConsoleReward(std::string bread, int reqNum, std::string objectName) {
-    if (auto* m = SalesStandManager::instance) m->Reward(bread, reqNum, Engine::Get().Find(objectName));
-}
-}  // namespace
-
-BW_REFLECT(SalesStandManager) {
-    r.field("currentSpace", &SalesStandManager::currentSpace);
-    r.field("maxSpace", &SalesStandManager::maxSpace);
-    r.field("totalText", &SalesStandManager::totalText);
-    r.field("salesStandUI", &SalesStandManager::salesStandUI);
-    r.field("defaultHumans", &SalesStandManager::defaultHumans, false);
-    r.field("breadImgs", &SalesStandManager::breadImgs, false);
-    r.op("RefreshSpace", &SalesStandManager::RefreshSpace);
-    r.op("GetCurrentSpace", &SalesStandManager::GetCurrentSpace);
-    r.op("LoadData", &SalesStandManager::LoadData);
-    r.op("OpenSalesStand", &SalesStandManager::OpenSalesStand);
-    r.op("CloseSalesStand", &SalesStandManager::CloseSalesStand);
-    r.op("SetBreadObj", &SalesStandManager::SetBreadObj);
-    r.op("SetImgSize", &SalesStandManager::SetImgSize);
-    r.staticOp("Reward", &ConsoleReward);
-    for (int n = 0; n < SalesStandManager::kSlots; ++n) {
-        const std::string d = std::to_string(n + 1);
-        SlotField(r, "sale" + d + "Cnt", n, &CustomerSlot::saleCnt);
-        SlotField(r, "stdRan" + d, n, &CustomerSlot::stdRan);
-        SlotField(r, "salesObj" + d, n, &CustomerSlot::salesObj);
-        SlotField(r, "salesFill" + d, n, &CustomerSlot::salesFill);
-        SlotField(r, "salesBreadImg" + d, n, &CustomerSlot::salesBreadImg);
-        SlotField(r, "salesHumanImg" + d, n, &CustomerSlot::salesHumanImg);
-        SlotField(r, "salesNumText" + d, n, &CustomerSlot::salesNumText);
-        SlotField(r, "ranHuman" + d, n, &CustomerSlot::ranHuman);
-        SlotField(r, "reqNum" + d, n, &CustomerSlot::reqNum);
-        SlotField(r, "reqBreadName" + d, n, &CustomerSlot::reqBreadName);
-        SlotOp(r, "SetSales" + d, n + 1, &SalesStandManager::SetSales);
-        SlotOp(r, "RandOpenSales" + d, n + 1, &SalesStandManager::RandOpenSales);
-        SlotOp(r, "SetRandomHuman" + d, n + 1, &SalesStandManager::SetRandomHuman);
-        SlotOp(r, "ClickSales" + d, n + 1, &SalesStandManager::ClickSales);
-    }
-}
-
-BW_REFLECT(BottomMenu) {
-    r.field("isOpen1", &BottomMenu::isOpen1);
-    r.op("BottomMenu1", &BottomMenu::BottomMenu1);
 }

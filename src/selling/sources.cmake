@@ -1,7 +1,11 @@
 list(APPEND BAKEWORKS_SOURCES
   src/selling/ArrivalPoint.cpp
+  src/selling/BottomMenu.cpp
   src/selling/FloatingText.cpp
+  src/selling/SalesCustomers.cpp
   src/selling/SalesLog.cpp
+  src/selling/SalesPayment.cpp
+  src/selling/SalesStandConsole.cpp
   src/selling/SalesStandManager.cpp
   src/selling/StandScene.cpp
 )

@@ -1,6 +1,6 @@
 // The gacha and theme section of the HUD manager: opening and closing the gacha panel, its result
-// panel and the theme panel. The panels are laid out in shops/ShopScene.cpp; the draws are
-// GachaManager's, the themes BuildingManager's.
+// panel and the theme panel. The panels are laid out in shops/GachaPanels.cpp and
+// shops/ThemePanel.cpp; the draws are GachaManager's, the themes BuildingManager's.
 #include "core/Links.h"
 #include "platform/Reflect.h"
 #include "shops/BuildingManager.h"
