@@ -20,6 +20,7 @@
 #include "shops/BuildingManager.h"
 #include "shops/GachaManager.h"
 #include "shops/InventoryManager.h"
+#include "ui/Panels.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -123,6 +124,16 @@ void BuildBoard(Engine& e) {
     SalesLog::Get().Clear();
     BuildBuilding(e);
     BuildBoardPanels(e);
+    // The back key leaves either mode the way the cancel button does.
+    auto leave = [] {
+        if (auto* ui = UIManager::instance) ui->DisabledCancelBtn();
+    };
+    ui::AddMode({"buildMode",
+                 [] { return CreateSlotItemManager::instance && CreateSlotItemManager::instance->buildMode; },
+                 leave});
+    ui::AddMode({"railDirectionMode",
+                 [] { return RailDirection::instance && RailDirection::instance->railDirectionMode; },
+                 leave});
 }
 
 void InstallBoardConsole(Console& c) {

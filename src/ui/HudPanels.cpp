@@ -10,6 +10,7 @@
 #include "shops/StoreManager.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Panels.h"
+#include "ui/Toast.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -67,6 +68,10 @@ void RegisterHudPanels() {
     AddPanel({"offlineRevenueUi", Field(&GameManager::offlineRevenueUi), {}});
     AddPanel({"adInfoCanvas", Field(&GameManager::adInfoCanvas), Op(&GameManager::OnClickCloseAdInfoCanvas)});
 
+    AddStateSection("toast", [](nlohmann::json& s) {
+        const Toast* t = Toast::instance;
+        s["toast"] = {{"text", t ? t->line() : std::string()}, {"shown", t && t->shown()}};
+    });
     AddStateSection("ui.panels", [](nlohmann::json& s) {
         nlohmann::json& panels = s["panels"];
         if (!panels.is_object()) panels = nlohmann::json::object();

@@ -18,6 +18,7 @@
 #include "ui/MenuController.h"
 #include "ui/Panels.h"
 #include "ui/SoundManager.h"
+#include "ui/Toast.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -325,5 +326,6 @@ void BuildHud(Engine& e) {
     RegisterHudPanels();
     BuildLevelUpPanel(canvas);
     BuildInfoMessage(canvas);
+    BuildToast(canvas);
     BuildLoadingOverlay(canvas);
 }

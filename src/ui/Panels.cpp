@@ -36,6 +36,28 @@ void AddPanel(PanelEntry entry) {
     Table().push_back(std::move(entry));
 }
 
+namespace {
+std::vector<ModeEntry>& Modes() {
+    static std::vector<ModeEntry> modes;
+    return modes;
+}
+}  // namespace
+
+void AddMode(ModeEntry entry) {
+    for (ModeEntry& m : Modes())
+        if (m.name == entry.name) {
+            m = std::move(entry);
+            return;
+        }
+    Modes().push_back(std::move(entry));
+}
+
+const ModeEntry* ActiveMode() {
+    for (const ModeEntry& m : Modes())
+        if (m.active && m.active()) return &m;
+    return nullptr;
+}
+
 const std::vector<PanelEntry>& Panels() {
     return Table();
 }

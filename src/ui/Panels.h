@@ -36,6 +36,18 @@ void SetDragging(bool allowed);
 // Settles a request to turn dragging on that came while its panel was still up (each frame).
 void RecheckDragging();
 
+// A mode the board is in (build mode, turn-rails mode): the back key leaves it before it closes
+// any panel.
+struct ModeEntry {
+    std::string name;
+    std::function<bool()> active;
+    std::function<void()> leave;
+};
+// Adds (or replaces, by name) a mode.
+void AddMode(ModeEntry entry);
+// The first mode that is on, or null.
+const ModeEntry* ActiveMode();
+
 // The order the player opened them in, kept by the HUD every frame; the last is on top.
 class PanelStack {
   public:

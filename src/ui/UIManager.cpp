@@ -19,7 +19,9 @@
 #include "save/TextForms.h"
 #include "ui/Localization.h"
 #include "ui/MenuController.h"
+#include "ui/Panels.h"
 #include "ui/SoundManager.h"
+#include "ui/Toast.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -97,14 +99,22 @@ void UIManager::Start() {
 void UIManager::Update(float) {
     Engine& e = Engine::Get();
     if (e.input().GetBackKeyDown()) {
-        if (const ui::PanelEntry* top = panelStack_.Top()) {
-            // The back key closes the top panel first; a panel without a close of ours (the
-            // offline offer, the advert card) waits for its own buttons.
+        if (const ui::ModeEntry* mode = ui::ActiveMode()) {
+            // A mode first: a player placing or turning expects back to stop that, not to close
+            // the panel under it or to count toward quitting.
+            if (mode->leave) mode->leave();
+        } else if (const ui::PanelEntry* top = panelStack_.Top()) {
+            // Then the top panel; a panel without a close of ours (the offline offer, the advert
+            // card) waits for its own buttons.
             if (top->close) top->close();
         } else {
             ++ClickCount;
-            if (!e.IsInvoking(doubleClickCall_))
+            if (!e.IsInvoking(doubleClickCall_)) {
                 doubleClickCall_ = e.Invoke(this, 1.0, [this] { DoubleClick(); });
+                // The quit rule waits a second for the second press: the player is told so.
+                if (Toast::instance)
+                    Toast::instance->Show(Tr("한 번 더 누르면 종료됩니다", "Press back again to quit"), 1.0f);
+            }
         }
     } else if (ClickCount >= 2) {
         // Two presses (or more) within a second: leave the game, without asking.
@@ -116,6 +126,7 @@ void UIManager::Update(float) {
 
 void UIManager::DoubleClick() {
     ClickCount = 0;
+    if (Toast::instance) Toast::instance->Hide();
 }
 
 void UIManager::SetLevelText() {

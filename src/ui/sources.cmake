@@ -9,6 +9,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/Panels.cpp
   src/ui/SoundManager.cpp
   src/ui/UIAnimation.cpp
+  src/ui/Toast.cpp
   src/ui/UIManager.cpp
   src/ui/Widgets.cpp
 )

@@ -1,5 +1,6 @@
 bakeworks_test(ui
   ui/hud_test.cpp
+  ui/back_key_test.cpp
   ui/sound_test.cpp
   ui/settings_test.cpp
   ui/info_message_test.cpp
