@@ -6,8 +6,21 @@
 #include <cstdio>
 
 #include "core/Links.h"
+#include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
+#include "save/Prefs.h"
+#include "save/SaveUnit.h"
+
+float SavedDollarCooldown(std::string_view ends, int64_t utcNow) {
+    int64_t end = 0;
+    auto [ptr, ec] = std::from_chars(ends.data(), ends.data() + ends.size(), end);
+    if (ends.empty() || ec != std::errc() || ptr != ends.data() + ends.size()) return 0;
+    if (end <= utcNow) return 0;
+    // A clock put back cannot make the wait longer than one cooldown.
+    const int64_t left = end - utcNow;
+    return left >= int64_t(ADBonusManager::kBonusSeconds) ? ADBonusManager::kBonusSeconds : float(left);
+}
 
 std::string CountText(float seconds) {
     char text[32];
@@ -37,6 +50,14 @@ void ADBonusManager::Start() {
     Show(crtBuffIcon, false);
     Show(crtCntText ? crtCntText->gameObject : nullptr, false);
     spdTime = crtTime = dollarTime = kBonusSeconds;
+    // A restart must not hand out the dollar bonus again: its cooldown goes on from where the
+    // wall clock says it stands.
+    const float left = SavedDollarCooldown(Prefs().GetString(kDollarCooldownKey), Engine::Get().clock().UtcNow());
+    if (left > 0) {
+        dollarTime = left;
+        isAdDollar = true;
+        Begin(DollarCooldown());
+    }
 }
 
 void ADBonusManager::OnDestroy() {
@@ -125,8 +146,13 @@ void ADBonusManager::AllRepairBtn() {
 void ADBonusManager::DollarBtn() {
     if (isAdDollar) return TellBusy(dollarTime);
     const float amount = links::Level() * kDollarPerLevel;  // in single precision, as the game pays it
-    links::GrantDollar(double(amount));
-    links::SavePlayer();
+    {
+        SaveUnit unit;  // the payment and the end of its cooldown reach the disk together
+        links::GrantDollar(double(amount));
+        links::SavePlayer();
+        const int64_t ends = Engine::Get().clock().UtcNow() + int64_t(kBonusSeconds);
+        Prefs().SetString(kDollarCooldownKey, std::to_string(ends));
+    }
     Begin(DollarCooldown());
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.0f", double(amount));

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/Render.h"
@@ -8,7 +10,9 @@
 // and the dollar bonus (level x 500 dollars, then 300 s of cooldown). Had for a rewarded advert, or
 // (the first three) for 5 gold in the advert-information panel. The manager only sets the two flags
 // and shows its icons; rails, producers and ovens read doubleSpeed, kneaders, ovens and the
-// treasure box doubleCrt, at the moment they act. Nothing is saved: every start begins idle.
+// treasure box doubleCrt, at the moment they act. Only the dollar bonus's cooldown is saved (the
+// moment it ends, key "AdDollarCooldownEnds", written with the payment); the timed bonuses begin
+// idle at every start.
 class ADBonusManager : public Component {
   public:
     BW_INSTANCE(ADBonusManager);
@@ -32,6 +36,7 @@ class ADBonusManager : public Component {
 
     static constexpr float kBonusSeconds = 300;
     static constexpr float kDollarPerLevel = 500;
+    static constexpr std::string_view kDollarCooldownKey = "AdDollarCooldownEnds";  // UTC seconds
 
     void Awake() override;  // sets instance; keeps the screen awake while the game runs
     void Start() override;
@@ -68,6 +73,10 @@ class ADBonusManager : public Component {
     void Begin(Timed t);
     void TellBusy(float time) const;
 };
+
+// The seconds of dollar-bonus cooldown left at `utcNow` by the saved end `ends` (UTC seconds as
+// text): 0 when it is over or the text is not a number, at most one full cooldown.
+float SavedDollarCooldown(std::string_view ends, int64_t utcNow);
 
 // A time in seconds as the countdown reads it back: the shortest text that reads back the same
 // float, always with a full stop ("299.98"), whatever the locale.

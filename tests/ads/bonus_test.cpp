@@ -131,6 +131,54 @@ TEST_F(AdsTest, TheDollarBonusPaysLevelTimesFiveHundredThenCoolsDownSilently) {
     EXPECT_EQ(AdsGame::BesidesSales(), before + 6000);
 }
 
+TEST_F(AdsTest, ARestartKeepsTheDollarBonusCoolingDownByTheWallClock) {
+    const struct {
+        int64_t away;  // wall-clock seconds between the payment and the restart
+        bool cooling;
+        float left;
+    } cases[] = {
+        {0, true, 300}, {100, true, 200}, {280, true, 20}, {300, false, 300}, {4000, false, 300},
+        {-600, true, 300},  // the clock was put back: still one cooldown at most
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("away " + std::to_string(c.away));
+        TestFolder folder;
+        int64_t paidAt = 0;
+        {
+            AdsGame game(folder.path());
+            ASSERT_TRUE(game.StartPlaying());
+            TestGame::Grant(4, 0);
+            AdsGame::Bonus().DollarBtn();
+            paidAt = game.clock->Now();
+        }
+        AdsGame game(folder.path());
+        game.clock->Set(paidAt + c.away);
+        ASSERT_TRUE(game.StartPlaying());
+        ADBonusManager& b = AdsGame::Bonus();
+        EXPECT_EQ(b.isAdDollar, c.cooling);
+        EXPECT_EQ(AdsGame::Shown(b.dollarIcon), c.cooling);
+        // The start (a few seconds of game time) counts off the saved wait.
+        if (c.cooling) {
+            EXPECT_LT(b.dollarTime, c.left);
+            EXPECT_GT(b.dollarTime, c.left - 6);
+        }
+        const double before = AdsGame::Player().dollar;
+        b.DollarBtn();
+        EXPECT_EQ(AdsGame::Player().dollar, c.cooling ? before : before + 2000) << "paid again at once";
+    }
+}
+
+TEST(DollarCooldownText, WhatASavedEndMeans) {
+    const struct {
+        const char* ends;
+        int64_t now;
+        float left;
+    } cases[] = {{"1000", 900, 100}, {"1000", 1000, 0}, {"1000", 2000, 0}, {"1000", 0, 300},
+                 {"", 0, 0},         {"12x", 0, 0},     {"-5", -100, 95},  {"99999999999999999999", 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SavedDollarCooldown(c.ends, c.now), c.left) << "\"" << c.ends << "\" at " << c.now;
+}
+
 TEST_F(AdsTest, RepairAllRepairsEveryPlacedMachineAndSavesEachTime) {
     AdsGame game(dir.path());
     ASSERT_TRUE(game.StartPlaying());
