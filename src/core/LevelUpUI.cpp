@@ -7,6 +7,7 @@
 #include "platform/Reflect.h"
 #include "save/TextForms.h"
 #include "ui/Localization.h"
+#include "ui/Panels.h"
 #include "ui/Widgets.h"
 
 void LevelUpUI::Awake() {
@@ -18,6 +19,13 @@ void LevelUpUI::OnDestroy() {
 }
 
 void LevelUpUI::OpenLevelUpUI_Ani(float lv) {
+    // Not over a gacha result: the player would lose sight of what they drew. The newest level
+    // waits until the result is closed.
+    if (ui::PanelShown("gachaResultUI")) {
+        waitingLevel_ = lv;
+        return;
+    }
+    waitingLevel_ = 0;
     for (GameObject* b : bakerys)
         if (b) b->SetActive(false);
     const float a = lv / 5.f;
@@ -43,6 +51,10 @@ void LevelUpUI::OpenLevelUpUI_Ani(float lv) {
     }
     if (levelText) levelText->text = "LEVEL " + FloatToText(lv);
     if (animator) animator->SetTrigger("LevelUp_Open");
+}
+
+void LevelUpUI::Update(float) {
+    if (waitingLevel_ > 0 && !ui::PanelShown("gachaResultUI")) OpenLevelUpUI_Ani(waitingLevel_);
 }
 
 void LevelUpUI::CloseLevelUpUI_Ani() {

@@ -20,9 +20,15 @@ class LevelUpUI : public Component {
 
     void Awake() override;
     void OnDestroy() override;
+    void Update(float dt) override;
+    // Opens at once, or once a gacha result on the screen has been closed.
     void OpenLevelUpUI_Ani(float lv);
+    float waitingLevel() const { return waitingLevel_; }
     void CloseLevelUpUI_Ani();
     GameObject* panel() const { return animator ? animator->gameObject : nullptr; }
+
+  private:
+    float waitingLevel_ = 0;  // a level-up held back by a gacha result, else 0
 };
 
 // The hidden panel under the canvas, with its pictures assets/art/levelup/bakery_N.svg.

@@ -8,6 +8,7 @@
 #include "ads/AdsTestKit.h"
 #include "board/BoardActions.h"
 #include "content/Content.h"
+#include "core/LevelUpUI.h"
 #include "machines/KneaderController.h"
 #include "shops/GachaManager.h"
 #include "shops/GachaOdds.h"
@@ -591,4 +592,29 @@ TEST_F(Gacha, TheDevelopmentAidFillsEveryFreeSpace) {
         if (!TestGame::Rec(o)->isEquip) {
             EXPECT_EQ(TestGame::Rec(o)->equipSlotNumber, 999);
         }
+}
+
+// A level reached while a drawn item is on the screen waits for the result to be closed, and the
+// panel then shows the newest level, once.
+TEST_F(Gacha, ALevelUpWaitsUntilTheResultIsClosed) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    TestGame::Grant(3, 105);
+    G().OpenGachaBG_UI(0);
+    G().SelectBtn(0);
+    ASSERT_TRUE(Shown(TestGame::Ui().gachaResultUI));
+    P().SetNextExp(100000);
+    const float reached = P().level;
+    ASSERT_GT(reached, 3);
+    game.Frames(30);
+    GameObject* levelUp = LevelUpUI::instance->panel();
+    EXPECT_FALSE(Shown(levelUp)) << "the level-up hid the gacha result";
+    EXPECT_TRUE(Shown(TestGame::Ui().gachaResultUI));
+    TestGame::Ui().CloseGachaResultUI();
+    game.Frames(30);
+    EXPECT_TRUE(Shown(levelUp));
+    EXPECT_EQ(LevelUpUI::instance->levelText->text, "LEVEL " + std::to_string(int(reached)));
+    LevelUpUI::instance->CloseLevelUpUI_Ani();
+    game.Frames(30);
+    EXPECT_FALSE(Shown(levelUp)) << "opened twice";
 }
