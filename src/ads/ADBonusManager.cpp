@@ -52,7 +52,8 @@ void ADBonusManager::Start() {
     spdTime = crtTime = dollarTime = kBonusSeconds;
     // A restart must not hand out the dollar bonus again: its cooldown goes on from where the
     // wall clock says it stands.
-    const float left = SavedDollarCooldown(Prefs().GetString(kDollarCooldownKey), Engine::Get().clock().UtcNow());
+    const float left =
+        SavedDollarCooldown(Prefs().GetString(kDollarCooldownKey), Engine::Get().clock().UtcNow());
     if (left > 0) {
         dollarTime = left;
         isAdDollar = true;

@@ -1,6 +1,6 @@
-// The advert bonuses' part of the play scene: the bonus manager with its column of buttons at the
-// HUD's right edge, the second advert provider's controller; the first provider's controller and the
-// advert card, which live across scenes; and their sections of the console's `state`.
+// The advert bonuses' part of the play scene: the bonus manager with its row of buttons on the
+// ground above the bottom bar, the second advert provider's controller; the first provider's controller and
+// the advert card, which live across scenes; and their sections of the console's `state`.
 #include <functional>
 
 #include "ads/ADBonusManager.h"
@@ -30,19 +30,23 @@ float Fill(const Image* im) {
 
 // One bonus button: its picture, and while the bonus runs a shade that fills over it as the time
 // runs out and a countdown pill below it.
+// The bonus buttons stand in a row on the ground, between the stand's button and the rail turner,
+// clear of the board: over the storeys they covered the arrival baskets and their floating texts.
+constexpr float kRowY = ui::layout::kGroundRowY;
+
 struct BonusButton {
     const char* name;
     const char* sprite;
-    float y;
+    float x;
     int type;  // 0 critical, 1 speed, 2 repair all, 7 dollar bonus
     GameObject** icon;
     Image** img;
     Label** cntText;
 };
 
-void BuildButton(GameObject* column, ADBonusManager* m, const BonusButton& b) {
+void BuildButton(GameObject* row, ADBonusManager* m, const BonusButton& b) {
     const int type = b.type;
-    Button* button = ui::IconButton(column, b.name, {300, b.y}, {96, 96}, b.sprite, [m, type] {
+    Button* button = ui::IconButton(row, b.name, {b.x, kRowY}, {96, 96}, b.sprite, [m, type] {
         // A bonus that runs is told as such before anything is offered.
         if (m->TellIfBusy(type)) return;
         if (type == 7)
@@ -50,7 +54,7 @@ void BuildButton(GameObject* column, ADBonusManager* m, const BonusButton& b) {
         else
             links::OpenAdInfoCanvas(type);
     });
-    button->size = {104, 104};
+    button->size = {100, 100};
     button->operation =
         type == 7 ? "RewardedAdController.OnBtnViewAdClicked" : "GameManager.OnClickOpenAdInfoCanvas";
     GameObject* o = button->gameObject;
@@ -114,20 +118,20 @@ void BuildBonuses(Engine& e) {
     GameObject* canvas = ui::Canvas(e);
     auto* m = e.CreateObject("ADBonusManager")->AddComponent<ADBonusManager>();
     e.CreateObject("VideoAdController")->AddComponent<VideoAdController>();
-    GameObject* column = ui::Node(canvas, "BonusButtons");
+    GameObject* row = ui::Node(canvas, "BonusButtons");
     const BonusButton buttons[] = {
-        {"SpeedBonusBtn", "assets/art/ui/bonus_speed.svg", 318, 1, &m->spdBuffIcon, &m->spdImg,
+        {"SpeedBonusBtn", "assets/art/ui/bonus_speed.svg", -120, 1, &m->spdBuffIcon, &m->spdImg,
          &m->spdCntText},
-        {"CriticalBonusBtn", "assets/art/ui/bonus_critical.svg", 208, 0, &m->crtBuffIcon, &m->crtImg,
+        {"CriticalBonusBtn", "assets/art/ui/bonus_critical.svg", -18, 0, &m->crtBuffIcon, &m->crtImg,
          &m->crtCntText},
-        {"RepairBonusBtn", "assets/art/ui/bonus_repair.svg", 98, 2, nullptr, nullptr, nullptr},
-        {"DollarBonusBtn", "assets/art/ui/bonus_dollar.svg", -12, 7, &m->dollarIcon, &m->dollarImg,
+        {"RepairBonusBtn", "assets/art/ui/bonus_repair.svg", 84, 2, nullptr, nullptr, nullptr},
+        {"DollarBonusBtn", "assets/art/ui/bonus_dollar.svg", 186, 7, &m->dollarIcon, &m->dollarImg,
          &m->dollarCntText},
     };
-    for (const BonusButton& b : buttons) BuildButton(column, m, b);
-    ui::SetSortingOrder(column, ui::layer::kHud);
-    // The stand's drawer lifts the first storey under the column: it steps aside meanwhile.
-    ui::HideWhilePanelShown(column, "salesStandUI");
+    for (const BonusButton& b : buttons) BuildButton(row, m, b);
+    ui::SetSortingOrder(row, ui::layer::kHud);
+    // The stand's drawer opens over the row: it steps aside meanwhile.
+    ui::HideWhilePanelShown(row, "salesStandUI");
 
     AddStateSection("bonuses", [](nlohmann::json& s) {
         auto* b = ADBonusManager::instance;

@@ -307,23 +307,25 @@ void BuildRepairPanel(GameObject* canvas, UIManager& f) {
 
 void BuildModeButtons(GameObject* canvas, UIManager& f, BoardPanels& x) {
     // Turning rails: a round button at the right, above the bottom bar.
-    Button* dir = ui::IconButton(canvas, "RailDirectionBtn", {300, -420}, {100, 100},
+    Button* dir = ui::IconButton(canvas, "RailDirectionBtn", {300, ui::layout::kGroundRowY}, {100, 100},
                                  "assets/art/ui/btn_direction.svg", [] {
                                      if (auto* rd = RailDirection::instance) rd->RailDirectionBtn();
                                  });
     dir->operation = "RailDirection.RailDirectionBtn";
     ui::SetSortingOrder(dir->gameObject, ui::layer::kHud);
 
-    // While placing or turning: what to do, and the way out.
-    GameObject* group = ui::Node(canvas, "CancelBtn", {0, 300});
-    Image* banner = ui::Card(group, "Hint", {-52, 0}, {560, 84}, palette::kCard, 42, palette::kOutline, 3);
+    // While placing or turning: what to do, and the way out, over the earnings row (the door, the
+    // meter and the view switch wait meanwhile), so that every cell stays free to tap.
+    GameObject* group = ui::Node(canvas, "CancelBtn", {0, ui::layout::kEarningsRowY});
+    Image* banner = ui::Card(group, "Hint", {-36, 0}, {632, 92}, palette::kCard, 42, palette::kOutline, 3);
+    banner->raycastTarget = true;
     x.modeHint = ui::Text(banner->gameObject, "HintText", {0, 0}, "", 28, palette::kText, TextAlign::Center,
                           FontFace::Title);
     x.modeHint->maxWidth = 530;
     Button* cancel = ui::IconButton(group, "CancelIcon", {286, 0}, {96, 96}, "assets/art/ui/btn_cancel.svg",
                                     Call(&UIManager::DisabledCancelBtn));
     cancel->operation = "UIManager.DisabledCancelBtn";
-    ui::SetSortingOrder(group, ui::layer::kHud);
+    ui::SetSortingOrder(group, ui::layer::kHud + 5);
     group->SetActive(false);
     f.cancelBtn = group;
 }

@@ -171,8 +171,8 @@ void BuildDrawer(GameObject* canvas, SalesStandManager* m, BottomMenu* menu) {
 // customers whose orders the stock can fill. It steps aside while the drawer is open.
 void BuildButton(GameObject* canvas, BottomMenu* menu) {
     GameObject* holder = menu->gameObject;
-    Image* pill =
-        ui::Card(holder, "StandBtn", {-264, -440}, {168, 100}, palette::kCard, 30, palette::kOutline, 3);
+    Image* pill = ui::Card(holder, "StandBtn", {-264, ui::layout::kGroundRowY}, {168, 100}, palette::kCard,
+                           30, palette::kOutline, 3);
     auto* b = pill->gameObject->AddComponent<Button>();
     b->size = {168, 100};
     b->onClick = [menu] { menu->BottomMenu1(); };

@@ -58,21 +58,20 @@ void BuildSecretShopPanel(GameObject* canvas, SecretShopManager* shop) {
     shop->openShopCntText = seconds;
 }
 
-// The HUD's door to the secret shop: a countdown while it waits, "OPEN" while it is open.
+// The HUD's door to the secret shop: a countdown while it waits, "OPEN" while it is open. It stands at
+// the left end of the earnings row, clear of the board: over the storeys it covered the top one's
+// first cell.
 void BuildSecretDoor(GameObject* canvas, SecretShopManager* shop) {
-    Button* door = ui::IconButton(canvas, "SecretShopBtn", {-290, 310}, {96, 113},
+    Button* door = ui::IconButton(canvas, "SecretShopBtn", {-306, ui::layout::kEarningsRowY}, {74, 88},
                                   "assets/art/shop/secret_closed.svg", [] {
                                       if (auto* s = SecretShopManager::instance) s->OpenShopBtn();
                                   });
+    door->size = {96, 96};
     door->operation = "SecretShopManager.OpenShopBtn";
-    Label* count = Plain(door->gameObject, "ShopCntText", {0, -43}, 24, palette::kTextLight);
-    count->maxWidth = 88;
-    Image* caption =
-        ui::Card(door->gameObject, "Caption", {0, -80}, {128, 36}, palette::kCard, 18, palette::kOutline, 2);
-    Label* name = Key(caption->gameObject, "Text", {0, 0}, "Secret Shop", 20, palette::kText);
-    name->maxWidth = 122;
+    Label* count = Plain(door->gameObject, "ShopCntText", {0, -33}, 22, palette::kTextLight);
+    count->maxWidth = 70;
     ui::SetSortingOrder(door->gameObject, ui::layer::kHud);
-    // The stand's drawer lifts the first storey under the door: it steps aside meanwhile.
+    // The stand's drawer opens over it: it steps aside meanwhile.
     ui::HideWhilePanelShown(door->gameObject, "salesStandUI");
     if (!shop) return;
     shop->doorImg = door->gameObject->GetComponent<Image>();

@@ -85,25 +85,27 @@ void BuildTopBar(GameObject* hud, UIManager* m) {
                            FontFace::Title);
 
     // The earnings meter: a tap measures again.
-    Button* meter =
-        Pill(hud, "EarningsBtn", {-108, 422}, {484, 88}, [m] { m->ResetEarningsPerSecondTime(); });
+    Button* meter = Pill(hud, "EarningsBtn", {-34, ui::layout::kEarningsRowY}, {408, 88},
+                         [m] { m->ResetEarningsPerSecondTime(); });
     meter->operation = "UIManager.ResetEarningsPerSecondTime";
     GameObject* meterObj = meter->gameObject;
-    ui::Picture(meterObj, "CoinIcon", {-206, 0}, {48, 48}, "assets/art/fx/coin.svg");
-    ui::KeyedText(meterObj, "EarningsLabel", {-172, 0}, "Earnings", 26, palette::kMuted, TextAlign::Left,
+    ui::Picture(meterObj, "CoinIcon", {-170, 0}, {48, 48}, "assets/art/fx/coin.svg");
+    ui::KeyedText(meterObj, "EarningsLabel", {-138, 0}, "Earnings", 26, palette::kMuted, TextAlign::Left,
                   FontFace::Title);
-    m->earningsPerSecondText = ui::Text(meterObj, "EarningsPerSecondText", {214, 0}, "0.00 Dollar/s", 28,
+    m->earningsPerSecondText = ui::Text(meterObj, "EarningsPerSecondText", {180, 0}, "0.00 Dollar/s", 28,
                                         palette::kText, TextAlign::Right, FontFace::Title);
-    // Right of the secret shop's door (x -338..-242), which stands below the meter's left end.
-    Image* notice =
-        ui::Card(hud, "RemeasureText", {-30, 346}, {340, 50}, palette::kText, 25, Color::Clear(), 0);
+    m->earningsPerSecondText->maxWidth = 230;
+    // Over the meter itself while it measures again: below it lie the storeys.
+    Image* notice = ui::Card(hud, "RemeasureText", {-34, ui::layout::kEarningsRowY}, {380, 64},
+                             palette::kText, 32, Color::Clear(), 0);
     ui::KeyedText(notice->gameObject, "RemeasureLabel", {0, 0}, "Measuring again...", 24,
                   palette::kTextLight);
     notice->gameObject->SetActive(false);
     m->remeasureText = notice->gameObject;
 
     // The board overlay switch, with the marker of the view shown.
-    Button* view = Pill(hud, "ItemViewBtn", {246, 422}, {216, 88}, [m] { m->SwitchItemView(); });
+    Button* view =
+        Pill(hud, "ItemViewBtn", {268, ui::layout::kEarningsRowY}, {172, 88}, [m] { m->SwitchItemView(); });
     view->operation = "UIManager.SwitchItemView";
     struct Marker {
         const char* key;
@@ -127,7 +129,7 @@ void BuildTopBar(GameObject* hud, UIManager* m) {
     for (const Marker& mk : markers) {
         Label* l = ui::KeyedText(view->gameObject, "Marker", {0, -2}, mk.key, 24, palette::kText,
                                  TextAlign::Center, FontFace::Title);
-        l->maxWidth = 200;
+        l->maxWidth = 160;
         *mk.field = l->gameObject;
         l->gameObject->SetActive(mk.field == &m->off);
     }

@@ -37,6 +37,16 @@ constexpr int kAdvert = 400;  // the full-screen advert card, over everything
 constexpr int kDrawer = 30;
 }  // namespace layer
 
+// The band of the screen that belongs to the board (canvas y, the centre at 0): the HUD's controls
+// stay above and below it (the top cards and the earnings row with the secret shop's door; the
+// ground row with the stand, the bonuses and the rail turner; the bottom bar), so nothing on a
+// storey the player must tap is ever under one. Panels and drawers open over it.
+namespace layout {
+constexpr float kBoardViewTop = 374, kBoardViewBottom = -390;
+constexpr float kEarningsRowY = kBoardViewTop + 48;   // controls up to 96 high
+constexpr float kGroundRowY = kBoardViewBottom - 50;  // controls up to 100 high
+}  // namespace layout
+
 // The screen canvas (tag "UICanvas"): every interface object hangs under it.
 GameObject* Canvas(Engine& e);
 // The world-space layer for floating texts (tag "Canvas").

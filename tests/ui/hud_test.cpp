@@ -16,6 +16,7 @@
 #include "platform/Input.h"
 #include "save/Prefs.h"
 #include "save/SaveFiles.h"
+#include "selling/ArrivalPoint.h"
 #include "selling/SalesLog.h"
 #include "shops/BuildingManager.h"
 #include "shops/GachaManager.h"
@@ -24,6 +25,7 @@
 #include "ui/MachineBadges.h"
 #include "ui/MenuController.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -539,4 +541,67 @@ TEST_F(HudOffer, TheBackKeyLeavesTheOfflineOfferOpenAndUnpaid) {
     EXPECT_FALSE(offerShown());
     EXPECT_EQ(besidesSales(), before + OfflinePayment(g.revenue, 1));
     EXPECT_GT(g.revenue, 0);
+}
+
+namespace {
+// The screen rectangle (canvas space, y up) of a board cell or arrival point around its centre.
+Rect BoardRect(Vec2 worldCentre, Vec2 half) {
+    const Vec2 c = Input::ScreenToCanvas(Engine::Get().input().WorldToScreen(worldCentre));
+    return {c.x - half.x, c.y - half.y, 2 * half.x, 2 * half.y};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+Rect CanvasRect(const Button* b) {
+    const Rect r = b->ScreenRect();
+    const Vec2 lowLeft = Input::ScreenToCanvas({r.x, r.y});
+    const Vec2 upRight = Input::ScreenToCanvas({r.x + r.w, r.y + r.h});
+    return {std::min(lowLeft.x, upRight.x), std::min(lowLeft.y, upRight.y), std::abs(r.w), std::abs(r.h)};
+}
+}  // namespace
+
+// A player back in a four-storey building: every control of the HUD (and the banner of the rail and
+// build modes) stays off the board's band, and every cell and arrival basket can be scrolled fully
+// into that band.
+TEST_F(GameTest, AfterARestartNothingOfTheHudCoversTheBoard) {
+    {
+        TestGame first(dir.path());
+        ASSERT_TRUE(first.Start());
+        TestGame::Grant(40, 1e8);
+        for (int i = 0; i < 3; ++i) BuildingManager::instance->CreateFloor();
+        TestGame::Told();
+    }
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    TestGame::CloseInfo();
+    const Rect view{-360, ui::layout::kBoardViewBottom, 720,
+                    ui::layout::kBoardViewTop - ui::layout::kBoardViewBottom};
+    for (const char* mode : {"play", "turning rails"}) {
+        SCOPED_TRACE(mode);
+        if (std::string(mode) == "turning rails") game.Do("tap RailDirectionBtn");
+        game.Frames(20);
+        for (const auto& o : game.engine.Objects()) {
+            auto* b = o->GetComponent<Button>();
+            if (!b || !o->screenSpace || !o->activeInHierarchy()) continue;
+            EXPECT_FALSE(Overlap(CanvasRect(b), view)) << o->name << " stands over the board";
+        }
+    }
+    CameraHandler& camera = *CameraHandler::instance;
+    std::vector<std::pair<std::string, Vec2>> targets;
+    for (Slot* s : SlotManager::instance->slots)
+        targets.push_back({"slot " + std::to_string(s->Number()), s->gameObject->WorldPosition()});
+    for (const auto& o : game.engine.Objects())
+        if (o->GetComponent<ArrivalPoint>()) targets.push_back({"arrival point", o->WorldPosition()});
+    ASSERT_EQ(SlotManager::instance->slots.size(), 20u);
+    for (const auto& [name, at] : targets) {
+        bool seen = false;
+        for (float y = camera.minDis; y <= camera.maxDis + 1e-4f && !seen; y += 0.02f) {
+            camera.SetPosition({0, y});
+            const Rect r = BoardRect(at, {55, 60});
+            seen = r.y >= view.y && r.y + r.h <= view.y + view.h;
+        }
+        EXPECT_TRUE(seen) << name << " can never be scrolled clear of the HUD";
+    }
 }
