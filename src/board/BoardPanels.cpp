@@ -5,8 +5,11 @@
 
 #include <functional>
 
+#include "board/CreateSlotItemManager.h"
 #include "board/RailDirection.h"
+#include "board/Slot.h"
 #include "board/StarRow.h"
+#include "machines/Shortage.h"
 #include "platform/Animation.h"
 #include "shops/BuildingManager.h"
 #include "shops/InventoryManager.h"
@@ -17,6 +20,18 @@
 
 namespace {
 using ui::ButtonStyle;
+
+// The machine card's line under the stars: what a kneader or oven waits for, while it waits, so a
+// player sees which input is short without counting the overlay's figures.
+class WaitingLine : public Component {
+  public:
+    Label* label = nullptr;
+    void Update(float) override {
+        auto* b = CreateSlotItemManager::instance;
+        GameObject* machine = b && b->slot ? b->slot->machine : nullptr;
+        if (label) label->text = machine ? WaitingText(ShortOf(machine)) : std::string();
+    }
+};
 
 // Over the recipe choice panels, which sit just over the slot panel.
 constexpr int kConfirmLayer = ui::layer::kPanel + 10;
@@ -238,6 +253,11 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
     f.slotItemMachineInfo =
         ui::Text(m, "SlotItemMachineInfo", {-90, 60}, "", 22, palette::kText, TextAlign::Left);
     f.slotItemMachineInfo->maxWidth = 400;
+    Label* waiting = ui::Text(m, "SlotItemMachineWaiting", {-90, -36}, "", 24, palette::kBlue,
+                              TextAlign::Left, FontFace::Title);
+    waiting->maxWidth = 400;
+    waiting->minFontSize = 20;
+    m->AddComponent<WaitingLine>()->label = waiting;
     f.slotItemMachineSell = Chip(m, "SellChip", {-240, -110}, {146, 80}, "Price", "assets/art/fx/dollar.svg");
     f.slotItemMachineSpeed = Chip(m, "SpeedChip", {-82, -110}, {146, 80}, "Speed");
     f.slotItemMachineDurabilityText = Chip(m, "DurabilityChip", {76, -110}, {146, 80}, "Durability");

@@ -8,6 +8,7 @@
 #include "board/RailDirection.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "board/StoppedLines.h"
 #include "content/Content.h"
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
@@ -31,6 +32,16 @@ class SkyFollow : public Component {
         gameObject->transform.localPosition = Engine::Get().input().cameraPosition;
     }
 };
+
+nlohmann::json StoppedFloors() {
+    nlohmann::json out = nlohmann::json::array();
+    if (StoppedLines::instance)
+        for (const StoppedLines::Stop& s : StoppedLines::instance->stops())
+            out.push_back({{"floor", s.floor},
+                           {"machine", s.machine ? nlohmann::json(s.machine->name) : nlohmann::json(nullptr)},
+                           {"why", s.worn ? "worn" : "waiting"}});
+    return out;
+}
 
 void BuildBuilding(Engine& e) {
     const FloorsContent& f = content::Floors();
@@ -68,6 +79,7 @@ void BuildBuilding(Engine& e) {
     board->AddSlot(slots);
     managers->AddComponent<CreateSlotItemManager>();
     managers->AddComponent<RailDirection>();
+    managers->AddComponent<StoppedLines>();
     managers->AddComponent<InventoryManager>();
     managers->AddComponent<GachaManager>();
 }
@@ -171,7 +183,8 @@ void InstallBoardConsole(Console& c) {
             {"buildMode", b && b->buildMode},
             {"buildObj", b && b->buildObj ? nlohmann::json(b->buildObj->name) : nlohmann::json(nullptr)},
             {"slot", b && b->slot ? b->slot->Number() : -1},
-            {"railDirectionMode", d && d->railDirectionMode}};
+            {"railDirectionMode", d && d->railDirectionMode},
+            {"stoppedFloors", StoppedFloors()}};
     });
     AddStateSection("inventory", [](nlohmann::json& s) {
         auto* inv = InventoryManager::instance;

@@ -9,4 +9,5 @@ list(APPEND BAKEWORKS_SOURCES
   src/board/BoardPanels.cpp
   src/board/UIManagerBoard.cpp
   src/board/StarRow.cpp
+  src/board/StoppedLines.cpp
 )

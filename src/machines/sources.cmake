@@ -8,6 +8,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/machines/OvenController.cpp
   src/machines/Producers.cpp
   src/machines/RecipePanels.cpp
+  src/machines/Shortage.cpp
   src/machines/UIManagerRecipes.cpp
   src/machines/WindController.cpp
 )

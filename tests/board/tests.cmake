@@ -3,4 +3,5 @@ bakeworks_test(board
   board/restore_test.cpp
   board/autosave_test.cpp
   board/care_test.cpp
+  board/stopped_lines_test.cpp
 )

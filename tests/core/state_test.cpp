@@ -109,6 +109,8 @@ TEST_F(StateSnapshot, GivesEveryDocumentedKeyAndNoOther) {
             << kind.name;
         ++slot;
     }
+    // A worn machine: its floor has stopped.
+    TestGame::Rec(TestGame::S(5)->machine)->currentDurability = 0;
     // A bread sold at the arrival point; ingredients on their way.
     const Vec2 at = ArrivalPoint::instance->gameObject->WorldPosition();
     EXPECT_EQ(game.Do("spawn Baguette " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nframes 5"),
