@@ -11,6 +11,8 @@
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
 #include "platform/Reflect.h"
+#include "ui/KeyBindings.h"
+#include "ui/KeysCard.h"
 #include "ui/Localization.h"
 #include "ui/Panels.h"
 #include "ui/Widgets.h"
@@ -129,6 +131,20 @@ void BuildBonuses(Engine& e) {
          &m->dollarCntText},
     };
     for (const BonusButton& b : buttons) BuildButton(row, m, b);
+    // The row's buttons from the left on 1 to 4, as a tap on each.
+    const struct {
+        const char *id, *kr, *en, *button;
+    } bonusKeys[] = {{"bonusSpeed", "두 배 속도 보너스", "Double speed bonus", "SpeedBonusBtn"},
+                     {"bonusCritical", "두 배 크리티컬 보너스", "Double critical bonus", "CriticalBonusBtn"},
+                     {"bonusRepair", "모두 수리 보너스", "Repair-all bonus", "RepairBonusBtn"},
+                     {"bonusDollar", "달러 보너스", "Dollar bonus", "DollarBonusBtn"}};
+    int digit = 1;
+    for (const auto& k : bonusKeys) {
+        const std::string button = k.button;
+        ui::AddKeyAction({k.id, k.kr, k.en, ui::key_group::kBonuses, {{keys::Digit(digit++)}}, [button] {
+                              ui::PressHudButton(button);
+                          }});
+    }
     ui::SetSortingOrder(row, ui::layer::kHud);
     // The stand's drawer opens over the row: it steps aside meanwhile.
     ui::HideWhilePanelShown(row, "salesStandUI");

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/GameWindow.h"
 #include "platform/Runner.h"
 
 int main(int argc, char** argv) {
     RunOptions options;
     if (auto code = ParseOptions(argc, argv, options)) return *code;
+    options.windowMemory = GameWindowMemory();
     try {
         return options.headless ? RunHeadless(options, SetupGame) : RunWindowed(options, SetupGame);
     } catch (const std::exception& e) {

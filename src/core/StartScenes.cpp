@@ -1,11 +1,13 @@
 // The start scene with its loading tip, the "Loading" chooser, and the objects that live across
 // scenes.
 #include "core/GameSettings.h"
+#include "core/GameWindow.h"
 #include "core/Loading.h"
 #include "core/LoadingManager.h"
 #include "core/SceneParts.h"
 #include "platform/Engine.h"
 #include "tutorial/Tutorial.h"
+#include "ui/KeyBindings.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
 #include "ui/Widgets.h"
@@ -16,6 +18,8 @@ void CreateShellPersistents(Engine& e) {
     e.CreateObject("Tutorial")->AddComponent<Tutorial>();
     e.CreateObject("SoundManager")->AddComponent<SoundManager>();
     e.CreateObject("GameSettings")->AddComponent<GameSettings>();
+    e.CreateObject("KeyBindings")->AddComponent<KeyBindings>();
+    e.CreateObject("GameWindow")->AddComponent<GameWindow>();
     e.FlushCreation();
 }
 

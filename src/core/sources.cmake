@@ -3,6 +3,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/core/GameManager.cpp
   src/core/GameManagerPanels.cpp
   src/core/GameSettings.cpp
+  src/core/GameWindow.cpp
   src/core/LastTime.cpp
   src/core/LevelUpUI.cpp
   src/core/Links.cpp

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Keys.h"
 #include "platform/Reflect.h"
 #include "platform/Render.h"
 
@@ -297,8 +298,17 @@ void Console::Run(const std::string& line) {
                         1};
             engine_.input().PointerDown(gesture_.from);
         } else if (cmd == "key") {
-            if (args.size() != 1 || args[0] != "back") return Error("usage: key back");
-            engine_.input().BackKey();
+            if (args.size() != 1)
+                return Error("usage: key back | key NAME (e.g. key I, key ctrl+z, key F11)");
+            if (args[0] == "back") {
+                engine_.input().BackKey();
+            } else {
+                std::string name =
+                    ParseValue(args[0]).is_string() ? ParseValue(args[0]).get<std::string>() : args[0];
+                std::optional<KeyChord> k = keys::Parse(name);
+                if (!k) return Error("unknown key " + Quote(name));
+                engine_.input().KeyDown(*k);
+            }
             framesLeft_ = 1;
         } else if (cmd == "spawn") {
             double x, y;

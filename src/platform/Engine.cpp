@@ -383,6 +383,7 @@ void Engine::Tick(float frameSeconds) {
     const double dt = ExactSeconds(frameSeconds * timeScale);
     FlushCreation();
     ProcessUiInput(*this);
+    input_->DispatchKeys();
     time_ += dt;
     now_ = time_;
     deltaTime_ = float(dt);

@@ -31,3 +31,14 @@ void Input::EndFrame() {
         held_ = false;
     }
 }
+
+void Input::DispatchKeys() {
+    // A handler may press keys of its own (none does today): those wait for the next frame.
+    std::vector<KeyChord> pressed;
+    pressed.swap(keys_);
+    const int notches = wheel_;
+    wheel_ = 0;
+    if (keyHandler)
+        for (const KeyChord& k : pressed) keyHandler(k);
+    if (wheelHandler && notches != 0) wheelHandler(notches);
+}

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -24,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/PictureCache.h"
 #include "platform/Render.h"
+#include "platform/WindowConsole.h"
 
 namespace {
 // Saves replace their files at once; this puts them on the disk about once a second.
@@ -214,28 +216,6 @@ int RunHeadless(const RunOptions& options, const GameSetup& setup) {
 }
 
 namespace {
-// The in-window console: ` opens a command line at the bottom of the screen.
-struct WindowConsole {
-    bool open = false;
-    std::string line;
-    std::deque<std::string> history;
-    void Add(const std::string& s) {
-        history.push_back(s);
-        while (history.size() > 8) history.pop_front();
-    }
-    void Draw(Renderer& r) {
-        if (!open) return;
-        r.FillRoundedRect({10, 900, 700, 370}, 16, Color{0.1f, 0.07f, 0.04f, 0.85f});
-        float y = 930;
-        for (auto& h : history) {
-            r.DrawText(h.size() > 80 ? h.substr(0, 77) + "..." : h, {24, y}, 20, Color::Hex(0xf4f1ea),
-                       TextAlign::Left, FontFace::Body);
-            y += 34;
-        }
-        r.DrawText("> " + line + "_", {24, 1240}, 24, Color::Hex(0xf5c84c), TextAlign::Left, FontFace::Body);
-    }
-};
-
 // The window's clock: waits end early when an event arrives (which stays in the queue).
 class SdlPacingClock : public PacingClock {
   public:
@@ -257,6 +237,17 @@ void SetIcon(SDL_Window* window) {
     }
 }
 
+// The usable area of every display (without panels and docks), the first one first.
+std::vector<DisplayArea> Displays() {
+    std::vector<DisplayArea> out;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+            out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+
 bool OnBattery() {
     return SDL_GetPowerInfo(nullptr, nullptr) == SDL_POWERSTATE_ON_BATTERY;
 }
@@ -273,12 +264,29 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Window* window = SDL_CreateWindow("Bakeworks", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
-                                          960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The window's place is kept in the save folder: it must be known before the window opens.
+    if (!options.saveDir.empty()) Paths::SetSaveFolder(options.saveDir);
+    const WindowMemory& memory = options.windowMemory;
+    const window::Placed placed = window::Place(memory.load ? memory.load() : WindowPlacement{}, Displays());
+    const WindowPlacement& at = placed.placement;
+    SDL_Window* window = SDL_CreateWindow("Bakeworks", at.x, at.y, at.width, at.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::cerr << "bakeworks: cannot open a window: " << SDL_GetError() << "\n";
         SDL_Quit();
         return 1;
+    }
+    SDL_SetWindowMinimumSize(window, window::kMinWidth, window::kMinHeight);
+    if (at.maximised) SDL_MaximizeWindow(window);
+    if (at.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Keys go to the game as keys: an input method must not take them (the console turns it on).
+    SDL_StopTextInput();
+    WindowPlacement normal = at;  // the last place and size it had neither maximised nor full screen
+    // A saved place that could not be used is written over with the one used at once.
+    if (placed.replaced) {
+        std::cerr << "bakeworks: the saved window place lies off every display or has no usable size; "
+                     "opening at the default size\n";
+        if (memory.save) memory.save(normal);
     }
     SDL_Renderer* sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlr) sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -319,6 +327,23 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
         const char* stampEnv = std::getenv("BAKEWORKS_FIRST_FRAME_STAMP");
         bool running = true, scriptDone = !script.active();
         Input& in = engine.input();
+        // What the game sees of the window, and its last normal place and size.
+        auto readWindow = [&] {
+            const Uint32 flags = SDL_GetWindowFlags(window);
+            Input::Window& w = in.window;
+            w.exists = true;
+            SDL_GetWindowPosition(window, &w.x, &w.y);
+            SDL_GetWindowSize(window, &w.width, &w.height);
+            w.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+            w.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+            if (!w.fullscreen && !w.maximised && !(flags & SDL_WINDOW_MINIMIZED)) {
+                normal.x = w.x;
+                normal.y = w.y;
+                normal.width = w.width;
+                normal.height = w.height;
+            }
+        };
+        readWindow();
         auto setShown = [&](bool shown) {
             if (shown == pacer.shown()) return;
             engine.Pause(!shown);
@@ -343,6 +368,12 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
                             case SDL_WINDOWEVENT_SHOWN:
                             case SDL_WINDOWEVENT_EXPOSED:
                                 setShown(true);
+                                readWindow();
+                                break;
+                            case SDL_WINDOWEVENT_MOVED:
+                            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                            case SDL_WINDOWEVENT_MAXIMIZED:
+                                readWindow();
                                 break;
                             case SDL_WINDOWEVENT_FOCUS_GAINED:
                                 if (pinned.empty()) pacer.SetFocused(true);
@@ -370,32 +401,15 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
                         in.PointerMove({float(ev.motion.x), float(ev.motion.y)});
                         break;
                     case SDL_KEYDOWN:
-                        if (ev.key.keysym.sym == SDLK_BACKQUOTE) {
-                            wc.open = !wc.open;
-                            if (wc.open)
-                                SDL_StartTextInput();
-                            else
-                                SDL_StopTextInput();
-                        } else if (wc.open) {
-                            if (ev.key.keysym.sym == SDLK_RETURN) {
-                                wc.Add("> " + wc.line);
-                                console.Enqueue(wc.line);
-                                wc.line.clear();
-                            } else if (ev.key.keysym.sym == SDLK_BACKSPACE && !wc.line.empty()) {
-                                while (!wc.line.empty() && (wc.line.back() & 0xC0) == 0x80)
-                                    wc.line.pop_back();
-                                if (!wc.line.empty()) wc.line.pop_back();
-                            } else if (ev.key.keysym.sym == SDLK_ESCAPE) {
-                                wc.open = false;
-                                SDL_StopTextInput();
-                            }
-                        } else if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
-                            in.BackKey();
-                        }
-                        break;
                     case SDL_TEXTINPUT:
-                        if (wc.open && std::strcmp(ev.text.text, "`") != 0) wc.line += ev.text.text;
+                        RouteKeyEvent(ev, wc, console, in);
                         break;
+                    case SDL_MOUSEWHEEL: {
+                        const int notches =
+                            ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
+                        if (!wc.open && notches != 0) in.Wheel(notches);
+                        break;
+                    }
                     default:
                         break;
                 }
@@ -422,6 +436,27 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
             else
                 SDL_EnableScreenSaver();
             engine.Tick(dt);
+            if (in.toggleFullscreen) {
+                // Desktop full screen: the canvas stays letterboxed at its shape.
+                in.toggleFullscreen = false;
+                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+                SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                // Back in a window: the place and size it had (not every desktop gives them back).
+                if (full && !(SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED)) {
+                    SDL_SetWindowSize(window, normal.width, normal.height);
+                    SDL_SetWindowPosition(window, normal.x, normal.y);
+                }
+                readWindow();
+            }
+            if (in.placeRequested) {
+                in.placeRequested = false;
+                SDL_SetWindowFullscreen(window, 0);
+                SDL_RestoreWindow(window);
+                SDL_SetWindowSize(window, std::max(window::kMinWidth, in.requestedPlace.width),
+                                  std::max(window::kMinHeight, in.requestedPlace.height));
+                SDL_SetWindowPosition(window, in.requestedPlace.x, in.requestedPlace.y);
+                readWindow();
+            }
             renderer->Draw(engine);
             SDL_RenderPresent(sdlr);
             if (exitAfterFirstFrame) {
@@ -433,6 +468,14 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
             }
             if (pacer.frames() == 1) SetIcon(window);  // after the first frame: not on the way to it
             sync.Tick();
+        }
+        if (memory.save) {
+            readWindow();
+            WindowPlacement left = normal;
+            left.known = true;
+            left.fullscreen = in.window.fullscreen;
+            left.maximised = in.window.maximised;
+            memory.save(left);
         }
         if (!engine.quitRequested()) engine.Quit();
         sync.Flush();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Adverts.h"
+#include "platform/WindowPlacement.h"
 
 class Engine;
 class Console;
@@ -19,6 +20,7 @@ struct RunOptions {
     std::string script;            // "" none, "-" stdin, else a file
     float headlessFrame = 0.02f;   // seconds of game time per headless frame
     adverts::Settings adverts;     // --adverts, else $BAKEWORKS_ADVERTS: how the local providers behave
+    WindowMemory windowMemory;     // where the window's place is kept between runs (not an option)
 };
 
 // Game set-up: registers scenes and console hooks and loads the first scene.

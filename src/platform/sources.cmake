@@ -10,6 +10,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/platform/GameObject.cpp
   src/platform/Images.cpp
   src/platform/Input.cpp
+  src/platform/Keys.cpp
   src/platform/KeyValueStore.cpp
   src/platform/Paths.cpp
   src/platform/Physics.cpp
@@ -19,5 +20,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/platform/Render.cpp
   src/platform/Text.cpp
   src/platform/UiInput.cpp
+  src/platform/WindowConsole.cpp
+  src/platform/WindowPlacement.cpp
   src/platform/Runner.cpp
 )

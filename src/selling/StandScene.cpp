@@ -14,6 +14,8 @@
 #include "core/World.h"
 #include "platform/Animation.h"
 #include "selling/SalesStandManager.h"
+#include "ui/KeyBindings.h"
+#include "ui/KeysCard.h"
 #include "ui/Localization.h"
 #include "ui/Panels.h"
 #include "ui/Widgets.h"
@@ -259,4 +261,17 @@ void BuildSalesStand(Engine& e) {
              if (BottomMenu::instance && !BottomMenu::instance->isOpen1) BottomMenu::instance->BottomMenu1();
          },
          false});
+    ui::AddKeyAction({"standDrawer",
+                      "판매대 서랍",
+                      "Sales stand drawer",
+                      ui::key_group::kPanels,
+                      {{keys::Letter('D')}},
+                      [] {
+                          if (ui::PanelShown("salesStandUI")) {
+                              if (const ui::PanelEntry* p = ui::FindPanel("salesStandUI"); p && p->close)
+                                  p->close();
+                          } else {
+                              ui::PressHudButton("StandBtn");
+                          }
+                      }});
 }

@@ -14,6 +14,7 @@
 #include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
+#include "ui/KeysCard.h"
 #include "ui/MachineBadges.h"
 #include "ui/MenuController.h"
 #include "ui/Panels.h"
@@ -279,14 +280,18 @@ UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
                   TextAlign::Left, FontFace::Title);
     ui::KeyedText(card, "LanguageInfo", {left, language - 24}, "Follows your system language", 26,
                   palette::kMuted, TextAlign::Left);
-    // The building's looks, also reachable from the floor panel.
+    // The building's looks, also reachable from the floor panel; and the keys card.
+    const float themeY = next(kThemeRow);
     ui::TextButton(
-        card, "ThemeBtn", {0, next(kThemeRow)}, {380, kThemeRow}, "Themes",
+        card, "ThemeBtn", {-136, themeY}, {262, kThemeRow}, "Themes",
         [m] {
             m->CloseSettingUI();
             m->OpenThemeUI();
         },
         ui::ButtonStyle::Primary, 30);
+    ui::TextButton(
+        card, "KeysBtn", {136, themeY}, {262, kThemeRow}, "Keys", [] { ui::OpenKeysCard(); },
+        ui::ButtonStyle::Secondary, 30);
     m->settingUI = p.root;
     return m;
 }
@@ -326,6 +331,8 @@ void BuildHud(Engine& e) {
     BuildSettingsPanel(canvas, m);
     BuildMenuPanel(canvas, *m);
     RegisterHudPanels();
+    ui::BuildKeysCard(canvas);
+    ui::RegisterHudKeys();
     BuildLevelUpPanel(canvas);
     BuildInfoMessage(canvas);
     BuildToast(canvas);

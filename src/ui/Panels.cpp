@@ -1,6 +1,7 @@
 #include "ui/Panels.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/Animation.h"
 #include "platform/Engine.h"
@@ -60,6 +61,26 @@ const ModeEntry* ActiveMode() {
 
 const std::vector<PanelEntry>& Panels() {
     return Table();
+}
+
+const PanelEntry* FindPanel(const std::string& name) {
+    return Find(name);
+}
+
+namespace {
+std::map<std::string, std::function<void()>>& Confirms() {
+    static std::map<std::string, std::function<void()>> confirms;
+    return confirms;
+}
+}  // namespace
+
+void SetPanelConfirm(const std::string& name, std::function<void()> confirm) {
+    Confirms()[name] = std::move(confirm);
+}
+
+const std::function<void()>* PanelConfirm(const std::string& name) {
+    auto it = Confirms().find(name);
+    return it != Confirms().end() && it->second ? &it->second : nullptr;
 }
 
 bool PanelShown(const std::string& name) {

@@ -18,6 +18,10 @@ struct PanelEntry {
 // Adds (or replaces, by name) a panel. Areas that the HUD does not see add their own.
 void AddPanel(PanelEntry entry);
 const std::vector<PanelEntry>& Panels();
+const PanelEntry* FindPanel(const std::string& name);
+// What Enter does while the panel of that name is on top (its "yes"); empty: nothing.
+void SetPanelConfirm(const std::string& name, std::function<void()> confirm);
+const std::function<void()>* PanelConfirm(const std::string& name);
 
 // The panel of that name is shown.
 bool PanelShown(const std::string& name);

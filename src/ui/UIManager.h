@@ -64,6 +64,8 @@ class UIManager : public Component {
     bool RecipeChoiceAvailable() const;  // the open slot holds a kneader or an oven
     // The panels up, in the order they came up (the back key closes the last).
     std::vector<std::string> OpenPanels() const { return panelStack_.Names(); }
+    // The top panel still up (what the back key and Enter act on), or null.
+    const ui::PanelEntry* TopPanel() const { return panelStack_.Top(); }
 
     // ---- Inventory and build mode (board/UIManagerBoard.cpp) ----
     GameObject* inventoryUI = nullptr;

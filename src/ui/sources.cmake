@@ -3,6 +3,8 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/HudPanels.cpp
   src/ui/HudScene.cpp
   src/ui/InfoMessageManager.cpp
+  src/ui/KeyBindings.cpp
+  src/ui/KeysCard.cpp
   src/ui/Localization.cpp
   src/ui/MachineBadges.cpp
   src/ui/MenuController.cpp

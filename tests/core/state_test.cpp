@@ -122,6 +122,8 @@ TEST_F(StateSnapshot, GivesEveryDocumentedKeyAndNoOther) {
     SecretShopManager::instance->shopCnt = 0.01f;
     game.Frames(2);
     SecretShopManager::instance->OpenShopBtn();
+    // The window build's window, as its runner reports it.
+    game.engine.input().window = {true, 10, 20, 540, 960, false, false};
     snapshots.push_back(State(game));
     const json play = snapshots.back();
     // And the sections say what the game holds.

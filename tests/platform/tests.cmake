@@ -10,6 +10,8 @@ bakeworks_test(platform
   platform/picture_cache_test.cpp
   platform/options_test.cpp
   platform/text_layout_test.cpp
+  platform/window_place_test.cpp
+  platform/window_console_test.cpp
 )
 
 # The built game binary: a script with a bad line exits non-zero.

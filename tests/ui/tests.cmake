@@ -7,4 +7,5 @@ bakeworks_test(ui
   ui/camera_test.cpp
   ui/localization_test.cpp
   ui/recipe_book_test.cpp
+  ui/keys_test.cpp
 )
