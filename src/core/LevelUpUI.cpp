@@ -1,6 +1,9 @@
 #include "core/LevelUpUI.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "content/Content.h"
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -18,6 +21,25 @@ void LevelUpUI::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+namespace {
+// The levels at which the oven's recipes open, each once, in order.
+std::vector<int> UnlockLevels() {
+    std::vector<int> levels;
+    for (const BreadRecipe& r : content::Items().breads)
+        if (r.unlockLevel > 0) levels.push_back(r.unlockLevel);
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    return levels;
+}
+
+// The first bread of the recipe book that opens at `level`.
+const BreadRecipe* OpensAt(int level) {
+    for (const BreadRecipe& r : content::Items().breads)
+        if (r.unlockLevel == level) return &r;
+    return nullptr;
+}
+}  // namespace
+
 void LevelUpUI::OpenLevelUpUI_Ani(float lv) {
     // Not over a gacha result: the player would lose sight of what they drew. The newest level
     // waits until the result is closed.
@@ -28,25 +50,35 @@ void LevelUpUI::OpenLevelUpUI_Ani(float lv) {
     waitingLevel_ = 0;
     for (GameObject* b : bakerys)
         if (b) b->SetActive(false);
-    const float a = lv / 5.f;
-    const int k = int(a - 1);  // truncated towards zero
-    const bool fifth = a - 1 - float(k) == 0;
-    if (fifth) {
-        if (k >= 0 && k < int(bakerys.size()) && bakerys[k]) bakerys[k]->SetActive(true);
+    if (recipeArt) recipeArt->gameObject->SetActive(false);
+    const std::vector<int> levels = UnlockLevels();
+    const auto next = std::find_if(levels.begin(), levels.end(), [lv](int l) { return float(l) >= lv; });
+    if (next != levels.end() && float(*next) == lv) {
+        // The k-th recipe to open has its own picture while there is one, else the bread's.
+        const std::size_t k = std::size_t(next - levels.begin());
+        if (k < bakerys.size() && bakerys[k]) {
+            bakerys[k]->SetActive(true);
+        } else if (const BreadRecipe* r = OpensAt(*next); r && recipeArt) {
+            recipeArt->sprite = content::Items().Sprite(r->bread);
+            recipeArt->gameObject->SetActive(true);
+        }
         if (infoText1) infoText1->text = Tr("새로운 레시피가 추가되었습니다.", "The bread is added.");
         if (infoText2) infoText2->text.clear();
     } else {
         if (infoText1) infoText1->text.clear();
-        const float left = float(int(a)) * 5 + 5 - lv;  // levels until the next multiple of five
-        const std::string r = FloatToText(left);
-        if (infoText2)
+        if (infoText2 && next == levels.end()) {
+            infoText2->text = Tr("모든 레시피가 열렸습니다.", "Every recipe is open.");
+        } else if (infoText2) {
+            const std::string r = FloatToText(float(*next) - lv);  // levels until the next recipe
             infoText2->text = Tr(r + "레벨 후에 새로운 레시피가 추가됩니다.",
                                  "A new recipe will be added after level " + r);
+        }
     }
     // The decoration fills the picture's place whenever no bread picture is shown.
     if (noRecipeArt) {
         bool any = false;
         for (GameObject* b : bakerys) any = any || (b && b->activeSelf());
+        any = any || (recipeArt && recipeArt->gameObject->activeSelf());
         noRecipeArt->SetActive(!any);
     }
     if (levelText) levelText->text = "LEVEL " + FloatToText(lv);
@@ -88,6 +120,8 @@ LevelUpUI* BuildLevelUpPanel(GameObject* canvas) {
         pic->gameObject->SetActive(false);
         m->bakerys.push_back(pic->gameObject);
     }
+    m->recipeArt = ui::Picture(card, "RecipeArt", {0, 45}, {300, 300}, "");
+    m->recipeArt->gameObject->SetActive(false);
     GameObject* deco = ui::Node(card, "NoRecipeArt", {0, 45});
     ui::Picture(deco, "Star", {0, 0}, {210, 210}, "assets/art/fx/star.svg");
     ui::Picture(deco, "Sparkle1", {-115, 105}, {84, 84}, "assets/art/fx/sparkle.svg");

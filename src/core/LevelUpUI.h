@@ -6,8 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/Render.h"
 
-// The level-up panel: the new level, and either the bread that a fifth level brings or how many
-// levels are left until the next one.
+// The level-up panel: the new level, and either the bread that opens at it (the recipes'
+// `unlockLevel`) or how many levels are left until the next one.
 class LevelUpUI : public Component {
   public:
     BW_INSTANCE(LevelUpUI);
@@ -15,7 +15,8 @@ class LevelUpUI : public Component {
     Label* levelText = nullptr;
     Label* infoText1 = nullptr;
     Label* infoText2 = nullptr;
-    std::vector<GameObject*> bakerys;   // entry k: the recipe announced at level 5 * (k + 1)
+    std::vector<GameObject*> bakerys;   // entry k: the picture of the k-th unlock level's recipe
+    Image* recipeArt = nullptr;         // the bread's own picture, for a recipe beyond those
     GameObject* noRecipeArt = nullptr;  // shown in the picture's place on the other levels
 
     void Awake() override;

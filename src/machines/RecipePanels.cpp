@@ -12,6 +12,7 @@
 #include "platform/Animation.h"
 #include "platform/Reflect.h"
 #include "ui/Localization.h"
+#include "ui/Pages.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -65,12 +66,18 @@ const BreadRecipe* ChoosableBread(const std::string& name) {
     return b->unlockLevel == 0 || links::Level() >= float(b->unlockLevel) ? b : nullptr;
 }
 
+// Marks the chosen product and turns its panel to the page that holds it.
+void ShowChosen(GameObject* mark, ui::Pager* pager) {
+    mark->SetActive(true);
+    if (pager) pager->ShowPageOf(mark->parent());
+}
+
 void HideAll(const std::vector<GameObject*>& objs) {
     for (GameObject* o : objs)
         if (o) o->SetActive(false);
 }
 
-// Picture of dough index 0..9 and of oven bread index 0..20: the panels' pictures when the
+// Picture of a dough and of an oven bread by panel index: the panels' pictures when the
 // panels exist, else the item's own.
 std::string DoughPicture(int index) {
     if (DoughManager::instance && index >= 0 && index < int(DoughManager::instance->selectItemImgs.size()))
@@ -108,17 +115,16 @@ void DoughManager::Start() {
 }
 
 void DoughManager::SetDoughUI() {
-    const auto& doughs = content::Items().doughs;
-    float level = links::Level();
-    for (size_t k = 0; k < lockDoughs.size() && k + 1 < doughs.size(); ++k)
-        if (lockDoughs[k]) lockDoughs[k]->SetActive(level < float(doughs[k + 1].unlockLevel));
+    const float level = links::Level();
+    for (size_t k = 0; k < lockDoughs.size() && k < coverLevels.size(); ++k)
+        if (lockDoughs[k]) lockDoughs[k]->SetActive(level < float(coverLevels[k]));
 }
 
 void DoughManager::SetSelectedImg() {
     HideAll(selectedImgs);
     MachineStatus* m = SelectedRecord();
     int i = m ? DoughIndex(m->productionItemName) : -1;
-    if (i >= 0 && i < int(selectedImgs.size()) && selectedImgs[i]) selectedImgs[i]->SetActive(true);
+    if (i >= 0 && i < int(selectedImgs.size()) && selectedImgs[i]) ShowChosen(selectedImgs[i], pager);
 }
 
 void DoughManager::SelectDoughtBtn(std::string itemName) {
@@ -157,11 +163,10 @@ void BreadManager::Start() {
 }
 
 void BreadManager::SetBreadUI() {
-    const auto& breads = content::Items().breads;
-    float level = links::Level();
+    const float level = links::Level();
     // Covers are only ever taken away here; a new panel starts with all of them on.
-    for (size_t k = 0; k < lockBreads.size() && k + 1 < breads.size(); ++k)
-        if (lockBreads[k] && level >= float(breads[k + 1].unlockLevel)) lockBreads[k]->SetActive(false);
+    for (size_t k = 0; k < lockBreads.size() && k < coverLevels.size(); ++k)
+        if (lockBreads[k] && level >= float(coverLevels[k])) lockBreads[k]->SetActive(false);
     SetSelectedImg();
 }
 
@@ -169,7 +174,7 @@ void BreadManager::SetSelectedImg() {
     HideAll(selectedImgs);
     MachineStatus* m = SelectedRecord();
     int i = m ? content::Items().BreadIndex(m->productionItemName) : -1;
-    if (i >= 0 && i < int(selectedImgs.size()) && selectedImgs[i]) selectedImgs[i]->SetActive(true);
+    if (i >= 0 && i < int(selectedImgs.size()) && selectedImgs[i]) ShowChosen(selectedImgs[i], pager);
 }
 
 void BreadManager::SelectBreadBtn(std::string itemName) {
@@ -277,6 +282,7 @@ Card RecipeCard(GameObject* canvas, const std::string& name, const std::string& 
 }
 
 struct ChoiceButton {
+    GameObject* cell;
     GameObject* mark;
     GameObject* cover;
 };
@@ -308,7 +314,51 @@ ChoiceButton MakeChoice(GameObject* parent, const std::string& name, Vec2 pos, f
         cover = c->gameObject;
     }
     mark->gameObject->SetActive(false);
-    return {mark->gameObject, cover};
+    return {cell, mark->gameObject, cover};
+}
+
+// What a choice panel holds: each product's name and level, in panel order.
+struct Choice {
+    std::string name;
+    int unlockLevel = 0;
+};
+
+struct Choices {
+    std::vector<std::string> pictures;
+    std::vector<GameObject*> marks;
+    std::vector<GameObject*> covers;
+    std::vector<int> coverLevels;  // the level that lifts each cover
+    ui::Pager* pager = nullptr;
+};
+
+// The product buttons of a choice panel on the largest of `grids` that holds them all, paged on
+// the last when none does: the arrows go to the card's lower corners (`arrowsY`), the page number
+// to the header's right.
+Choices BuildChoices(GameObject* body, const std::vector<Choice>& list, const std::vector<ui::Grid>& grids,
+                     float arrowsY, const std::function<void(const std::string&)>& pick) {
+    Choices out;
+    const ui::Grid& grid = ui::FitGrid(grids, list.size());
+    std::vector<std::vector<GameObject*>> pages;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Choice& c = list[i];
+        out.pictures.push_back(ItemPicture(c.name));
+        const std::string name = c.name;
+        // The first product is always there to choose.
+        ChoiceButton cb = MakeChoice(
+            body, name, grid.Place(i), grid.side, ItemPicture(name), [pick, name] { pick(name); },
+            i == 0 ? 0 : c.unlockLevel);
+        out.marks.push_back(cb.mark);
+        if (cb.cover) {
+            out.covers.push_back(cb.cover);
+            out.coverLevels.push_back(c.unlockLevel);
+        }
+        if (i % grid.PerPage() == 0) pages.emplace_back();
+        pages.back().push_back(cb.cell);
+    }
+    out.pager = ui::MakePager(body, "Choice", std::move(pages), {-kCardSize.x / 2 + 60, arrowsY},
+                              {kCardSize.x / 2 - 60, arrowsY}, {kCardSize.x / 2 - 90, kCardSize.y / 2 - 44},
+                              palette::kOutline);
+    return out;
 }
 
 // An "EA" requirement: a picture with its label under it.
@@ -333,21 +383,19 @@ void BuildDoughPanel(Engine& e, GameObject* canvas) {
     auto* dm = holder->AddComponent<DoughManager>();
     Card card = RecipeCard(canvas, "SelectDoughUI", "Choose Dough");
     dm->panel = card.root;
-    const float pitch = 124, side = 108;
-    for (size_t i = 0; i < items.doughs.size(); ++i) {
-        const DoughRecipe& d = items.doughs[i];
-        dm->selectItemImgs.push_back(ItemPicture(d.dough));
-        Vec2 pos{(float(i % 5) - 2) * pitch, i < 5 ? 140.f : 14.f};
-        std::string name = d.dough;
-        ChoiceButton cb = MakeChoice(
-            card.body, name, pos, side, ItemPicture(d.dough),
-            [name] {
-                if (DoughManager::instance) DoughManager::instance->SelectDoughtBtn(name);
-            },
-            i == 0 ? 0 : d.unlockLevel);
-        dm->selectedImgs.push_back(cb.mark);
-        if (cb.cover) dm->lockDoughs.push_back(cb.cover);
-    }
+    std::vector<Choice> list;
+    for (const DoughRecipe& d : items.doughs) list.push_back({d.dough, d.unlockLevel});
+    // Two rows over the ingredients: large cells (their rows a little further apart than their
+    // columns), else the bread panel's.
+    const std::vector<ui::Grid> grids = {{5, 2, 108, 124, 140, 126}, {7, 2, 88, 97, 146}};
+    Choices c = BuildChoices(card.body, list, grids, -188, [](const std::string& name) {
+        if (DoughManager::instance) DoughManager::instance->SelectDoughtBtn(name);
+    });
+    dm->selectItemImgs = std::move(c.pictures);
+    dm->selectedImgs = std::move(c.marks);
+    dm->lockDoughs = std::move(c.covers);
+    dm->coverLevels = std::move(c.coverLevels);
+    dm->pager = c.pager;
     ui::KeyedText(card.body, "Needed", {0, -86}, "Ingredients Needed", 26, palette::kText, TextAlign::Center,
                   FontFace::Title);
     dm->eggCntText = Requirement(card.body, "Egg", {-170, -188}, ItemPicture("Egg1"), "Egg");
@@ -365,21 +413,16 @@ void BuildBreadPanel(Engine& e, GameObject* canvas) {
     Card card = RecipeCard(canvas, "SelectBreadUI", "Choose Bread");
     bm->panel = card.root;
     for (const DoughRecipe& d : items.doughs) bm->reqItemsImg.push_back(ItemPicture(d.dough));
-    const float pitch = 97, side = 88;
-    for (size_t i = 0; i < items.breads.size(); ++i) {
-        const BreadRecipe& b = items.breads[i];
-        bm->selectItemImgs.push_back(ItemPicture(b.bread));
-        Vec2 pos{(float(i % 7) - 3) * pitch, 146 - float(i / 7) * pitch};
-        std::string name = b.bread;
-        ChoiceButton cb = MakeChoice(
-            card.body, name, pos, side, ItemPicture(b.bread),
-            [name] {
-                if (BreadManager::instance) BreadManager::instance->SelectBreadBtn(name);
-            },
-            i == 0 ? 0 : b.unlockLevel);
-        bm->selectedImgs.push_back(cb.mark);
-        if (cb.cover) bm->lockBreads.push_back(cb.cover);
-    }
+    std::vector<Choice> list;
+    for (const BreadRecipe& b : items.breads) list.push_back({b.bread, b.unlockLevel});
+    Choices c = BuildChoices(card.body, list, {{7, 3, 88, 97, 146}}, -194, [](const std::string& name) {
+        if (BreadManager::instance) BreadManager::instance->SelectBreadBtn(name);
+    });
+    bm->selectItemImgs = std::move(c.pictures);
+    bm->selectedImgs = std::move(c.marks);
+    bm->lockBreads = std::move(c.covers);
+    bm->coverLevels = std::move(c.coverLevels);
+    bm->pager = c.pager;
     ui::KeyedText(card.body, "Needed", {-110, -194}, "Dough Needed", 26, palette::kText, TextAlign::Center,
                   FontFace::Title);
     bm->reqItemCntText =

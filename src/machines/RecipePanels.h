@@ -6,13 +6,20 @@
 #include "platform/Engine.h"
 #include "platform/Render.h"
 
-// The dough panel: ten dough buttons, lock covers over "Dough2".."Dough10", selection marks.
+namespace ui {
+class Pager;
+}
+
+// The dough panel: a button per dough recipe, in table order, a lock cover over each that opens
+// at a level (all but the first), selection marks; paged when the card cannot hold them all.
 class DoughManager : public Component {
   public:
     BW_INSTANCE(DoughManager);
-    std::vector<GameObject*> lockDoughs;      // 9 covers: "Dough2".."Dough10"
-    std::vector<GameObject*> selectedImgs;    // 10 marks: "Dough1".."Dough10"
-    std::vector<std::string> selectItemImgs;  // 10 pictures: "Dough1".."Dough10"
+    std::vector<GameObject*> lockDoughs;      // the covers, in table order
+    std::vector<int> coverLevels;             // the level that lifts each cover
+    std::vector<GameObject*> selectedImgs;    // a mark per dough
+    std::vector<std::string> selectItemImgs;  // a picture per dough
+    ui::Pager* pager = nullptr;               // only while there are pages
     GameObject* panel = nullptr;              // the panel itself (UIManager.selectDoughUI)
     Label* eggCntText = nullptr;              // the three requirement labels ("4EA")
     Label* flourCntText = nullptr;
@@ -26,16 +33,19 @@ class DoughManager : public Component {
     void SelectDoughtBtn(std::string itemName);
 };
 
-// The bread panel: 21 oven breads, lock covers over breads 1..20, marks, the dough it needs.
+// The bread panel: a button per oven bread, in table order, a lock cover over each that opens at a
+// level (all but the first), marks, the dough it needs; paged like the dough panel.
 class BreadManager : public Component {
   public:
     BW_INSTANCE(BreadManager);
     Image* reqItemImg = nullptr;
     Label* reqItemCntText = nullptr;
-    std::vector<std::string> reqItemsImg;     // 10 dough pictures
-    std::vector<GameObject*> lockBreads;      // 20 covers: "Stick".."TwoTieredChocoCake"
-    std::vector<std::string> selectItemImgs;  // 21 bread pictures, by panel index
-    std::vector<GameObject*> selectedImgs;    // 21 marks, by panel index
+    std::vector<std::string> reqItemsImg;     // the dough pictures, in table order
+    std::vector<GameObject*> lockBreads;      // the covers, in table order
+    std::vector<int> coverLevels;             // the level that lifts each cover
+    std::vector<std::string> selectItemImgs;  // a picture per bread, by panel index
+    std::vector<GameObject*> selectedImgs;    // a mark per bread, by panel index
+    ui::Pager* pager = nullptr;               // only while there are pages
     GameObject* panel = nullptr;              // UIManager.selectBreadUI
 
     void Awake() override;

@@ -1,5 +1,7 @@
 // The stand's names on the console: the counts, their labels and stocking operations per bread,
 // and every customer slot's fields and operations.
+#include <set>
+
 #include "content/Content.h"
 #include "platform/Reflect.h"
 #include "selling/SalesStandManager.h"
@@ -31,31 +33,52 @@ void SlotOp(ClassBuilder<SalesStandManager>& r, const std::string& name, int n,
     r.info.ops[name] = std::move(o);
 }
 
-// The sixty counts, their labels and their stocking operations, named from the bread table.
+// A bread's row in this manager's counts, or -1: looked up by name at each call, since the table
+// of the content read now may differ from the one the names were registered with (a new content
+// folder in the same run).
+int Row(void* o, const std::string& bread) {
+    const int i = SalesStandManager::IndexOf(bread);
+    return i >= 0 && std::size_t(i) < Self(o)->counts.size() ? i : -1;
+}
+
+// The counts, their labels and their stocking operations, named from the bread table.
 void DescribeBreads(ClassBuilder<SalesStandManager>& r) {
-    for (int i = 0; i < SalesStandManager::kBreads; ++i) {
-        const std::string& bread = SalesStandManager::BreadAt(i);
+    for (int i = 0; i < SalesStandManager::Breads(); ++i) {
+        const std::string bread = SalesStandManager::BreadAt(i);
         const std::string key = SalesStandManager::StockKey(bread);
         ClassInfo::Field count;
-        count.get = [i](void* o) { return json(Self(o)->counts[std::size_t(i)]); };
-        count.set = [i, key](void* o, const json& j) {
-            Self(o)->counts[std::size_t(i)] = reflect::FromJson<std::int32_t>(j, key.c_str());
+        count.get = [bread](void* o) {
+            const int row = Row(o, bread);
+            return row < 0 ? json(nullptr) : json(Self(o)->counts[std::size_t(row)]);
+        };
+        count.set = [bread, key](void* o, const json& j) {
+            const std::int32_t v = reflect::FromJson<std::int32_t>(j, key.c_str());
+            if (const int row = Row(o, bread); row >= 0) Self(o)->counts[std::size_t(row)] = v;
         };
         r.info.fields[key] = std::move(count);
         ClassInfo::Field label;
-        label.get = [i](void* o) { return reflect::ToJson(Self(o)->countTexts[std::size_t(i)]); };
+        label.get = [bread](void* o) {
+            const int row = Row(o, bread);
+            return row < 0 ? json(nullptr) : reflect::ToJson(Self(o)->countTexts[std::size_t(row)]);
+        };
         r.info.fields[key + "Text"] = std::move(label);
         ClassInfo::Op increase;
-        increase.call = [i](void* o, const std::vector<json>&) { return json(Self(o)->Increase(i)); };
+        increase.call = [bread](void* o, const std::vector<json>&) {
+            const int row = Row(o, bread);
+            return json(row >= 0 && Self(o)->Increase(row));
+        };
         r.info.ops[bread + "Increase"] = std::move(increase);
     }
 }
 }  // namespace
 
 void stand_parts::RegisterBreadNames() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    // Once per bread table: a table with breads not yet named adds their names.
+    static std::set<std::string> named;
+    bool all = true;
+    for (int i = 0; i < SalesStandManager::Breads(); ++i) all = all && named.count(SalesStandManager::BreadAt(i));
+    if (all) return;
+    for (int i = 0; i < SalesStandManager::Breads(); ++i) named.insert(SalesStandManager::BreadAt(i));
     ClassBuilder<SalesStandManager> r;
     r.info.name = "SalesStandManager";
     DescribeBreads(r);

@@ -72,11 +72,24 @@ const std::string& SalesStandManager::BreadAt(int index) {
     return Table().at(std::size_t(index)).first;
 }
 
+int SalesStandManager::Breads() {
+    return int(Table().size());
+}
+
+void SalesStandManager::FitTable() {
+    const std::size_t n = std::size_t(Breads());
+    if (counts.size() == n && countTexts.size() == n && clearedUnread_.size() == n) return;
+    counts.assign(n, 0);
+    countTexts.assign(n, nullptr);
+    clearedUnread_.assign(n, false);
+}
+
 // ---- life ----
 
 void SalesStandManager::Awake() {
     instance = this;
     stand_parts::RegisterBreadNames();
+    FitTable();
     defaultHumans.clear();
     for (const CustomerEntry& c : content::Stand().customers) defaultHumans.push_back(c.sprite);
     breadImgs.clear();
@@ -148,7 +161,7 @@ void SalesStandManager::LoadData() {
     KeyValueStore& kv = Prefs();
     stockRead_ = !kv.InMemoryOnly();
     bool repaired = false;
-    for (int i = 0; i < kBreads; ++i) {
+    for (int i = 0; i < Breads(); ++i) {
         const std::string key = StockKey(BreadAt(i));
         const auto stored = ReadCount(kv, key);
         counts[std::size_t(i)] = stored.value_or(0);
@@ -168,7 +181,7 @@ void SalesStandManager::LoadData() {
 void SalesStandManager::MergeWithFile() {
     KeyValueStore& kv = Prefs();
     bool repaired = false;
-    for (int i = 0; i < kBreads; ++i) {
+    for (int i = 0; i < Breads(); ++i) {
         const auto stored = ReadCount(kv, StockKey(BreadAt(i)));
         repaired = repaired || !stored;
         // A family cleared this run is 0 plus what came since, whatever the file held.
@@ -177,8 +190,8 @@ void SalesStandManager::MergeWithFile() {
             std::int32_t(std::min<std::int64_t>(base + counts[std::size_t(i)], kMaxCount));
     }
     stockRead_ = true;
-    clearedUnread_ = {};
-    for (int i = 0; i < kBreads; ++i) {
+    clearedUnread_.assign(counts.size(), false);
+    for (int i = 0; i < Breads(); ++i) {
         WriteCount(i);
         ShowCount(i);
     }
@@ -188,7 +201,7 @@ void SalesStandManager::MergeWithFile() {
 }
 
 bool SalesStandManager::Increase(int index) {
-    if (index < 0 || index >= kBreads) return false;
+    if (index < 0 || index >= Breads()) return false;
     const ItemEntry* e = content::Items().Find(BreadAt(index));
     if (!e || !e->stockWindow || !e->stockWindow->Contains(links::Level())) return false;
     std::int32_t& c = counts[std::size_t(index)];
@@ -225,7 +238,7 @@ void SalesStandManager::SetBreadObj(int level) {
     if (!band) return;
     std::vector<int> shown;
     for (int i = band->first; i <= band->last; ++i) shown.push_back(i);
-    for (int f = 0; f < band->fillers; ++f) shown.push_back(kBreads + f);
+    for (int f = 0; f < band->fillers; ++f) shown.push_back(Breads() + f);
     for (std::size_t k = 0; k < shown.size(); ++k) {
         if (std::size_t(shown[k]) >= breadsObj.size()) continue;
         GameObject* tile = breadsObj[std::size_t(shown[k])];
@@ -235,7 +248,7 @@ void SalesStandManager::SetBreadObj(int level) {
     if (band->clears.empty()) return;
     // The family whose window has closed: neither stocked nor ordered any more. Its zeros are
     // written too, or its old counts would come back at the next start and fill the capacity.
-    for (int i = 0; i < kBreads; ++i) {
+    for (int i = 0; i < Breads(); ++i) {
         const ItemEntry* e = content::Items().Find(BreadAt(i));
         if (!e || e->family != band->clears) continue;
         counts[std::size_t(i)] = 0;

@@ -50,12 +50,10 @@ struct CustomerSlot {
 class SalesStandManager : public Component {
   public:
     BW_INSTANCE(SalesStandManager);
-    static constexpr int kBreads = 60;
     static constexpr int kSlots = 4;
-    static constexpr int kTiles = kBreads + StandContent::kFillers;  // the bread tiles, then the fillers
     // No board holds this many of one bread (50 cells of grade-3 stands hold 3,500); a stored
-    // count beyond it, below 0 or not a number is not one the game wrote. 60 of them still add up
-    // within 32 bits.
+    // count beyond it, below 0 or not a number is not one the game wrote. The total is summed in
+    // 64 bits and shown clamped to 32.
     static constexpr std::int32_t kMaxCount = 1000000;
     // The ordered bread is drawn square (the pictures are square) with the larger side of its
     // order size, times this, so every bread keeps its shape and reads well on the bubble.
@@ -63,17 +61,18 @@ class SalesStandManager : public Component {
 
     int currentSpace = 0;  // sum of the counts, as last recomputed
     int maxSpace = 0;      // sum of the installed stands' space, as last recomputed
-    // <bread>Num: breads of each kind in stock, in bread value table order.
-    std::array<std::int32_t, kBreads> counts{};
-    std::array<Label*, kBreads> countTexts{};  // <bread>NumText
+    // <bread>Num: breads of each kind in stock, one per row of the bread value table, in its order
+    // (sized when the manager wakes).
+    std::vector<std::int32_t> counts;
+    std::vector<Label*> countTexts;  // <bread>NumText
     Label* totalText = nullptr;
     GameObject* noStandHint = nullptr;   // over the shelf while no stand is installed
     GameObject* salesStandUI = nullptr;  // the stock panel, with the customers
-    std::vector<GameObject*> breadsObj;  // kTiles tiles: the 60 breads, then 7 fillers
+    std::vector<GameObject*> breadsObj;  // Tiles(): a tile per bread, then the fillers
     std::vector<Vec2> shelfPlaces;       // where the eight shown tiles go, in order
     std::array<CustomerSlot, kSlots> sales;
     std::vector<std::string> defaultHumans;  // customer pictures
-    std::vector<std::string> breadImgs;      // the 60 bread pictures, in table order
+    std::vector<std::string> breadImgs;      // the bread pictures, in table order
 
     void Awake() override;
     void Start() override;
@@ -107,6 +106,12 @@ class SalesStandManager : public Component {
     static int IndexOf(std::string_view bread);
     static std::string StockKey(std::string_view bread);
     static const std::string& BreadAt(int index);
+    // The breads of the bread value table, and the shelf's tiles: one per bread, then the fillers.
+    static int Breads();
+    static int Tiles() { return Breads() + StandContent::kFillers; }
+    // Sizes the counts and their labels to the bread table (when the manager wakes, or earlier
+    // for the panel that is built before it does).
+    void FitTable();
     // True once the counts in memory are those of the store's file (false while the store could
     // not be opened and this run's counts started from 0).
     bool StockRead() const { return stockRead_; }
@@ -123,7 +128,7 @@ class SalesStandManager : public Component {
 
     bool stockRead_ = false;
     int shelfLevel_ = -1;                        // the level the shown shelf was arranged for
-    std::array<bool, kBreads> clearedUnread_{};  // cleared while the file's counts were not read
+    std::vector<bool> clearedUnread_;  // cleared while the file's counts were not read
 };
 
 // The bottom menu's stand button: opens and closes the stock panel.

@@ -149,7 +149,8 @@ void BuildDrawer(GameObject* canvas, SalesStandManager* m, BottomMenu* menu) {
     GameObject* shelf = ui::Node(c, "Tiles");
     for (float y : kShelfRows)
         for (float x : kColumns) m->shelfPlaces.push_back({x, y});
-    for (int i = 0; i < SalesStandManager::kBreads; ++i)
+    m->FitTable();
+    for (int i = 0; i < SalesStandManager::Breads(); ++i)
         m->breadsObj.push_back(
             Tile(shelf, "Tile" + SalesStandManager::BreadAt(i), "assets/art/stand/stock_tile.svg",
                  content::Items().Sprite(SalesStandManager::BreadAt(i)), &m->countTexts[std::size_t(i)]));
@@ -219,7 +220,7 @@ nlohmann::json StandState() {
     auto* m = SalesStandManager::instance;
     if (!m) return nullptr;
     nlohmann::json stock = nlohmann::json::object();
-    for (int i = 0; i < SalesStandManager::kBreads; ++i)
+    for (int i = 0; i < SalesStandManager::Breads(); ++i)
         stock[SalesStandManager::BreadAt(i)] = m->counts[std::size_t(i)];
     nlohmann::json customers = nlohmann::json::array();
     for (int n = 1; n <= SalesStandManager::kSlots; ++n) {

@@ -48,12 +48,9 @@ void MenuController::PrevBtn() {
 }
 
 void MenuController::SetMenu(int lv) {
-    // Covers only ever go: one more at every fifth level, as each brings its recipe.
-    const int n = std::min<int>(20, int(hideMenus.size()));
-    for (int k = 0; k < n; ++k) {
-        if (lv < 5 * (k + 1)) break;
-        if (hideMenus[k]) hideMenus[k]->SetActive(false);
-    }
+    // Covers only ever go: each at its recipe's level.
+    for (std::size_t k = 0; k < hideMenus.size() && k < hideLevels.size(); ++k)
+        if (hideMenus[k] && lv >= hideLevels[k]) hideMenus[k]->SetActive(false);
 }
 
 namespace {
@@ -85,6 +82,7 @@ void BuildEntry(GameObject* page, Vec2 pos, const BreadRecipe& r, MenuController
     ui::Text(cover->gameObject, "LevelText", {0, -72}, "Lv. " + std::to_string(r.unlockLevel), 26,
              palette::kTextLight, TextAlign::Center, FontFace::Title);
     mc.hideMenus.push_back(cover->gameObject);
+    mc.hideLevels.push_back(r.unlockLevel);
 }
 }  // namespace
 

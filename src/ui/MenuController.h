@@ -7,12 +7,13 @@
 class UIManager;
 
 // The recipe menu: pages of the oven's breads, each with its dough, and a cover over every bread
-// whose level is not reached yet (cover k goes at level 5 x (k + 1)).
+// whose level is not reached yet (each goes at its recipe's `unlockLevel`).
 class MenuController : public Component {
   public:
     BW_INSTANCE(MenuController);
     int pageNum = 0;
-    std::vector<GameObject*> hideMenus;  // the covers, in unlock order (the first 20 are used)
+    std::vector<GameObject*> hideMenus;  // the covers, in book order
+    std::vector<int> hideLevels;         // the level that takes each cover away
     std::vector<GameObject*> menus;      // the pages
     Label* pageText = nullptr;           // "1 / 4"
     GameObject* prevBtn = nullptr;

@@ -8,6 +8,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/Localization.cpp
   src/ui/MachineBadges.cpp
   src/ui/MenuController.cpp
+  src/ui/Pages.cpp
   src/ui/Panels.cpp
   src/ui/SoundManager.cpp
   src/ui/UIAnimation.cpp

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
+#include "content/Content.h"
 #include "core/LevelUpUI.h"
 #include "core/PlayerManager.h"
 #include "save/SaveFiles.h"
@@ -151,7 +152,7 @@ TEST_F(Player, LevelUpPanelTellsWhatTheLevelBrings) {
         float lv;
         const char* info1;
         const char* info2;
-        int picture;  // index in bakerys, -1: none
+        int picture;  // index in bakerys, -1: none, -2: the bread's own
     };
     const Case cases[] = {
         {2, "", "A new recipe will be added after level 3", -1},
@@ -159,7 +160,9 @@ TEST_F(Player, LevelUpPanelTellsWhatTheLevelBrings) {
         {5, "The bread is added.", "", 0},
         {7, "", "A new recipe will be added after level 3", -1},
         {10, "The bread is added.", "", 1},
-        {500, "The bread is added.", "", -1},  // beyond the pictures: texts only
+        {100, "The bread is added.", "", -2},  // beyond the pictures: the bread's own
+        {101, "", "Every recipe is open.", -1},
+        {500, "", "Every recipe is open.", -1},
     };
     ASSERT_GE(levelUp->bakerys.size(), 2u);
     for (const Case& c : cases) {
@@ -170,7 +173,11 @@ TEST_F(Player, LevelUpPanelTellsWhatTheLevelBrings) {
         for (int k = 0; k < int(levelUp->bakerys.size()); ++k)
             EXPECT_EQ(levelUp->bakerys[k]->activeSelf(), k == c.picture)
                 << "level " << c.lv << " picture " << k;
-        EXPECT_EQ(levelUp->noRecipeArt->activeSelf(), c.picture < 0);
+        EXPECT_EQ(levelUp->noRecipeArt->activeSelf(), c.picture == -1) << c.lv;
+        EXPECT_EQ(levelUp->recipeArt->gameObject->activeSelf(), c.picture == -2) << c.lv;
+        if (c.picture == -2) {
+            EXPECT_EQ(levelUp->recipeArt->sprite, content::Items().Sprite("TwoTieredChocoCake"));
+        }
         levelUp->CloseLevelUpUI_Ani();
     }
 }

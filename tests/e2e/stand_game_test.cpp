@@ -168,7 +168,7 @@ void Play(const StandWords& words) {
     EXPECT_EQ(log.dollars(), log.exp());
     EXPECT_GT(p.level, 2);
     // What the panel shows is the stock.
-    for (int i = 0; i < SalesStandManager::kBreads; ++i)
+    for (int i = 0; i < SalesStandManager::Breads(); ++i)
         EXPECT_EQ(m.countTexts[std::size_t(i)]->text, std::to_string(m.counts[std::size_t(i)]));
     EXPECT_LE(m.currentSpace, m.maxSpace);
 }

@@ -331,7 +331,7 @@ void ExpectTheGameHoldsTheFixture() {
     EXPECT_EQ(settings.reducedMotion, std::get<std::int64_t>(kStore.at("ReducedMotion")) == 1);
     EXPECT_EQ(settings.machineStatus, std::get<std::int64_t>(kStore.at("MachineStatus")) != 0);
     const SalesStandManager& stand = *SalesStandManager::instance;
-    for (int i = 0; i < SalesStandManager::kBreads; ++i) {
+    for (int i = 0; i < SalesStandManager::Breads(); ++i) {
         const std::string key = SalesStandManager::StockKey(SalesStandManager::BreadAt(i));
         auto it = kStore.find(key);
         EXPECT_EQ(stand.counts[std::size_t(i)], it == kStore.end() ? 0 : std::get<std::int64_t>(it->second))

@@ -38,8 +38,8 @@ bool TileShown(int index) {
 }  // namespace
 
 TEST_F(Stock, TheKeysAreTheSavesOwn) {
-    ASSERT_EQ(std::size(kKeys), std::size_t(SalesStandManager::kBreads));
-    for (int i = 0; i < SalesStandManager::kBreads; ++i)
+    ASSERT_EQ(std::size(kKeys), std::size_t(SalesStandManager::Breads()));
+    for (int i = 0; i < SalesStandManager::Breads(); ++i)
         EXPECT_EQ(SalesStandManager::StockKey(SalesStandManager::BreadAt(i)), kKeys[i]) << i;
     // Each reachable on the console under its key, with its label and its stocking operation.
     const std::vector<json> answers = game().Do(
@@ -160,10 +160,10 @@ TEST_F(Stock, ARestartRestoresEveryCount) {
     {
         KeyValueStore kv;
         ASSERT_TRUE(kv.Open(dir.path()).ok);
-        for (int i = 0; i < SalesStandManager::kBreads; ++i) kv.SetInt(kKeys[i], i + 1);
+        for (int i = 0; i < SalesStandManager::Breads(); ++i) kv.SetInt(kKeys[i], i + 1);
     }
     Launch();
-    for (int i = 0; i < SalesStandManager::kBreads; ++i) {
+    for (int i = 0; i < SalesStandManager::Breads(); ++i) {
         EXPECT_EQ(M().counts[std::size_t(i)], i + 1) << kKeys[i];
         EXPECT_EQ(M().countTexts[std::size_t(i)]->text, std::to_string(i + 1));
     }
@@ -210,9 +210,9 @@ TEST_F(Stock, TheShelfShowsTheLevelsBreadsAndClearsTheClosedFamilyForGood) {
         SCOPED_TRACE(c.level);
         M().SetBreadObj(c.level);
         EXPECT_EQ(Shown(), c.last - c.first + 1 + c.fillers);
-        for (int i = 0; i < SalesStandManager::kTiles; ++i) {
+        for (int i = 0; i < SalesStandManager::Tiles(); ++i) {
             const bool bread = i >= c.first && i <= c.last;
-            const bool filler = i >= SalesStandManager::kBreads && i < SalesStandManager::kBreads + c.fillers;
+            const bool filler = i >= SalesStandManager::Breads() && i < SalesStandManager::Breads() + c.fillers;
             EXPECT_EQ(TileShown(i), bread || filler) << i;
         }
     }
