@@ -193,6 +193,19 @@ void ReadItems(const ContentEntry& top, const ContentOptions& options, ItemCatal
     }
 }
 
+// The lock cover over a recipe on the dough and bread panels shows "Lv. " and at most three
+// digits in its smallest cell.
+constexpr int kHighestUnlockLevel = 999;
+
+int UnlockLevel(const ContentEntry& entry) {
+    const int level = entry.Int("unlockLevel", 0, 100000);
+    if (level > kHighestUnlockLevel)
+        entry.FailField("unlockLevel", std::to_string(level) +
+                                           " does not fit the lock cover of the recipe panels (" +
+                                           std::to_string(kHighestUnlockLevel) + " at most)");
+    return level;
+}
+
 void ReadDoughs(const ContentEntry& top, ItemCatalogue& out) {
     std::vector<DoughRecipe> recipes;
     for (const ContentEntry& entry : ContentEntries(top, "doughRecipes", "dough", "doughRecipes")) {
@@ -216,7 +229,7 @@ void ReadDoughs(const ContentEntry& top, ItemCatalogue& out) {
                                            Quote(dough) + " (a dough takes its units of each)");
             }
         }
-        recipe.unlockLevel = entry.Int("unlockLevel", 0, 10000);
+        recipe.unlockLevel = UnlockLevel(entry);
         recipes.push_back(recipe);
     }
     // The dough panel lists the doughs in the order of the items.
@@ -227,6 +240,11 @@ void ReadDoughs(const ContentEntry& top, ItemCatalogue& out) {
         if (it == recipes.end()) top.Fail("missing recipe for " + Quote(item.name) + " in \"doughRecipes\"");
         out.doughs.push_back(*it);
     }
+    if (out.doughs.empty()) top.FailField("doughRecipes", "needs at least one dough");
+    // A new kneader starts on the first dough: the dough panel never covers it.
+    if (out.doughs.front().unlockLevel != 0)
+        top.FailField("doughRecipes", "the first dough, " + Quote(out.doughs.front().dough) +
+                                          ", must open at level 0 (a new kneader starts on it)");
 }
 
 void ReadBreads(const ContentEntry& top, ItemCatalogue& out) {
@@ -243,7 +261,7 @@ void ReadBreads(const ContentEntry& top, ItemCatalogue& out) {
         recipe.dough = entry.NonEmptyText("dough");
         if (!out.IsDough(recipe.dough)) entry.FailField("dough", Quote(recipe.dough) + " is not a dough");
         recipe.doughCount = entry.Int("doughCount", 1, 100);
-        recipe.unlockLevel = entry.Int("unlockLevel", 0, 10000);
+        recipe.unlockLevel = UnlockLevel(entry);
         auto scale = entry.Numbers("pictureScale", 2, 0.01f, 100);
         recipe.pictureScale = {scale[0], scale[1]};
         out.breads.push_back(recipe);
@@ -253,6 +271,11 @@ void ReadBreads(const ContentEntry& top, ItemCatalogue& out) {
             top.Fail("missing oven recipe for " + Quote(item.name) + " in \"breadRecipes\"");
         }
     }
+    if (out.breads.empty()) top.FailField("breadRecipes", "needs at least one bread");
+    // A new oven starts on the first bread: the bread panel never covers it.
+    if (out.breads.front().unlockLevel != 0)
+        top.FailField("breadRecipes", "the first bread, " + Quote(out.breads.front().bread) +
+                                          ", must open at level 0 (a new oven starts on it)");
 }
 
 void ReadSwaps(const ContentEntry& top, ItemCatalogue& out) {

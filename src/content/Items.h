@@ -74,9 +74,9 @@ struct FountainSwap {
 struct ItemCatalogue {
     std::vector<ItemEntry> items;                              // in file order
     std::vector<DoughRecipe> doughs;                           // one per dough, in item order
-    std::vector<BreadRecipe> breads;                           // the 21 oven breads, by panel index
-    std::vector<FountainSwap> swaps;                           // the 13 toppable breads
-    std::vector<std::pair<std::string, int>> breadValueTable;  // the 60 breads in table order
+    std::vector<BreadRecipe> breads;                           // the oven breads, by panel index
+    std::vector<FountainSwap> swaps;                           // the toppable breads
+    std::vector<std::pair<std::string, int>> breadValueTable;  // every bread, in table order
 
     // The entry of an item name (case-sensitive), or nullptr. One hash lookup.
     const ItemEntry* Find(std::string_view name) const;

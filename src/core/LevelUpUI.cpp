@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "content/Content.h"
-
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"

@@ -226,6 +226,14 @@ Image* AddProductBubble(GameObject* root, const CatalogueEntry& e, const SlotFra
     return img;
 }
 
+const std::string& FirstDough() {
+    return content::Items().doughs.front().dough;
+}
+
+const BreadRecipe& FirstBread() {
+    return content::Items().breads.front();
+}
+
 void BuildKneader(GameObject* root, MachineStatus* ms, const CatalogueEntry& e, const SlotFrame& f) {
     auto* k = root->AddComponent<KneaderController>();
     AddTrigger(root, f, {0, kRideY}, {kIntakeWidth, 26});
@@ -234,7 +242,8 @@ void BuildKneader(GameObject* root, MachineStatus* ms, const CatalogueEntry& e, 
     anim->onEvent = [k] { k->AniCreateItem(); };
     AddDurability(root, ms, e, f);
     constexpr float kCountersY = 4, kCountersH = 78;
-    k->selectItemImg = AddProductBubble(root, e, f, &k->parentSelectItem, ItemPicture("Dough1"),
+    // A new kneader shows the first dough, an oven the first bread and its dough, until chosen.
+    k->selectItemImg = AddProductBubble(root, e, f, &k->parentSelectItem, ItemPicture(FirstDough()),
                                         kCountersY + kCountersH / 2);
     GameObject* c = BuNode(root, f, "CookingIngredients", {0, kCountersY});
     WorldCard(c, "Back", {0, 0}, {76, kCountersH}, palette::kCard, 12, palette::kOutline, 2.5f);
@@ -256,12 +265,12 @@ void BuildOven(GameObject* root, MachineStatus* ms, const CatalogueEntry& e, con
     anim->onEvent = [o] { o->AniCreateItem(); };
     AddDurability(root, ms, e, f);
     constexpr float kCountersY = 8, kCountersH = 40;
-    o->selectItemImg = AddProductBubble(root, e, f, &o->parentSelectItem, ItemPicture("Baguette"),
+    o->selectItemImg = AddProductBubble(root, e, f, &o->parentSelectItem, ItemPicture(FirstBread().bread),
                                         kCountersY + kCountersH / 2);
     o->selectItemImg->size = {28, 28};
     GameObject* c = BuNode(root, f, "CookingIngredients", {0, kCountersY});
     WorldCard(c, "Back", {0, 0}, {72, kCountersH}, palette::kCard, 12, palette::kOutline, 2.5f);
-    o->doughImg = WorldPicture(c, "doughImg", {-16, 0}, {28, 28}, ItemPicture("Dough1"));
+    o->doughImg = WorldPicture(c, "doughImg", {-16, 0}, {28, 28}, ItemPicture(FirstBread().dough));
     o->doughCntText = WorldText(c, "doughCnt", {16, 0}, "0", 20, palette::kText);
     o->parentCookingIngredients = c;
 }

@@ -425,8 +425,8 @@ void BuildBreadPanel(Engine& e, GameObject* canvas) {
     bm->pager = c.pager;
     ui::KeyedText(card.body, "Needed", {-110, -194}, "Dough Needed", 26, palette::kText, TextAlign::Center,
                   FontFace::Title);
-    bm->reqItemCntText =
-        Requirement(card.body, "Dough", {110, -194}, ItemPicture("Dough1"), "", &bm->reqItemImg);
+    bm->reqItemCntText = Requirement(card.body, "Dough", {110, -194}, ItemPicture(items.breads.front().dough),
+                                     "", &bm->reqItemImg);
     AddPanelMotion(card.root, "SelectBread_Open", "SelectBread_Close");
     SetOrder(card.root, kOrder);
     card.root->SetActive(false);

@@ -76,7 +76,8 @@ void stand_parts::RegisterBreadNames() {
     // Once per bread table: a table with breads not yet named adds their names.
     static std::set<std::string> named;
     bool all = true;
-    for (int i = 0; i < SalesStandManager::Breads(); ++i) all = all && named.count(SalesStandManager::BreadAt(i));
+    for (int i = 0; i < SalesStandManager::Breads(); ++i)
+        all = all && named.count(SalesStandManager::BreadAt(i));
     if (all) return;
     for (int i = 0; i < SalesStandManager::Breads(); ++i) named.insert(SalesStandManager::BreadAt(i));
     ClassBuilder<SalesStandManager> r;

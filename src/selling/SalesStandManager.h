@@ -127,7 +127,7 @@ class SalesStandManager : public Component {
     void ShowTotal();
 
     bool stockRead_ = false;
-    int shelfLevel_ = -1;                        // the level the shown shelf was arranged for
+    int shelfLevel_ = -1;              // the level the shown shelf was arranged for
     std::vector<bool> clearedUnread_;  // cleared while the file's counts were not read
 };
 

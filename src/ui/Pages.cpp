@@ -10,7 +10,8 @@ namespace ui {
 Vec2 Grid::Place(std::size_t i) const {
     const std::size_t onPage = i % PerPage();
     const std::size_t col = onPage % std::size_t(columns), row = onPage / std::size_t(columns);
-    return {(float(col) - float(columns - 1) / 2) * pitch, top - float(row) * (rowPitch > 0 ? rowPitch : pitch)};
+    return {(float(col) - float(columns - 1) / 2) * pitch,
+            top - float(row) * (rowPitch > 0 ? rowPitch : pitch)};
 }
 
 const Grid& FitGrid(const std::vector<Grid>& grids, std::size_t count) {
@@ -51,8 +52,8 @@ Pager* MakePager(GameObject* parent, const std::string& name, std::vector<std::v
     };
     pager->prevBtn = arrow("PrevBtn", prevPos, "<", false);
     pager->nextBtn = arrow("NextBtn", nextPos, ">", true);
-    pager->pageText = Text(parent, name + "PageText", textPos, "", 24, textColor, TextAlign::Center,
-                           FontFace::Title);
+    pager->pageText =
+        Text(parent, name + "PageText", textPos, "", 24, textColor, TextAlign::Center, FontFace::Title);
     pager->Show(0);
     return pager;
 }

@@ -618,7 +618,19 @@ INSTANTIATE_TEST_SUITE_P(
                    [](json& d) {
                        d["breadValues"].push_back({{"bread", "Dough3"}, {"value", 3}});
                    },
-                   "breadValues entry \"Dough3\": field \"bread\": \"Dough3\" is not a bread"}));
+                   "breadValues entry \"Dough3\": field \"bread\": \"Dough3\" is not a bread"},
+        BrokenCase{"first dough behind a level", "items.json",
+                   [](json& d) { EntryNamed(d, "doughRecipes", "dough", "Dough1")["unlockLevel"] = 3; },
+                   "field \"doughRecipes\": the first dough, \"Dough1\", must open at level 0 (a new "
+                   "kneader starts on it)"},
+        BrokenCase{"first bread behind a level", "items.json",
+                   [](json& d) { EntryNamed(d, "breadRecipes", "bread", "Baguette")["unlockLevel"] = 2; },
+                   "field \"breadRecipes\": the first bread, \"Baguette\", must open at level 0 (a new "
+                   "oven starts on it)"},
+        BrokenCase{"level beyond the lock cover", "items.json",
+                   [](json& d) { EntryNamed(d, "breadRecipes", "bread", "Tart")["unlockLevel"] = 1000; },
+                   "breadRecipes entry \"Tart\": field \"unlockLevel\": 1000 does not fit the lock cover "
+                   "of the recipe panels (999 at most)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     InventoryAndTexts, BrokenContent,

@@ -212,7 +212,8 @@ TEST_F(Stock, TheShelfShowsTheLevelsBreadsAndClearsTheClosedFamilyForGood) {
         EXPECT_EQ(Shown(), c.last - c.first + 1 + c.fillers);
         for (int i = 0; i < SalesStandManager::Tiles(); ++i) {
             const bool bread = i >= c.first && i <= c.last;
-            const bool filler = i >= SalesStandManager::Breads() && i < SalesStandManager::Breads() + c.fillers;
+            const bool filler =
+                i >= SalesStandManager::Breads() && i < SalesStandManager::Breads() + c.fillers;
             EXPECT_EQ(TileShown(i), bread || filler) << i;
         }
     }

@@ -1,11 +1,14 @@
-"""Pictures of the 79 moving items: ingredients, doughs and breads.
+"""Pictures of the moving items of content/items.json: ingredients, doughs and breads.
 
 Every item lives in a 64x64 box. A bread function draws the plain bread and
 returns where its topping goes, so a flavoured bread is always the same
 silhouette as its plain bread with a drizzle or a cream swirl on top.
 """
 
+import json
 import math
+import os
+import sys
 
 from items_svg import OUTLINE, Doc, darken, el, fmt, lighten, mix, poly_d, rot, round_star_d, shaded, smooth, \
     smooth_corners
@@ -121,8 +124,17 @@ FOLD_ROWS = {1: [1], 2: [2], 3: [1, 2], 4: [2, 2], 5: [2, 3], 6: [3, 3], 7: [3, 
              10: [3, 4, 3]}
 
 
+def fold_rows(n):
+    """A fold for every unit: the drawn rows, else three rows with the widest in the middle."""
+    if n in FOLD_ROWS:
+        return FOLD_ROWS[n]
+    side = n // 3
+    return [side, n - 2 * side, side]
+
+
 def dough(doc, n):
-    t = (n - 1) / 9
+    # The dough grows with its units up to ten, then keeps that size and gains folds.
+    t = min((n - 1) / 9, 1)
     w = 34 + 23 * t
     h = 24 + 17 * t
     cx, cy = 32, 35 + 2 * (1 - t)
@@ -135,7 +147,7 @@ def dough(doc, n):
     doc.add(P(d, doc.lin([(0, lighten(base, 0.45)), (0.5, base), (1, mix(base, "#c98f55", 0.4))], 0.3, 0, 0.6, 1)))
     # soft floury shine, then the folds
     doc.add(hi(cx - w * 0.22, top + h * 0.24, w * 0.14, h * 0.1, -15, 0.75))
-    rows = FOLD_ROWS[n]
+    rows = fold_rows(n)
     crease = mix(base, "#a86c34", 0.5)
     for k in range(3 + n):
         # a dusting of flour
@@ -621,27 +633,33 @@ def topping(doc, flavour, spec):
 
 # ---------------------------------------------------------------------------
 
-def item_docs():
-    """Yields (item name, Doc) for all 79 items."""
-    for kind, fn in (("Egg", egg), ("Flour", flour), ("Milk", milk)):
-        for g in (1, 2, 3):
-            d = Doc(64, 64)
-            fn(d, g)
-            yield f"{kind}{g}", d
-    for n in range(1, 11):
+CONTENT_ITEMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "items.json")
+INGREDIENTS = {"egg": egg, "flour": flour, "milk": milk}
+FLAVOUR_OF = {"strawberry": "StrawBerry", "choco": "Choco", "cream": "Cream"}
+
+
+def item_docs(path=CONTENT_ITEMS):
+    """Yields (item name, Doc) for every item of the content: each ingredient by its units, each
+    dough by its units, each plain bread by its drawing and each fountain kind as its plain bread
+    with the topping. A bread with no drawing here is told and left to its own picture."""
+    with open(path, encoding="utf-8") as f:
+        items = json.load(f)["items"]
+    drawings = dict(BREADS)
+    for item in items:
+        name, kind, family = item["name"], item["kind"], item["family"]
         d = Doc(64, 64)
-        dough(d, n)
-        yield f"Dough{n}", d
-    for name, fn in BREADS:
-        d = Doc(64, 64)
-        fn(d)
+        if kind == "ingredient" and family in INGREDIENTS:
+            INGREDIENTS[family](d, item["units"])
+        elif kind == "dough":
+            dough(d, item["units"])
+        elif kind == "bread" and family in drawings:
+            spec = drawings[family](d)
+            if item["flavour"] in FLAVOUR_OF:
+                topping(d, FLAVOUR_OF[item["flavour"]], spec)
+        else:
+            print(f"no drawing for {name}: its picture is drawn by hand", file=sys.stderr)
+            continue
         yield name, d
-    for name, fn in BREADS[:13]:
-        for fl in FLAVOURS:
-            d = Doc(64, 64)
-            spec = fn(d)
-            topping(d, fl, spec)
-            yield fl + name, d
 
 
 def draw_bread(doc, name):

@@ -1,0 +1,210 @@
+// A new dough, a twelfth dough and a new bread added by content alone: the entries of
+// tests/e2e/honey_cake/ go at the end of their lists in a copy of the game's data, with their
+// pictures beside the others, and the game is played on it headless. The bread is chosen on the
+// oven from its dough chosen on the kneader, baked, stocked at the stand, ordered and paid for by
+// customers, and the recipe book and the level-up card show it at its level.
+//
+// Its own test program: the content is read once per process, here from the copy.
+//
+// With BAKEWORKS_SHOTS=DIR set, it also writes its screenshots into DIR.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "TestGame.h"
+#include "content/Content.h"
+#include "core/LevelUpUI.h"
+#include "machines/RecipePanels.h"
+#include "platform/Render.h"
+#include "selling/SalesLog.h"
+#include "selling/SalesStandManager.h"
+#include "ui/MenuController.h"
+#include "ui/Pages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+void Shot(TestGame& game, const std::string& name) {
+    const char* dir = std::getenv("BAKEWORKS_SHOTS");
+    if (!dir || !*dir) return;
+    std::string error;
+    EXPECT_TRUE(SaveScreenshot(game.engine, std::string(dir) + "/" + name, &error)) << error;
+}
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in);
+}
+
+// Links every entry of `from` into `to`, but `except`.
+void LinkEach(const fs::path& from, const fs::path& to, const std::string& except = {}) {
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(from))
+        if (e.path().filename() != except) fs::create_symlink(e.path(), to / e.path().filename());
+}
+
+// The game's data with the fixture added as a maintainer adds it: each of its lists appended to
+// the list of the same name (a new band begins where the last one ended), its pictures beside the
+// others.
+void AddFixture(const fs::path& root) {
+    const fs::path shipped = BAKEWORKS_SOURCE_DIR;
+    const fs::path fixture = shipped / "tests/e2e/honey_cake";
+    LinkEach(shipped / "assets", root / "assets", "art");
+    LinkEach(shipped / "assets/art", root / "assets/art", "items");
+    LinkEach(shipped / "assets/art/items", root / "assets/art/items");
+    for (const auto& e : fs::directory_iterator(fixture / "assets/art/items"))
+        fs::copy_file(e.path(), root / "assets/art/items" / e.path().filename());
+    fs::create_directories(root / "content");
+    for (const auto& e : fs::directory_iterator(shipped / "content")) {
+        nlohmann::json doc = ReadJson(e.path());
+        if (fs::exists(fixture / "content" / e.path().filename())) {
+            const nlohmann::json added = ReadJson(fixture / "content" / e.path().filename());
+            for (const auto& [list, entries] : added.items()) {
+                if (list == "bands") doc[list].back()["below"] = entries.front()["from"];
+                for (const auto& entry : entries) doc[list].push_back(entry);
+            }
+        }
+        std::ofstream(root / "content" / e.path().filename()) << doc.dump(2);
+    }
+}
+
+// Takes the machine of slot n back into storage through its panel.
+void Retrieve(TestGame& game, int n) {
+    game.Do("tap slot " + std::to_string(n));
+    game.Do("tap RetrieveMachineBtn");
+    TestGame::CloseInfo();
+}
+
+// Installs a stored machine on slot n from the inventory's detail panel.
+void Install(TestGame& game, GameObject* item, int n) {
+    game.Do("tap InventoryBtn");
+    TestGame::Build().buildObj = item;
+    TestGame::Ui().OpenSelectItemUI();
+    game.Do("tap InstallBtn");
+    game.Frames(20);
+    game.Do("tap slot " + std::to_string(n));
+    TestGame::CloseInfo();
+    ASSERT_EQ(TestGame::S(n)->machine, item);
+}
+
+std::string Product(int slot) {
+    return TestGame::S(slot)->machine->GetComponent<MachineStatus>()->productionItemName;
+}
+
+// Whether a book page shows the bread's name.
+bool BookShows(const GameObject* o, const std::string& text) {
+    if (const auto* l = o->GetComponent<Label>(); l && l->text == text) return true;
+    for (const GameObject* c : o->children())
+        if (BookShows(c, text)) return true;
+    return false;
+}
+}  // namespace
+
+TEST(AddedBread, ANewBreadAndItsDoughPlayFromTheOvenToTheCustomers) {
+    TestFolder data;
+    AddFixture(data.path());
+    Paths::SetDataRoot(data.path().string());
+    TestFolder dir;
+    TestGame game(dir.path(), {.seed = 11});
+    ASSERT_TRUE(game.Start());
+    const ItemCatalogue& items = content::Items();
+    ASSERT_NE(items.FindBread("HoneyCake"), nullptr);
+    ASSERT_EQ(items.doughs.back().dough, "Dough12");
+    PlayerManager& p = TestGame::Player();
+
+    // The book covers the cake until its level, the level-up card brings it at that level.
+    MenuController& book = *MenuController::instance;
+    ASSERT_EQ(book.hideLevels.back(), 105);
+    book.SetMenu(104);
+    EXPECT_TRUE(book.hideMenus.back()->activeSelf());
+    book.SetMenu(105);
+    EXPECT_FALSE(book.hideMenus.back()->activeSelf());
+    EXPECT_TRUE(BookShows(book.menus.back(), "Honey Cake"));
+    LevelUpUI& levelUp = *LevelUpUI::instance;
+    levelUp.OpenLevelUpUI_Ani(101);
+    EXPECT_EQ(levelUp.infoText2->text, "A new recipe will be added after level 4");
+    levelUp.OpenLevelUpUI_Ani(105);
+    EXPECT_EQ(levelUp.infoText1->text, "The bread is added.");
+    ASSERT_TRUE(levelUp.recipeArt->gameObject->activeSelf());
+    EXPECT_EQ(levelUp.recipeArt->sprite, "assets/art/items/HoneyCake.svg");
+    game.Frames(30);
+    Shot(game, "added_levelup_en.png");
+    game.Do("tap LevelUpOkBtn");
+    game.Frames(30);
+
+    // The line of the stand game: a chicken-and-cow, the grinder, the kneader, the oven, a stand.
+    GameObject* chickenCow = TestGame::AddStored("1_ChickenCow");
+    GameObject* stand = TestGame::AddStored("1_SalesStand");
+    std::vector<GameObject*> line;
+    for (int i = 0; i < 5; ++i) line.push_back(TestGame::S(i)->machine);
+    for (int i = 0; i < 5; ++i) Retrieve(game, i);
+    Install(game, chickenCow, 0);
+    for (int i = 2; i < 5; ++i) Install(game, line[std::size_t(i)], i - 1);
+    Install(game, stand, 4);
+    game.Do("set PlayerManager.level 105");
+
+    // The twelfth dough stays covered until its level, then both new doughs are there to choose.
+    game.Do("tap slot 2");
+    game.Frames(30);
+    game.Do("tap Dough12");
+    EXPECT_EQ(Product(2), items.doughs.front().dough);
+    game.Do("call UIManager.CloseSlotItemInfoUI");
+    game.Do("set PlayerManager.level 110");
+    game.Do("tap slot 2");
+    game.Frames(30);
+    game.Do("tap Dough12");
+    EXPECT_EQ(Product(2), "Dough12");
+    game.Do("tap Dough11");
+    EXPECT_EQ(Product(2), "Dough11");
+    Shot(game, "added_dough_en.png");
+    game.Do("call UIManager.CloseSlotItemInfoUI");
+    game.Frames(30);
+    // The cake lies on the bread panel's second page.
+    game.Do("tap slot 3");
+    game.Frames(30);
+    ui::Pager* pages = BreadManager::instance->pager;
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->page, 0);
+    game.Do("tap ChoiceNextBtn");
+    EXPECT_EQ(pages->page, 1);
+    game.Do("tap HoneyCake");
+    EXPECT_EQ(Product(3), "HoneyCake");
+    Shot(game, "added_bread_en.png");
+    game.Do("call UIManager.CloseSlotItemInfoUI");
+    game.Frames(30);
+
+    // Baked and stocked, then ordered and paid for.
+    SalesStandManager& m = *SalesStandManager::instance;
+    const int cake = SalesStandManager::IndexOf("HoneyCake");
+    ASSERT_GE(cake, 0);
+    game.Do("tap StandBtn");
+    int served = 0;
+    bool shot = false;
+    for (int second = 0; second < 900 && served < 3; ++second) {
+        game.Run(1);
+        TestGame::CloseInfo();
+        if (levelUp.panel()->activeInHierarchy()) {
+            game.Do("tap LevelUpOkBtn");
+            game.Frames(20);
+        }
+        for (int n = 1; n <= SalesStandManager::kSlots; ++n) {
+            if (!m.CanServe(n)) continue;
+            if (!shot) Shot(game, "added_stand_en.png");
+            shot = true;
+            game.Do("tap Customer" + std::to_string(n));
+            ++served;
+        }
+    }
+    EXPECT_GE(served, 3) << "the stand holds " << m.counts[std::size_t(cake)] << " honey cakes";
+    EXPECT_TRUE(m.breadsObj[std::size_t(cake)]->activeInHierarchy()) << "the shelf shows the cake";
+    int paid = 0;
+    for (const SaleRecord& s : SalesLog::Get().sales()) {
+        if (!s.customer) continue;
+        EXPECT_EQ(s.name, "HoneyCake");
+        EXPECT_EQ(s.amount, s.quantity * 2 * 23);
+        ++paid;
+    }
+    EXPECT_EQ(paid, served);
+    EXPECT_GE(p.level, 110);
+}
