@@ -137,8 +137,8 @@ TEST_F(AdsTest, ARestartKeepsTheDollarBonusCoolingDownByTheWallClock) {
         bool cooling;
         float left;
     } cases[] = {
-        {0, true, 300}, {100, true, 200}, {280, true, 20}, {300, false, 300}, {4000, false, 300},
-        {-600, true, 300},  // the clock was put back: still one cooldown at most
+        {0, true, 300},     {100, true, 200},  {280, true, 20}, {300, false, 300},
+        {4000, false, 300}, {-600, true, 300},  // the clock was put back: still one cooldown at most
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("away " + std::to_string(c.away));
