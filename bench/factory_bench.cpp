@@ -2,13 +2,14 @@
 // every slot holding a working line), beside Box2D's own step of the same bodies; and the cost of
 // one sale with its save writes beside writing the same bytes the way the save layer writes them.
 //
-//   factory_bench [--frames N] [--repeat R]
+//   factory_bench [--frames N] [--repeat R] [--only CASE]   (CASE: 0-4, the table's rows; skips the sale)
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -45,9 +46,17 @@ double Median(std::vector<double> v) {
 }
 
 struct Run {
-    double frameUs = 0, box2dUs = 0, simPerWall = 0;
-    size_t items = 0, bodies = 0, objects = 0;
+    double frameUs = 0, box2dUs = 0, simPerWall = 0, simPerCpu = 0;
+    size_t items = 0, bodies = 0, objects = 0, visited = 0;
 };
+
+// This process's CPU time (user and system): unlike the wall clock, hardly moved by other work on
+// the machine.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 size_t ItemsInFlight(Engine& e) {
     size_t n = 0;
@@ -89,15 +98,19 @@ Run Measure(const fs::path& dir, int frames, size_t extra = 0) {
     double b0 = phys.box2dSeconds;
     uint64_t s0 = phys.steps;
     auto t0 = Clock::now();
+    const double c0 = CpuSeconds();
     for (int i = 0; i < frames; ++i) {
         if (extra && i % 25 == 0) TopUp(engine, extra, inFlight);
         engine.Tick(0.02f);
     }
     double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double cpu = CpuSeconds() - c0;
     Run r;
     r.frameUs = wall / frames * 1e6;
     r.box2dUs = (phys.box2dSeconds - b0) / double(std::max<uint64_t>(1, phys.steps - s0)) * 1e6;
     r.simPerWall = frames * 0.02 / wall;
+    r.simPerCpu = frames * 0.02 / cpu;
+    r.visited = engine.ListedObjects();
     r.items = ItemsInFlight(engine);
     r.bodies = phys.BodyCount();
     r.objects = engine.Objects().size();
@@ -156,19 +169,21 @@ std::pair<double, double> MeasureStand(const fs::path& dir, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 1500, repeat = 3;
+    int frames = 1500, repeat = 3, only = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--frames")
             frames = std::atoi(argv[i + 1]);
         else if (a == "--repeat")
             repeat = std::atoi(argv[i + 1]);
+        else if (a == "--only")
+            only = std::atoi(argv[i + 1]);
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     fs::path base = fs::temp_directory_path() / ("bakeworks-bench-" + std::to_string(getpid()));
-    std::printf("%-22s %8s %7s %8s %10s %12s %9s %12s\n", "board", "items", "bodies", "objects", "frame µs",
-                "Box2D µs", "frame/b2d", "sim s/wall s");
+    std::printf("%-22s %8s %7s %8s %8s %10s %12s %9s %12s %11s\n", "board", "items", "bodies", "objects",
+                "visited", "frame µs", "Box2D µs", "frame/b2d", "sim s/wall s", "sim s/CPU s");
     struct Case {
         const char* name;
         int storeys;
@@ -179,8 +194,10 @@ int main(int argc, char** argv) {
                           {"  + 100 items riding", 10, 100},
                           {"  + 1000 items riding", 10, 1000},
                           {"  + 5000 items riding", 10, 5000}};
-    for (const Case& c : cases) {
-        std::vector<double> f, b, sw;
+    for (int ci = 0; ci < int(std::size(cases)); ++ci) {
+        const Case& c = cases[ci];
+        if (only >= 0 && ci != only) continue;
+        std::vector<double> f, b, sw, sc;
         Run last;
         for (int k = 0; k < repeat; ++k) {
             bench::WriteFactory(base / "factory", c.storeys, kRichPlayer, 1000000);
@@ -188,10 +205,16 @@ int main(int argc, char** argv) {
             f.push_back(last.frameUs);
             b.push_back(last.box2dUs);
             sw.push_back(last.simPerWall);
+            sc.push_back(last.simPerCpu);
         }
         double fm = Median(f), bm = Median(b);
-        std::printf("%-22s %8zu %7zu %8zu %10.1f %12.1f %9.2f %12.0f\n", c.name, last.items, last.bodies,
-                    last.objects, fm, bm, bm > 0 ? fm / bm : 0, Median(sw));
+        std::printf("%-22s %8zu %7zu %8zu %8zu %10.1f %12.1f %9.2f %12.1f %11.1f\n", c.name, last.items,
+                    last.bodies, last.objects, last.visited, fm, bm, bm > 0 ? fm / bm : 0, Median(sw),
+                    Median(sc));
+    }
+    if (only >= 0) {
+        fs::remove_all(base);
+        return 0;
     }
     bench::WriteFactory(base / "sale", 1, kRichPlayer, 1000000);
     auto [sale, write] = MeasureSale(base / "sale", 400);

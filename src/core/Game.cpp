@@ -1,5 +1,8 @@
 #include "core/Game.h"
 
+#include <memory>
+#include <optional>
+
 #include "core/LevelUpUI.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -8,6 +11,8 @@
 #include "platform/Console.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/Physics.h"
+#include "save/SaveUnit.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
@@ -63,6 +68,11 @@ void BuildInGameScene(Engine& e) {
 void SetupGame(Engine& engine, Console& console, const RunOptions& options) {
     // Saves are atomic at once and synced to the disk in batches (see platform/Files.h).
     SetSyncPolicy(SyncPolicy::Batched);
+    // What a step's contacts change (sales at the arrival points, a level-up, a gold coin) is one
+    // save: the player file is written once a step, however many breads arrive.
+    auto contactsUnit = std::make_shared<std::optional<SaveUnit>>();
+    engine.physics().beforeEvents = [contactsUnit] { contactsUnit->emplace(); };
+    engine.physics().afterEvents = [contactsUnit] { contactsUnit->reset(); };
     LocalizationManager::requestedLanguage = options.lang;
     InfoMessageManager::ClearPending();
     engine.RegisterScene("Start", BuildStartScene);

@@ -94,6 +94,7 @@ GameObject* MakeMovingItem(Engine& e, const std::string& itemName) {
     body->bodyType = BodyType::Dynamic;
     body->shape = ShapeType::Circle;
     body->radius = food ? itemlook::kRadius / itemlook::kNormalScale : itemlook::kRadius;
+    body->maxFallSpeed = itemlook::kMaxFallSpeed;
     body->fixedRotation = true;
     body->friction = 0.2f;
     o->AddComponent<CookingIngredientsController>();
@@ -185,6 +186,9 @@ GameObject* MakeTouch(Engine& e) {
 
 void ConfigureItemPhysics(PhysicsWorld& physics) {
     physics.IgnoreLayerCollision(world::kItemLayer, world::kItemLayer);
+    // Items ride at rail speed and fall no faster than kMaxFallSpeed: well under half a rail's
+    // thickness per step (tests/flow/tunnelling_test.cpp), so continuous collision buys nothing.
+    physics.SetContinuous(false);
 }
 
 void RegisterFlowPrefabs() {

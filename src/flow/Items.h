@@ -12,6 +12,10 @@ namespace itemlook {
 constexpr float kIngredientPicture = 44;  // picture side of an ingredient
 constexpr float kFoodPicture = 64;        // picture side of a dough or bread before its scale
 constexpr float kRadius = 17;             // collision radius of an item at its normal size
+// px/s: 18 px a step, under half a rail body plus an item's radius (29 px). A free fall reaches it
+// after a fall of about 410 px (two storeys); a fall from the top storey to the first used to end at
+// 1,920 px/s.
+constexpr float kMaxFallSpeed = 900;
 constexpr float kNormalScale = 0.7f;
 }  // namespace itemlook
 

@@ -52,6 +52,8 @@ Engine::~Engine() {
     for (auto& o : objects_) o->destroyed_ = true;
     for (auto& o : objects_)
         if (!o->parent()) DestroyImmediate(o.get());
+    workers_.clear();
+    pendingWorkers_.clear();
     objects_.clear();
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
@@ -85,12 +87,36 @@ GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
     obj->id_ = nextObjectId_++;
     GameObject* raw = obj.get();
     objects_.push_back(std::move(obj));
+    Enlist(raw);
     if (parent) raw->SetParent(parent);
     return raw;
 }
 
 void Engine::RegisterComponent(Component* c) {
     pendingAwake_.push_back(c);
+    Enlist(c->gameObject);
+}
+
+void Engine::Enlist(GameObject* o) {
+    if (o->listed_ || o->destroyed_) return;
+    o->listed_ = true;
+    pendingWorkers_.push_back(o);
+}
+
+size_t Engine::ListedObjects() const {
+    return size_t(
+               std::count_if(workers_.begin(), workers_.end(), [](GameObject* o) { return o != nullptr; })) +
+           pendingWorkers_.size();
+}
+
+void Engine::MergeWorkers() {
+    workers_.erase(std::remove(workers_.begin(), workers_.end(), nullptr), workers_.end());
+    if (pendingWorkers_.empty()) return;
+    auto byId = [](const GameObject* a, const GameObject* b) { return a->id_ < b->id_; };
+    std::sort(pendingWorkers_.begin(), pendingWorkers_.end(), byId);
+    const auto middle = workers_.insert(workers_.end(), pendingWorkers_.begin(), pendingWorkers_.end());
+    std::inplace_merge(workers_.begin(), middle, workers_.end(), byId);
+    pendingWorkers_.clear();
 }
 
 void Engine::FlushCreation() {
@@ -123,6 +149,7 @@ void Engine::HierarchyActiveChanged(GameObject* obj, bool active) {
     CollectSubtree(obj, subtree);
     for (GameObject* o : subtree) {
         if (o->destroyed() || o->activeInHierarchy() != active) continue;
+        if (active) Enlist(o);
         for (auto& cp : o->components_) {
             Component* c = cp.get();
             if (!c->awakened_) continue;
@@ -183,6 +210,10 @@ void Engine::FlushDestroyed() {
                         pendingAwake_.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
                         pendingStart_.end());
+    auto gone = [](GameObject* o) { return o && o->destroyed(); };
+    workers_.erase(std::remove_if(workers_.begin(), workers_.end(), gone), workers_.end());
+    pendingWorkers_.erase(std::remove_if(pendingWorkers_.begin(), pendingWorkers_.end(), gone),
+                          pendingWorkers_.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->destroyed(); }),
                    objects_.end());
 }
@@ -363,18 +394,32 @@ void Engine::RunStartAndUpdate(float dt) {
         }
         FlushCreation();
     }
-    size_t n = objects_.size();
-    for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
+    MergeWorkers();
+    const size_t n = workers_.size();
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* o = workers_[i];
+        if (o->destroyed() || !o->activeInHierarchy()) {  // showing it again lists it again
+            o->listed_ = false;
+            workers_[i] = nullptr;
+            continue;
+        }
+        bool idle = true;
         for (size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
-            if (!c->enabled || !c->awakened_) continue;
+            if (!c->enabled || !c->awakened_) {
+                idle = false;
+                continue;
+            }
             if (!c->started_) {  // enabled after it was shown
                 c->started_ = true;
                 c->Start();
             }
             c->Update(dt);
+            idle = idle && c->noUpdate_ && c->noFixedUpdate_;
+        }
+        if (idle && !o->destroyed() && workers_[i] == o) {
+            o->listed_ = false;
+            workers_[i] = nullptr;
         }
     }
 }
@@ -396,10 +441,11 @@ void Engine::Tick(float frameSeconds) {
     physicsAccumulator_ += dt;
     while (physicsAccumulator_ + kTimeEpsilon >= fixedStep_) {
         physicsAccumulator_ -= fixedStep_;
-        size_t n = objects_.size();
-        for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-            GameObject* o = objects_[i].get();
-            if (o->destroyed() || !o->activeInHierarchy()) continue;
+        MergeWorkers();
+        const size_t n = workers_.size();
+        for (size_t i = 0; i < n; ++i) {
+            GameObject* o = workers_[i];
+            if (!o || o->destroyed() || !o->activeInHierarchy()) continue;
             for (size_t k = 0; k < o->components_.size(); ++k) {
                 Component* c = o->components_[k].get();
                 if (c->started_ && c->enabled) c->FixedUpdate(fixedDeltaTime_);

@@ -51,6 +51,8 @@ class Engine {
     template <class T>
     T* FindObjectOfType(bool includeHidden = false) const;
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+    // How many objects a frame visits (shown ones that may have per-frame work).
+    size_t ListedObjects() const;
     // Runs creation hooks of everything made since the last flush (scene builders and prefabs call it).
     void FlushCreation();
 
@@ -101,6 +103,9 @@ class Engine {
   private:
     friend class GameObject;
     void RegisterComponent(Component* c);
+    // Puts a new, shown or extended object back in the list of objects visited each frame.
+    void Enlist(GameObject* o);
+    void MergeWorkers();
     void HierarchyActiveChanged(GameObject* obj, bool active);
     void RunRoutines();
     void RunInvokes();
@@ -126,6 +131,11 @@ class Engine {
 
     EngineConfig config_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Objects that may have per-frame work, in creation order (ids rise with it): shown ones with
+    // a component that is not yet started, is disabled, or has its own Update or FixedUpdate. A
+    // busy factory holds thousands of pooled, hidden objects that a frame need not visit.
+    std::vector<GameObject*> workers_;
+    std::vector<GameObject*> pendingWorkers_;  // joining at the next walk
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;

@@ -78,6 +78,7 @@ class GameObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // cached: every ancestor and this object are shown
     bool destroyed_ = false;
+    bool listed_ = false;  // in the engine's list of objects that may have per-frame work
     uint64_t id_ = 0;
 };
 
@@ -94,8 +95,10 @@ class Component {
     virtual void Start() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void FixedUpdate(float /*dt*/) {}
+    // Left as they are, these mark the component as having no per-frame work, and the engine stops
+    // visiting an object whose every component is so (an override must not call them).
+    virtual void Update(float /*dt*/) { noUpdate_ = true; }
+    virtual void FixedUpdate(float /*dt*/) { noFixedUpdate_ = true; }
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
@@ -119,6 +122,8 @@ class Component {
     bool awakened_ = false;
     bool started_ = false;
     bool enabledHookRan_ = false;  // OnEnable ran without a matching OnDisable
+    bool noUpdate_ = false;
+    bool noFixedUpdate_ = false;
 };
 
 template <class T, class... Args>

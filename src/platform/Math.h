@@ -20,6 +20,8 @@ struct Vec2 {
 };
 
 inline Vec2 Rotate(Vec2 v, float degrees) {
+    // Most of the scene is not rotated: skip the sine and cosine (same result for finite values).
+    if (degrees == 0) return v;
     float r = degrees * 3.14159265358979f / 180.f;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

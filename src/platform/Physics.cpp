@@ -48,6 +48,10 @@ void PhysicsWorld::SetGravity(Vec2 g) {
     world_->SetGravity(ToB2(g));
 }
 
+void PhysicsWorld::SetContinuous(bool on) {
+    world_->SetContinuousPhysics(on);
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
     if (ignore) {
@@ -176,6 +180,11 @@ void PhysicsWorld::WriteBack() {
         b2Body* b = c->body_;
         if (!b || b->GetType() != b2_dynamicBody || !b->IsAwake() || !b->IsEnabled()) continue;
         GameObject* o = c->gameObject;
+        if (c->maxFallSpeed > 0) {
+            const b2Vec2 v = b->GetLinearVelocity();
+            const float limit = c->maxFallSpeed / kPPM;
+            if (v.y < -limit) b->SetLinearVelocity({v.x, -limit});
+        }
         Vec2 pos = FromB2(b->GetPosition());
         o->SetWorldPosition(pos);
         c->syncedPos_ = pos;
@@ -220,6 +229,14 @@ void PhysicsWorld::Dispatch() {
     // Begin and end events recorded during the step, in order.
     std::vector<Event> events;
     events.swap(events_);
+    struct Bracket {
+        PhysicsWorld& w;
+        bool open;
+        ~Bracket() {
+            if (open && w.afterEvents) w.afterEvents();
+        }
+    } bracket{*this, !events.empty() && beforeEvents && afterEvents};
+    if (bracket.open) beforeEvents();
     for (size_t i = 0; i < events.size(); ++i) {
         Event e = events[i];
         if (!e.a || !e.b || !alive_.count(e.a) || !alive_.count(e.b)) continue;
@@ -236,6 +253,10 @@ void PhysicsWorld::Dispatch() {
             Send(e.a, e.b, e.sensor, e.begin ? 0 : 2);
             if (alive_.count(e.a) && alive_.count(e.b)) Send(e.b, e.a, e.sensor, e.begin ? 0 : 2);
         }
+    }
+    if (bracket.open) {
+        bracket.open = false;
+        afterEvents();
     }
     // Continuing contacts: once per step for every pair still touching.
     touching_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -26,6 +27,10 @@ class Collider : public Component {
     float friction = 0.3f;
     float density = 1.f;
     bool fixedRotation = true;
+    // Logical pixels per second a dynamic body may fall at most (0: no limit), like air would hold
+    // it: without continuous collision, what moves less than a wall's half-thickness a step never
+    // passes through it.
+    float maxFallSpeed = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -62,11 +67,17 @@ class PhysicsWorld {
     ~PhysicsWorld();
 
     void SetGravity(Vec2 g);  // logical pixels per second squared
+    // Continuous collision (on by default) stops fast bodies tunnelling through thin static ones;
+    // a world whose bodies never move more than a fraction of a wall per step does without it.
+    void SetContinuous(bool on);
     // Layer matrix: by default every layer collides with every layer.
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     bool LayersCollide(int a, int b) const;
 
     void Step(float dt);  // sync moved objects, step, write back, dispatch
+    // Called around the delivery of a step's begins and ends (only when there are some): the game
+    // saves what its handlers change as one (several sales in a step write the player once).
+    std::function<void()> beforeEvents, afterEvents;
     size_t BodyCount() const;
     size_t AwakeBodyCount() const;
     // Time spent inside Box2D's own step, summed over all steps (for benchmarks).

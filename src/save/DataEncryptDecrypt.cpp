@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 
 #ifndef BAKEWORKS_SAVE_KEY
 #error "BAKEWORKS_SAVE_KEY must be defined by the build"
@@ -136,7 +137,15 @@ std::string_view DataEncryptDecrypt::BuildKey() {
 }
 
 std::string DataEncryptDecrypt::encryData(const std::string& toEncrypt) {
-    return encryData(toEncrypt, BuildKey());
+    // A save writes the same few hundred values again and again (names, flags, counts), and ECB
+    // gives the same text for the same value: a cipher context per field was most of a save's
+    // cost. Bounded, so a long session's changing counts cannot grow it.
+    static thread_local std::unordered_map<std::string, std::string> recent;
+    if (auto it = recent.find(toEncrypt); it != recent.end()) return it->second;
+    std::string text = encryData(toEncrypt, BuildKey());
+    if (recent.size() >= 4096) recent.clear();
+    recent.emplace(toEncrypt, text);
+    return text;
 }
 
 std::optional<std::string> DataEncryptDecrypt::Decrypt(const std::string& toDecrypt) {

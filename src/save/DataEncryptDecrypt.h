@@ -14,7 +14,8 @@ enum class CipherFailure {
 const char* Describe(CipherFailure failure);
 
 // The save-field cipher: AES-256-ECB with PKCS#7 padding, stored as Base64 with no line breaks.
-// Every call sets up its own cipher context; nothing is kept between calls.
+// Every call sets up its own cipher context; only the build key's encryData remembers its recent
+// results (the same value always gives the same text).
 // Failures are reported as an empty optional, never thrown.
 struct DataEncryptDecrypt {
     static constexpr std::size_t kKeyLength = 32;

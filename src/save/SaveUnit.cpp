@@ -1,5 +1,7 @@
 #include "save/SaveUnit.h"
 
+#include <sys/stat.h>
+
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -30,6 +32,22 @@ std::map<std::string, FileStatus> failures;  // why each unwritten file failed l
 // a file than the file itself.
 bool recordOnDisk = false;
 
+// What this process last wrote to each file of `unwrittenIn`, with the file as that write left it
+// (inode, size, time): a save of the same bytes to a file nobody has touched since is not written
+// again. The board saves every second, mostly with nothing changed.
+struct Written {
+    std::string bytes;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec time{};
+};
+std::map<std::string, Written> written;
+
+bool SameFile(const struct stat& st, const Written& w) {
+    return st.st_ino == w.inode && st.st_size == w.size && st.st_mtim.tv_sec == w.time.tv_sec &&
+           st.st_mtim.tv_nsec == w.time.tv_nsec;
+}
+
 // The save file's name when `path` is one of the six files of the save folder.
 std::optional<std::string> SaveFileName(const fs::path& path) {
     static const std::string_view kNames[] = {kPlayerFileName,   kSlotFileName,    kInventoryFileName,
@@ -47,10 +65,30 @@ fs::path InFolder(const std::string& name) {
     return fs::path(Paths::SaveFolderPath()) / name;
 }
 
+bool AlreadyThere(const std::string& name, std::string_view bytes) {
+    auto it = written.find(name);
+    if (it == written.end() || it->second.bytes != bytes) return false;
+    struct stat st {};
+    return ::stat(InFolder(name).c_str(), &st) == 0 && SameFile(st, it->second);
+}
+
+// Replaces the file unless it already holds `bytes` from this process's last write.
+FileStatus Replace(const std::string& name, std::string_view bytes) {
+    if (AlreadyThere(name, bytes)) return FileStatus::Ok();
+    written.erase(name);
+    const fs::path file = InFolder(name);
+    FileStatus st = AtomicWrite(file, bytes);
+    struct stat after {};
+    if (st && ::stat(file.c_str(), &after) == 0)
+        written[name] = {std::string(bytes), after.st_ino, after.st_size, after.st_mtim};
+    return st;
+}
+
 // Nothing waits to be written in `folder` yet; `recordThere`: its store holds a record.
 void StartOn(const std::string& folder, bool recordThere) {
     unwritten.clear();
     failures.clear();
+    written.clear();
     recordOnDisk = recordThere;
     unwrittenIn = folder;
 }
@@ -80,9 +118,8 @@ FileStatus WriteRecord(KeyValueStore& store) {
 // Replaces every unwritten file; those that fail stay. Then clears the record if none is left.
 void WriteUnwritten(KeyValueStore& store) {
     for (auto it = unwritten.begin(); it != unwritten.end();) {
-        const fs::path file = InFolder(it->first);
-        FileStatus st = AtomicWrite(file, it->second);
-        ReportSave(file, st);
+        FileStatus st = Replace(it->first, it->second);
+        ReportSave(InFolder(it->first), st);
         if (st) {
             failures.erase(it->first);
             it = unwritten.erase(it);
@@ -186,7 +223,7 @@ FileStatus WriteSaveFile(const fs::path& path, std::string_view bytes) {
     }
     ForgetOtherFolders();
     if (!recordOnDisk && unwritten.empty()) {  // the common case: one file, nothing waiting
-        FileStatus st = AtomicWrite(path, bytes);
+        FileStatus st = Replace(*name, bytes);
         if (!st) {  // written again at the next save, until it works
             unwritten[*name] = std::string(bytes);
             failures[*name] = st;
@@ -211,7 +248,11 @@ bool RetryUnwritten() {
 }
 
 void SettleBeforeReading(const fs::path& file) {
-    if (SaveFileName(file)) Prefs();
+    const std::optional<std::string> name = SaveFileName(file);
+    if (!name) return;
+    Prefs();
+    // Whatever is read may be set aside or repaired on the disk: the next save writes it.
+    if (unwrittenIn == Paths::SaveFolderPath()) written.erase(*name);
 }
 
 void FinishUnitsCutShort(KeyValueStore& store, const fs::path& folder) {

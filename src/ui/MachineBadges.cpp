@@ -37,22 +37,28 @@ SpriteRenderer* BadgeOf(GameObject* machine, bool create) {
 }  // namespace
 
 MachineBadges::Status MachineBadges::Judge(GameObject* machine) {
-    auto* ms = machine->GetComponent<MachineStatus>();
+    Watch& w = watch_[machine->id()];
+    if (!w.found) {
+        w.found = true;
+        w.status = machine->GetComponent<MachineStatus>();
+        w.kneader = machine->GetComponent<KneaderController>();
+        w.oven = machine->GetComponent<OvenController>();
+    }
+    auto* ms = w.status;
     if (!ms) return Status::Working;
     if (ms->maxDurability > 0 && ms->currentDurability < 1) return Status::Worn;
     long long counters = -1;
     bool canMake = true;
-    if (auto* k = machine->GetComponent<KneaderController>()) {
+    if (auto* k = w.kneader) {
         counters = (long long)k->eggCnt * 1000003LL + k->flourCnt * 1009LL + k->milkCnt;
         const DoughRecipe* r = content::Items().FindDough(ms->productionItemName);
         canMake = r && k->eggCnt >= r->egg && k->flourCnt >= r->flour && k->milkCnt >= r->milk;
-    } else if (auto* o = machine->GetComponent<OvenController>()) {
+    } else if (auto* o = w.oven) {
         counters = o->doughCnt;
         canMake = o->doughCnt >= 1;
     } else {
         return Status::Working;  // producers and fountains never wait
     }
-    Watch& w = watch_[machine];
     if (w.counters != counters) {
         w.counters = counters;
         w.since = now_;

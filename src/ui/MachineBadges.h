@@ -3,6 +3,10 @@
 
 #include "platform/Engine.h"
 
+class MachineStatus;
+class KneaderController;
+class OvenController;
+
 // A small badge on every placed machine that stands still, saying why by its shape and colour:
 // waiting for ingredients (a round blue hourglass) or worn out (an amber warning triangle). The
 // machines' behaviour does not change; the "machine status" setting turns the badges off.
@@ -24,8 +28,14 @@ class MachineBadges : public Component {
     struct Watch {
         long long counters = -1;  // the machine's input counters when last seen
         double since = 0;         // game time they last changed
+        // The machine's parts, looked up once (a machine keeps its components while it lives).
+        bool found = false;
+        MachineStatus* status = nullptr;
+        KneaderController* kneader = nullptr;
+        OvenController* oven = nullptr;
     };
-    std::unordered_map<const GameObject*, Watch> watch_;
+    // By the machine's id: an address may be reused by a later machine, an id never is.
+    std::unordered_map<uint64_t, Watch> watch_;
     double now_ = 0;
     Status Judge(GameObject* machine);
 };

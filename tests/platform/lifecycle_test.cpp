@@ -244,3 +244,56 @@ TEST_F(Lifecycle, PersistentObjectsSurviveASceneChange) {
 }
 
 }  // namespace
+
+// The engine stops visiting objects whose components have no per-frame work, and hidden ones;
+// whatever gives an object work again (a new component, showing it, enabling a component) brings
+// it back, in its place in the order of creation.
+namespace {
+class Quiet : public Component {};  // no Update or FixedUpdate of its own
+}  // namespace
+
+TEST_F(Lifecycle, ObjectsWithoutWorkAreSkippedAndComeBackInTheirPlace) {
+    GameObject *a = nullptr, *b = nullptr, *c = nullptr;
+    Build([&](Engine& e) {
+        a = e.CreateObject("A");
+        a->AddComponent<HookLog>()->log = &log;
+        b = e.CreateObject("B");
+        b->AddComponent<Quiet>();
+        c = e.CreateObject("C");
+        c->AddComponent<HookLog>()->log = &log;
+        for (int i = 0; i < 500; ++i) e.CreateObject("pooled")->AddComponent<Quiet>();
+    });
+    Frames(3);
+    EXPECT_EQ(engine.ListedObjects(), 2u) << "objects with nothing to do are still visited";
+
+    auto updates = [&] {
+        std::vector<std::string> out;
+        for (const std::string& l : log)
+            if (l.find(".Update") != std::string::npos) out.push_back(l);
+        log.clear();
+        return out;
+    };
+    updates();
+    b->AddComponent<HookLog>()->log = &log;  // B has work now: it runs between A and C
+    Frames(2);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"A.Update", "B.Update", "C.Update", "A.Update", "B.Update",
+                                                   "C.Update"}));
+
+    a->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"B.Update", "C.Update"}));
+    a->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"A.Update", "B.Update", "C.Update"}));
+
+    // A component disabled from the start keeps its object listed, so enabling it is enough.
+    GameObject* d = engine.CreateObject("D");
+    auto* late = d->AddComponent<HookLog>();
+    late->log = &log;
+    late->enabled = false;
+    Frames(3);
+    updates();
+    late->enabled = true;
+    Frames(1);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"A.Update", "B.Update", "C.Update", "D.Update"}));
+}

@@ -29,9 +29,18 @@ TEST_F(SaveFaults, AFileThatCannotBeSavedIsToldOnceWhileItLastsAndNothingIsLostA
     for (const char* name : {"Slot.xml.tmp", "Inventory.xml.tmp", "Building.xml.tmp"})
         fs::create_directories(dir / name);
 
+    // A save that would write what the file already holds writes nothing: each save here has news.
+    auto news = [] {
+        TestGame::Rec(TestGame::S(0)->machine)->currentDurability -= 1;
+        BuildingManager::instance->hasSnowCityDay = !BuildingManager::instance->hasSnowCityDay;
+    };
     testing::internal::CaptureStderr();
-    game.Run(20);  // twenty auto-saves of the board and the inventory
+    for (int s = 0; s < 20; ++s) {  // twenty auto-saves of the board and the inventory
+        news();
+        game.Run(1);
+    }
     BuildingManager::instance->Save();
+    news();
     BuildingManager::instance->Save();
     const std::string log = testing::internal::GetCapturedStderr();
     // In play, in the order they happened: the auto-save writes the board, then the inventory.
@@ -41,7 +50,10 @@ TEST_F(SaveFaults, AFileThatCannotBeSavedIsToldOnceWhileItLastsAndNothingIsLostA
     EXPECT_EQ(Count(log, "cannot create Slot.xml.tmp"), 1u) << log;
     EXPECT_EQ(Count(log, "cannot create Inventory.xml.tmp"), 1u) << log;
     EXPECT_EQ(Count(log, "cannot create Building.xml.tmp"), 1u) << log;
-    game.Run(5);
+    for (int s = 0; s < 5; ++s) {
+        news();
+        game.Run(1);
+    }
     EXPECT_TRUE(TestGame::Told().empty()) << "told again while the same failure lasts";
 
     // The folders go: the next auto-save keeps what was played meanwhile.
@@ -57,6 +69,7 @@ TEST_F(SaveFaults, AFileThatCannotBeSavedIsToldOnceWhileItLastsAndNothingIsLostA
 
     // A new failure is a new thing to tell.
     fs::create_directories(dir / "Slot.xml.tmp");
+    news();
     game.Run(1.5);
     EXPECT_EQ(TestGame::Told(), (std::vector<std::string>{"Your factory layout could not be saved."}));
     fs::remove(dir / "Slot.xml.tmp");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "TestGame.h"
@@ -220,3 +222,38 @@ TEST_F(SaveUnitGame, APurchaseIsRefusedWhileTheStoreCannotBeOpened) {
     EXPECT_EQ(FileDollars(dir.path()), 955);
 }
 }  // namespace
+
+// A save of the bytes a file already holds from this game's last write is not written again; a
+// file changed, replaced or removed since (by the player, a restore, a repair) is.
+TEST_F(SaveUnitTest, SameBytesAreNotWrittenAgainUnlessTheFileChangedSince) {
+    const fs::path player = dir / "Player.xml";
+    auto write = [&](double dollars) {
+        return WritePlayerData({PlayerData(1, 0, dollars, 0, 20)}, player).ok;
+    };
+    auto stamp = [&] { return fs::last_write_time(player); };
+    ASSERT_TRUE(write(100));
+    const auto first = stamp();
+    ASSERT_TRUE(write(100));
+    EXPECT_EQ(stamp(), first) << "the same bytes were written again";
+    EXPECT_FALSE(fs::exists(dir / "Player.xml.bak"))
+        << "a backup of an unchanged file replaced the older one";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"changed in place", [&] { std::ofstream(player, std::ios::trunc) << "<broken"; }},
+        {"replaced", [&] { ASSERT_TRUE(AtomicWrite(player, "<other/>", KeepBackup::No).ok); }},
+        {"removed", [&] { fs::remove(player); }},
+        {"read (and so perhaps repaired)", [&] { SettleBeforeReading(player); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(write(100));
+        c.change();
+        ASSERT_TRUE(write(100)) << c.what;
+        EXPECT_DOUBLE_EQ(FileDollars(dir.path()), 100) << "after the file was " << c.what;
+    }
+    ASSERT_TRUE(write(250));
+    EXPECT_DOUBLE_EQ(FileDollars(dir.path()), 250);
+}

@@ -163,3 +163,23 @@ TEST(SalesLog, KeepsTheLatest200SalesAndTotalsThemAll) {
     }
     log.Clear();
 }
+
+// Breads that arrive in the same step are saved together: the player file is replaced once, so its
+// backup holds the balance from before them all, and the file the balance after them all.
+TEST_F(Arrival, BreadsArrivingInOneStepWriteThePlayerOnce) {
+    PlayerManager& p = TestGame::Player();
+    game.Frames(2);
+    p.Save();
+    const double before = p.dollar;
+    RigGoldRoll(false);
+    std::vector<GameObject*> breads;
+    for (int i = 0; i < 3; ++i) breads.push_back(Item("Baguette", false));
+    for (int f = 0; f < 5 && breads[0]->activeInHierarchy(); ++f) game.Frames(1);
+    for (GameObject* b : breads) ASSERT_FALSE(b->activeInHierarchy()) << "not all sold in one step";
+    EXPECT_EQ(p.dollar, before + 3);
+    auto file = ReadPlayerData(dir / "Player.xml");
+    auto backup = ReadPlayerData(dir / "Player.xml.bak");
+    ASSERT_TRUE(file.ok() && backup.ok());
+    EXPECT_EQ(file.records.at(0).dollar, before + 3);
+    EXPECT_EQ(backup.records.at(0).dollar, before) << "the player file was written more than once";
+}
