@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "board/CreateSlotItemManager.h"
+#include "board/FloorRepair.h"
 #include "board/RailDirection.h"
 #include "board/Slot.h"
 #include "board/StarRow.h"
@@ -313,16 +314,35 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
 }
 
 void BuildRepairPanel(GameObject* canvas, UIManager& f) {
-    ui::Panel p = ui::MakePanel(canvas, "RepairUI", {560, 440}, "Repair", Call(&UIManager::CloseRepairUI));
+    // Low on the screen: no button that pays sits where the machine card's buttons were.
+    ui::Panel p =
+        ui::MakePanel(canvas, "RepairUI", {560, 700}, "Repair", Call(&UIManager::CloseRepairUI), {0, -150});
     f.repairUI = p.root;
-    Txt(p.card, "Info", {0, 80}, "Restores full durability.", 28);
-    Image* cost = ui::Card(p.card, "Cost", {0, -10}, {300, 76}, palette::kCream, 38, palette::kCardEdge, 2);
+    Txt(p.card, "Info", {0, 210}, "Restores full durability.", 28);
+    Image* cost = ui::Card(p.card, "Cost", {0, 125}, {300, 76}, palette::kCream, 38, palette::kCardEdge, 2);
     ui::Picture(cost->gameObject, "Icon", {-100, 0}, {48, 48}, "assets/art/fx/dollar.svg");
     f.repairAmountText = ui::Text(cost->gameObject, "RepairAmountText", {20, 0}, "", 34, palette::kText,
                                   TextAlign::Center, FontFace::Title);
-    Btn(p.card, "RepairOkBtn", {-125, -130}, {220, 92}, "Repair", Call(&UIManager::RepairMachineBtn));
-    Btn(p.card, "RepairCancelBtn", {125, -130}, {220, 92}, "Cancel", Call(&UIManager::CloseRepairUI),
+    Btn(p.card, "RepairOkBtn", {-125, 20}, {220, 92}, "Repair", Call(&UIManager::RepairMachineBtn));
+    Btn(p.card, "RepairCancelBtn", {125, 20}, {220, 92}, "Cancel", Call(&UIManager::CloseRepairUI),
         ButtonStyle::Plain);
+
+    // The whole floor at once, with what it costs before anything is paid.
+    GameObject* floor = ui::Node(p.card, "FloorRepair", {0, -180});
+    auto* part = p.card->AddComponent<FloorRepairPart>();
+    part->part = floor;
+    ui::Card(floor, "Divider", {0, 120}, {480, 3}, palette::kCardEdge, 1, Color::Clear(), 0);
+    part->summary = ui::Text(floor, "FloorRepairInfo", {0, 68}, "", 26, palette::kText);
+    part->summary->maxWidth = 480;
+    part->summary->minFontSize = 22;
+    Image* floorCost =
+        ui::Card(floor, "FloorCost", {0, -6}, {300, 76}, palette::kCream, 38, palette::kCardEdge, 2);
+    ui::Picture(floorCost->gameObject, "Icon", {-100, 0}, {48, 48}, "assets/art/fx/dollar.svg");
+    part->cost = ui::Text(floorCost->gameObject, "FloorRepairAmountText", {20, 0}, "", 34, palette::kText,
+                          TextAlign::Center, FontFace::Title);
+    Btn(floor, "RepairFloorBtn", {0, -100}, {420, 92}, "Repair This Floor", [] {
+        if (FloorRepairPart::instance) FloorRepairPart::instance->RepairFloorBtn();
+    });
 }
 
 void BuildModeButtons(GameObject* canvas, UIManager& f, BoardPanels& x) {

@@ -9,5 +9,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/board/BoardPanels.cpp
   src/board/UIManagerBoard.cpp
   src/board/StarRow.cpp
+  src/board/FloorRepair.cpp
   src/board/StoppedLines.cpp
 )

@@ -4,4 +4,5 @@ bakeworks_test(board
   board/autosave_test.cpp
   board/care_test.cpp
   board/stopped_lines_test.cpp
+  board/floor_repair_test.cpp
 )

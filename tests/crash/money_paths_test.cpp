@@ -43,14 +43,17 @@ struct MoneyPath {
     bool offline = false;
 };
 
-// Slot 0 holds a worn kneader on a rail; a kneader without ingredients stands still, so nothing
-// but the path moves money. The secret shop is opened by hand (it opens after a wait).
+// Slot 0 holds a worn kneader on a rail, slot 1 a worn oven; a kneader without ingredients and an
+// oven without dough stand still, so nothing but the path moves money. The secret shop is opened by hand (it
+// opens after a wait).
 const MoneyPath kPaths[] = {
     {"theme", {"call BuildingManager.BuySnowCityNight\n"}},
     {"floor", {"call BuildingManager.CreateFloor\n"}},
     {"offline", {"call GameManager.OnClickRevenue\n"}, true},
     {"offline_with_advert", {"call GameManager.OnClickAdRevenue\n"}, true},
     {"repair", {"tap slot 0\ncall UIManager.OpenRepairUI\ncall UIManager.RepairMachineBtn\n"}},
+    // Both worn machines of the first floor, for their summed cost.
+    {"repair_floor", {"tap slot 0\ncall UIManager.OpenRepairUI\ncall FloorRepairPart.RepairFloorBtn\n"}},
     {"repair_all_for_gold",
      {"call GameManager.OnClickOpenAdInfoCanvas 2\ncall GameManager.OnClickGoldReward\n"}},
     {"sell_placed", {"tap slot 0\ncall UIManager.SellMachine\n"}},
@@ -77,12 +80,15 @@ void WriteFixture(const fs::path& dir, bool offline) {
     ASSERT_TRUE(WritePlayerData({PlayerData(30, 0, 5000000, 5000, 100)}, dir / "Player.xml").ok);
     std::vector<SlotData> slots;
     slots.emplace_back(0, "1_Rail", "1_Kneader_White", false, 120, "Dough1");
-    for (int i = 1; i < 5; ++i) slots.emplace_back(i, std::nullopt, std::nullopt, false, 0, std::nullopt);
+    slots.emplace_back(1, "1_Rail", "1_Oven_Black", false, 200, "Baguette");
+    for (int i = 2; i < 5; ++i) slots.emplace_back(i, std::nullopt, std::nullopt, false, 0, std::nullopt);
     ASSERT_TRUE(WriteSlotData(slots, dir / "Slot.xml").ok);
     ASSERT_TRUE(WriteInventoryData({{0, "1_Rail", 0, true, 0},
                                     {1, "1_Kneader_White", 120, true, 0},
                                     {2, "1_Chicken", 500, false, 999},
-                                    {3, "1_Rail", 0, false, 999}},
+                                    {3, "1_Rail", 0, false, 999},
+                                    {4, "1_Rail", 0, true, 1},
+                                    {5, "1_Oven_Black", 200, true, 1}},
                                    dir / "Inventory.xml")
                     .ok);
     ASSERT_TRUE(WriteBuildingData({BuildingData(2, 0, false, false)}, dir / "Building.xml").ok);
