@@ -10,6 +10,7 @@
 #include "shops/StoreManager.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Panels.h"
+#include "ui/SettingsPanel.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
 
@@ -36,7 +37,10 @@ void RegisterHudPanels() {
               Op(&LevelUpUI::CloseLevelUpUI_Ani), false});
     AddPanel({"loadingUI", Field(&LoadingManager::loadingObj), {}, false});
     // The HUD's own.
-    AddPanel({"settingUI", Field(&UIManager::settingUI), Op(&UIManager::CloseSettingUI)});
+    // The back key leaves a settings page for the page it came from before it closes the panel.
+    AddPanel({"settingUI", Field(&UIManager::settingUI), [] {
+                  if (!ui::SettingsBack() && UIManager::instance) UIManager::instance->CloseSettingUI();
+              }});
     AddPanel({"menuUI", Field(&UIManager::menuUI), Op(&UIManager::CloseMenuUI)});
     AddPanel({"themeUI", Field(&UIManager::themeUI), Op(&UIManager::CloseThemeUI)});
     // The board's: the inventory and its detail, a slot's panel and what opens over it.

@@ -18,6 +18,7 @@
 #include "ui/MachineBadges.h"
 #include "ui/MenuController.h"
 #include "ui/Panels.h"
+#include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
@@ -174,126 +175,114 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
     }
 }
 
-// An on/off switch that shows a setting's current value: the knob right and green when on.
-class ToggleSwitch : public Component {
+// The sound manager (which outlives the scene) shows a level's picture on the button it holds: it
+// holds this one until the button goes.
+class SoundPicture : public Component {
   public:
-    std::function<bool()> value;
-    Image* track = nullptr;
-    GameObject* knob = nullptr;
-    float travel = 0;
-    void Update(float) override {
-        const bool on = value && value();
-        track->color = on ? palette::kGreen : palette::kCardEdge;
-        knob->transform.localPosition.x = on ? travel : -travel;
+    Image* image = nullptr;
+    Image* SoundManager::*field = nullptr;
+    void OnDestroy() override {
+        if (SoundManager* s = SoundManager::instance; s && s->*field == image) s->*field = nullptr;
     }
 };
 
-// The settings panel is a stack of rows from the top down; its card grows with the rows, so a new
-// setting is one more entry (the screen has room for two more switch rows).
-UIManager* BuildSettingsPanel(GameObject* canvas, UIManager* m) {
-    constexpr float kWidth = 600, kRowWidth = 540, kHeader = 110, kGap = 14, kBottom = 36;
-    constexpr float kLevelRow = 116, kSwitchRow = 112, kLanguageRow = 92, kThemeRow = 96;
+void HoldSoundPicture(Image* image, Image* SoundManager::*field) {
+    auto* p = image->gameObject->AddComponent<SoundPicture>();
+    p->image = image;
+    p->field = field;
+    if (SoundManager* s = SoundManager::instance) {
+        s->*field = image;
+        s->SetEnv();
+        s->SetBgm();
+    }
+}
+
+// The HUD's own settings, registered with the settings panel (ui/SettingsPanel.h).
+void RegisterHudSettings(UIManager* m) {
     struct LevelRow {
         const char* key;
         const char* name;
         const char* tag;
+        int order;
         std::function<void()> onClick;
         std::function<int()> level;
+        Image* SoundManager::*image;
     };
     const LevelRow levels[] = {
-        {"Sound Effects", "EnvSoundBtn", "EnvSoundImg", [m] { m->SoundSetEnv(); },
-         [] { return SoundManager::instance ? SoundManager::instance->envSound : 0; }},
-        {"Music", "BgmSoundBtn", "BgmImg", [m] { m->SoundSetBgm(); },
-         [] { return SoundManager::instance ? SoundManager::instance->bgmSound : 0; }},
+        {"Sound Effects", "EnvSoundBtn", "EnvSoundImg", 110, [m] { m->SoundSetEnv(); },
+         [] { return SoundManager::instance ? SoundManager::instance->envSound : 0; },
+         &SoundManager::EnvSoundImg},
+        {"Music", "BgmSoundBtn", "BgmImg", 120, [m] { m->SoundSetBgm(); },
+         [] { return SoundManager::instance ? SoundManager::instance->bgmSound : 0; }, &SoundManager::BgmImg},
     };
+    for (const LevelRow& r : levels) {
+        constexpr float kHeight = 116;
+        ui::AddSettingsRow(
+            {{r.name, "", "Sound", r.order}, kHeight, [r](GameObject* row, float width) {
+                 const float left = -width / 2 + 25;
+                 ui::Card(row, "RowBg", {0, 0}, {width, kHeight}, palette::kCream, 24, palette::kCardEdge, 2);
+                 ui::KeyedText(row, "RowLabel", {left, 22}, r.key, 32, palette::kText, TextAlign::Left,
+                               FontFace::Title);
+                 AddPips(row, {left + 10, -28}, r.level);
+                 Button* b = ui::IconButton(row, r.name, {width / 2 - 70, 0}, {100, 100},
+                                            "assets/art/ui/sound_on.svg", r.onClick);
+                 b->gameObject->tag = r.tag;
+                 HoldSoundPicture(b->gameObject->GetComponent<Image>(), r.image);
+             }});
+    }
     struct SwitchRow {
         const char* key;
         const char* captionKey;
         const char* name;
+        int order;
         std::function<void()> onClick;
         std::function<bool()> value;
     };
     const SwitchRow switches[] = {
-        {"Battery saver", "30 frames a second, less power", "BatterySaverBtn",
+        {"Battery saver", "30 frames a second, less power", "BatterySaverBtn", 210,
          [] {
              if (GameSettings::instance) GameSettings::instance->ToggleBatterySaver();
          },
          [] { return GameSettings::instance && GameSettings::instance->batterySaver; }},
-        {"Reduced motion", "Panels appear at once", "ReducedMotionBtn",
-         [] {
-             if (GameSettings::instance) GameSettings::instance->ToggleReducedMotion();
-         },
-         [] { return GameSettings::instance && GameSettings::instance->reducedMotion; }},
-        {"Machine status", "Badges on stopped machines", "MachineStatusBtn",
+        {"Machine status", "Badges on stopped machines", "MachineStatusBtn", 230,
          [] {
              if (GameSettings::instance) GameSettings::instance->ToggleMachineStatus();
          },
          [] { return GameSettings::instance && GameSettings::instance->machineStatus; }},
     };
-    const int nLevels = int(std::size(levels)), nSwitches = int(std::size(switches));
-    const float height = kHeader + nLevels * (kLevelRow + kGap) + nSwitches * (kSwitchRow + kGap) +
-                         kLanguageRow + kGap + kThemeRow + kBottom;
-    ui::Panel p =
-        ui::MakePanel(canvas, "SettingUI", {kWidth, height}, "Settings", [m] { m->CloseSettingUI(); });
-    GameObject* card = p.card;
-    float top = height / 2 - kHeader;  // the top edge of the next row
-    auto next = [&](float rowHeight) {
-        const float y = top - rowHeight / 2;
-        top -= rowHeight + kGap;
-        return y;
-    };
-    const float left = -kRowWidth / 2 + 25;
-    for (const LevelRow& r : levels) {
-        const float y = next(kLevelRow);
-        ui::Card(card, "RowBg", {0, y}, {kRowWidth, kLevelRow}, palette::kCream, 24, palette::kCardEdge, 2);
-        ui::KeyedText(card, "RowLabel", {left, y + 22}, r.key, 32, palette::kText, TextAlign::Left,
-                      FontFace::Title);
-        AddPips(card, {left + 10, y - 28}, r.level);
-        Button* b =
-            ui::IconButton(card, r.name, {200, y}, {100, 100}, "assets/art/ui/sound_on.svg", r.onClick);
-        b->gameObject->tag = r.tag;
-    }
-    for (const SwitchRow& r : switches) {
-        const float y = next(kSwitchRow);
-        // The whole row is the button: a big target, and the switch on it shows the value.
-        Image* bg = ui::Card(card, r.name, {0, y}, {kRowWidth, kSwitchRow}, palette::kCream, 24,
-                             palette::kCardEdge, 2);
-        auto* b = bg->gameObject->AddComponent<Button>();
-        b->size = {kRowWidth, kSwitchRow};
-        b->onClick = r.onClick;
-        GameObject* row = bg->gameObject;
-        ui::KeyedText(row, "RowLabel", {left, 20}, r.key, 32, palette::kText, TextAlign::Left,
-                      FontFace::Title);
-        Label* caption =
-            ui::KeyedText(row, "RowCaption", {left, -24}, r.captionKey, 24, palette::kMuted, TextAlign::Left);
-        caption->maxWidth = 360;
-        auto* sw = row->AddComponent<ToggleSwitch>();
-        sw->value = r.value;
-        sw->track = ui::Card(row, "Track", {200, 0}, {116, 64}, palette::kCardEdge, 32, palette::kOutline, 3);
-        sw->knob = ui::Card(sw->track->gameObject, "Knob", {0, 0}, {50, 50}, palette::kCard, 25,
-                            palette::kOutline, 3)
-                       ->gameObject;
-        sw->travel = 26;
-    }
-    const float language = next(kLanguageRow);
-    ui::KeyedText(card, "LanguageLabel", {left, language + 22}, "Language", 32, palette::kText,
-                  TextAlign::Left, FontFace::Title);
-    ui::KeyedText(card, "LanguageInfo", {left, language - 24}, "Follows your system language", 26,
-                  palette::kMuted, TextAlign::Left);
+    for (const SwitchRow& r : switches)
+        ui::AddSettingsSwitch({r.name, "", "Game", r.order}, r.key, r.captionKey, r.value, r.onClick);
+    ui::AddSettingsPage({"DisplayPageBtn", "", "", 310}, "Display", "Motion, numbers, size, colours");
+    ui::AddSettingsSwitch(
+        {"ReducedMotionBtn", "DisplayPageBtn", "Motion", 110}, "Reduced motion", "Panels appear at once",
+        [] { return GameSettings::instance && GameSettings::instance->reducedMotion; },
+        [] {
+            if (GameSettings::instance) GameSettings::instance->ToggleReducedMotion();
+        });
     // The building's looks, also reachable from the floor panel; and the keys card.
-    const float themeY = next(kThemeRow);
-    ui::TextButton(
-        card, "ThemeBtn", {-136, themeY}, {262, kThemeRow}, "Themes",
-        [m] {
-            m->CloseSettingUI();
-            m->OpenThemeUI();
-        },
-        ui::ButtonStyle::Primary, 30);
-    ui::TextButton(
-        card, "KeysBtn", {136, themeY}, {262, kThemeRow}, "Keys", [] { ui::OpenKeysCard(); },
-        ui::ButtonStyle::Secondary, 30);
-    m->settingUI = p.root;
-    return m;
+    ui::AddSettingsRow({{"ThemeAndKeys", "", "", 350}, 96, [m](GameObject* row, float width) {
+                            const float each = (width - 16) / 2;
+                            ui::TextButton(
+                                row, "ThemeBtn", {-(each + 16) / 2, 0}, {each, 96}, "Themes",
+                                [m] {
+                                    m->CloseSettingUI();
+                                    m->OpenThemeUI();
+                                },
+                                ui::ButtonStyle::Primary, 30);
+                            ui::TextButton(
+                                row, "KeysBtn", {(each + 16) / 2, 0}, {each, 96}, "Keys",
+                                [] { ui::OpenKeysCard(); }, ui::ButtonStyle::Secondary, 30);
+                        }});
+    ui::AddSettingsRow({{"LanguageRow", "", "", 400}, 92, [](GameObject* row, float width) {
+                            const float left = -width / 2 + 25;
+                            ui::KeyedText(row, "LanguageLabel", {left, 22}, "Language", 32, palette::kText,
+                                          TextAlign::Left, FontFace::Title);
+                            Label* info = ui::KeyedText(row, "LanguageInfo", {left, -24},
+                                                        "Follows your system language", 26, palette::kMuted,
+                                                        TextAlign::Left);
+                            info->maxWidth = width - 30;
+                            info->minFontSize = 20;
+                        }});
 }
 }  // namespace
 
@@ -328,7 +317,8 @@ void BuildHud(Engine& e) {
 
     e.CreateObject("PlayerManager")->AddComponent<PlayerManager>();
     BuildGameManager(canvas);
-    BuildSettingsPanel(canvas, m);
+    RegisterHudSettings(m);
+    m->settingUI = ui::BuildSettingsPanel(canvas, [m] { m->CloseSettingUI(); });
     BuildMenuPanel(canvas, *m);
     RegisterHudPanels();
     ui::BuildKeysCard(canvas);

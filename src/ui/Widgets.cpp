@@ -7,6 +7,10 @@
 #include "ui/Localization.h"
 
 namespace ui {
+namespace {
+// What a card may cover of the 720 x 1280 screen, a margin left around it.
+constexpr Vec2 kScreenRoom{700, 1240};
+}  // namespace
 
 GameObject* Canvas(Engine& e) {
     if (GameObject* c = e.FindWithTag("UICanvas")) return c;
@@ -149,7 +153,11 @@ class PanelPop : public Component {
   private:
     void Apply(float u) {
         const float e = 1 - (1 - u) * (1 - u) * (1 - u);  // ease out
-        if (card) card->transform.localScale = Vec2{1, 1} * (0.92f + 0.08f * e);
+        if (card) {
+            const auto* im = card->GetComponent<Image>();
+            const float base = PanelScale(im ? im->size : Vec2{});
+            card->transform.localScale = Vec2{1, 1} * base * (0.92f + 0.08f * e);
+        }
         if (dim) dim->color.a = dimAlpha * (0.4f + 0.6f * e);
     }
 };
@@ -235,6 +243,25 @@ void SetSortingOrder(GameObject* root, int order) {
             pe->sortingOrder = order;
     }
     for (GameObject* ch : root->children()) SetSortingOrder(ch, order);
+}
+
+namespace {
+float interfaceScale = 1;
+}
+
+float InterfaceScale() {
+    return interfaceScale;
+}
+
+void SetInterfaceScale(float scale) {
+    interfaceScale = scale;
+}
+
+float PanelScale(Vec2 cardSize) {
+    const float s = interfaceScale;
+    if (s <= 1 || cardSize.x <= 0 || cardSize.y <= 0) return s;
+    const float fit = std::min(kScreenRoom.x / cardSize.x, kScreenRoom.y / cardSize.y);
+    return std::max(1.f, std::min(s, fit));
 }
 
 std::string Amount(double v) {

@@ -98,6 +98,13 @@ void ShowGrade(const std::vector<GameObject*>& stars, int n);
 // Puts every picture, label and particle effect under `root` (itself included) on one layer.
 void SetSortingOrder(GameObject* root, int order);
 
+// The interface scale the player chose (0.8-1.5; 1 by default), set by the game's settings.
+float InterfaceScale();
+void SetInterfaceScale(float scale);
+// The scale a panel's card of this size shows at: the interface scale, but above 100 % no larger
+// than fits the screen (and never below 100 % for that).
+float PanelScale(Vec2 cardSize);
+
 // Formats: "{0:#,###}" (rounded, grouped by three, empty for 0) and plain integers.
 std::string Amount(double v);
 }  // namespace ui

@@ -10,6 +10,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/MenuController.cpp
   src/ui/Pages.cpp
   src/ui/Panels.cpp
+  src/ui/SettingsPanel.cpp
   src/ui/SoundManager.cpp
   src/ui/UIAnimation.cpp
   src/ui/Toast.cpp

@@ -235,7 +235,9 @@ TEST(SaveFixture, MidGamePlayedAndLeft) {
         // Settings: the sound levels, the three switches, a winter theme bought and worn.
         p.Do("tap SettingsBtn\nwait 0.4");
         for (int i = 0; i < 2; ++i) p.Do("tap EnvSoundBtn\nwait 0.2\ntap BgmSoundBtn\nwait 0.2");
-        p.Do("tap BatterySaverBtn\nwait 0.2\ntap ReducedMotionBtn\nwait 0.2\ntap MachineStatusBtn\nwait 0.2");
+        p.Do(
+            "tap BatterySaverBtn\nwait 0.2\ntap MachineStatusBtn\nwait 0.2\ntap DisplayPageBtn\nwait "
+            "0.2\ntap ReducedMotionBtn\nwait 0.2\ntap SettingsBackBtn\nwait 0.2");
         p.Do("tap ThemeBtn\nwait 0.4\ntap BuySnowNightBtn\nwait 0.3");
         p.Ok();
         p.Do("tap ApplyThemeBtn1\nwait 0.3");

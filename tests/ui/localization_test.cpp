@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "save/SaveFiles.h"
 #include "ui/InfoMessageManager.h"
+#include "ui/SettingsPanel.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -68,8 +69,25 @@ TEST_F(Localization, TheTableHoldsExactlyTheKeysTheScreensAskFor) {
     UIManager::instance->OpenInventoryUI();  // its rows come from the pool when it opens
     game.Run(0.5);
     collect();
-    // The gacha's odds page names its kinds when it shows.
+    // The settings panel lays out only the sheet shown: every page and sheet once.
     UIManager::instance->CloseInventoryUI();
+    // At the largest scale the main page takes more than one sheet.
+    UIManager::instance->OpenSettingUI();
+    for (float scale : {1.f, 1.5f}) {
+        ui::SetInterfaceScale(scale);
+        for (const std::string& page : ui::SettingsPages()) {
+            ui::OpenSettingsPage(page);
+            game.Run(0.1);
+            collect();
+            for (int i = 0; i < 10 && game.engine.Find("SettingsNextBtn"); ++i) {
+                game.Do("tap SettingsNextBtn");
+                collect();
+            }
+        }
+    }
+    ui::SetInterfaceScale(1);
+    UIManager::instance->CloseSettingUI();
+    // The gacha's odds page names its kinds when it shows.
     UIManager::instance->OpenGachaUI();
     game.Run(0.3);
     game.Do("tap OddsBtn");

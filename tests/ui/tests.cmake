@@ -3,6 +3,7 @@ bakeworks_test(ui
   ui/back_key_test.cpp
   ui/sound_test.cpp
   ui/settings_test.cpp
+  ui/settings_panel_test.cpp
   ui/info_message_test.cpp
   ui/camera_test.cpp
   ui/localization_test.cpp
