@@ -7,6 +7,7 @@
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "board/Undo.h"
 #include "content/Content.h"
 #include "core/Links.h"
 #include "flow/ObjectPool.h"
@@ -164,6 +165,10 @@ bool Do(const Plan& plan) {
     // marked placed on no slot goes back to storage), and a store that cannot be opened stops nothing.
     std::optional<SaveUnit> unit;
     if (paid) unit.emplace();
+    // How things stood, for taking it back (an undo's own steps offer none).
+    const bool undoable = plan.act != Act::Repair && !undo::Undoing();
+    std::optional<undo::Before> before;
+    if (undoable) before = undo::Capture(plan);
     GameObject* o = plan.object;
     MachineStatus* m = RecordOf(o);
     switch (plan.act) {
@@ -211,6 +216,7 @@ bool Do(const Plan& plan) {
     if (unit) unit->Commit();
     // The sales stands recount their shared stock space when one comes or goes.
     if (plan.act != Act::Turn && plan.act != Act::Repair && !m->isRail) links::RefreshSalesSpace();
+    if (before) undo::OfferFor(*before);
     Tell(plan.said);
     return true;
 }

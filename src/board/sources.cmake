@@ -8,6 +8,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/board/BoardActions.cpp
   src/board/BoardPanels.cpp
   src/board/UIManagerBoard.cpp
+  src/board/Undo.cpp
   src/board/StarRow.cpp
   src/board/FloorRepair.cpp
   src/board/StoppedLines.cpp

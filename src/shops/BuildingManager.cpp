@@ -2,6 +2,7 @@
 
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "board/Undo.h"
 #include "content/Content.h"
 #include "core/Links.h"
 #include "core/World.h"
@@ -238,9 +239,20 @@ bool BuildingManager::Owns(int n) const {
 void BuildingManager::ApplyTheme(int n) {
     // A winter theme is worn only once bought.
     if (!SpritesFor(n) || !Owns(n)) return;
+    const int before = themeNum;
     ApplyThemePictures(n);
     Save();
     links::Info("테마가 적용되었습니다.", "The theme has been applied.");
+    if (before == n) return;
+    undo::Step step;
+    step.refusal = [] { return BuildingManager::instance ? board::Said{} : board::Said{"", "Can't undo."}; };
+    step.apply = [before] {
+        if (BuildingManager* b = BuildingManager::instance) {
+            b->ApplyThemePictures(before);
+            b->Save();
+        }
+    };
+    undo::Offer(std::move(step));
 }
 
 // ---- the storey template ----

@@ -22,6 +22,7 @@
 #include "ui/SoundManager.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
+#include "ui/UndoButton.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -314,6 +315,7 @@ void BuildHud(Engine& e) {
     BuildTopBar(hud, m);
     BuildBottomBar(hud, m);
     ui::SetSortingOrder(hud, ui::layer::kHud);
+    ui::BuildUndoButton(canvas);  // over the messages: not on the HUD's layer
 
     e.CreateObject("PlayerManager")->AddComponent<PlayerManager>();
     BuildGameManager(canvas);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/RailDirection.h"
+#include "board/Undo.h"
 #include "content/Content.h"
 #include "core/World.h"
 #include "platform/Input.h"
@@ -292,6 +293,8 @@ void RegisterHudKeys() {
                           PressHudButton("RailDirectionBtn");
                       }
                   }});
+    AddKeyAction(
+        {"undo", "되돌리기", "Undo", key_group::kBoard, {K(keys::Letter('Z'), true)}, [] { undo::Take(); }});
     AddKeyAction({"storeyUp",
                   "한 층 위로",
                   "View up a storey",

@@ -15,5 +15,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/UIAnimation.cpp
   src/ui/Toast.cpp
   src/ui/UIManager.cpp
+  src/ui/UndoButton.cpp
   src/ui/Widgets.cpp
 )

@@ -57,6 +57,8 @@ const MoneyPath kPaths[] = {
     {"repair_all_for_gold",
      {"call GameManager.OnClickOpenAdInfoCanvas 2\ncall GameManager.OnClickGoldReward\n"}},
     {"sell_placed", {"tap slot 0\ncall UIManager.SellMachine\n"}},
+    // The sale, then its undo (the machine back on its slot, worn as it was, the dollars repaid).
+    {"undo_sale", {"tap slot 0\ncall UIManager.SellMachine\n", "key ctrl+z\n"}},
     {"dollar_store", {"call StoreManager.BuyItem \"1_Rail\"\n"}},
     {"single_draw", {"call GachaManager.NormalMachineGachaBtn\n"}},
     // Paid when the boxes are filled, written to the file with the free box; then a second box.

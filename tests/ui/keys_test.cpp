@@ -9,8 +9,10 @@
 #include <map>
 
 #include "TestGame.h"
+#include "board/BoardActions.h"
 #include "board/RailDirection.h"
 #include "core/GameWindow.h"
+#include "flow/Rails.h"
 #include "platform/Input.h"
 #include "save/Prefs.h"
 #include "shops/StoreManager.h"
@@ -200,6 +202,13 @@ std::map<std::string, Check> Checks() {
         t.Press(g, key);
         g.Run(0.5);
         EXPECT_FALSE(ui::PanelShown("inventoryUI")) << key << " closes the top panel";
+    };
+    c["undo"] = [](Keys& t, TestGame& g, const std::string& key) {
+        const bool left = RailLeftCheck(TestGame::S(0)->rail);
+        ASSERT_TRUE(board::Do(board::PlanTurn(TestGame::S(0))));
+        t.Press(g, key);
+        EXPECT_EQ(RailLeftCheck(TestGame::S(0)->rail), left) << key << " takes the turn back";
+        TestGame::Told();
     };
     c["fullscreen"] = [](Keys& t, TestGame& g, const std::string& key) {
         g.engine.input().toggleFullscreen = false;
