@@ -1,7 +1,10 @@
 // What the game's window costs while it runs: CPU seconds per wall second of the real game in its
 // window runner on the starting line, in each pacing mode (BAKEWORKS_PACING pins it), beside a bare
-// window that draws one full-screen texture per frame at 60 frames a second. Run it under a
-// display, e.g. `xvfb-run -s "-screen 0 1280x1024x24"`, with SDL's software renderer.
+// window that draws one full-screen texture per frame at 60 frames a second, presented the cheapest
+// way there is without a GPU (SDL's software renderer into the window's framebuffer). The game
+// chooses its own way (platform/Presentation.h); one more case pins it to OpenGL, which on a machine
+// without a GPU is a software rasteriser. Run it under a display, e.g.
+// `xvfb-run -s "-screen 0 1280x1024x24"`.
 //
 //   window_bench [--seconds S] [--repeats N]     the pacing modes (default 8 s each, 3 repeats)
 //   window_bench --memory-minutes M             resident set after 1 minute and after M minutes
@@ -124,9 +127,11 @@ int main(int argc, char** argv) {
     bench::WriteFactory(dir / "saves", 1, PlayerData(1, 0, 300, 0, 10), 1000000);
     const std::vector<std::string> game = {
         BAKEWORKS_BINARY, "--save-dir", (dir / "saves").string(), "--lang", "en", "--seed", "1"};
-    const std::vector<std::string> base = {"SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software",
-                                           "SDL_AUDIODRIVER=dummy",
+    const std::vector<std::string> base = {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                            "XDG_CACHE_HOME=" + (dir / "cache").string()};
+    auto cheapest = base;
+    cheapest.push_back("SDL_RENDER_DRIVER=software");
+    cheapest.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
     const fs::path report = dir / "frames.txt";
 
     if (memoryMinutes > 0) {
@@ -164,11 +169,14 @@ int main(int argc, char** argv) {
         env.push_back(std::string("BAKEWORKS_PACING=") + mode);
         return env;
     };
+    auto openGl = with("focused");
+    openGl.push_back("BAKEWORKS_RENDERER=accelerated");
     const Case cases[] = {
-        {"bare window, 60 fps", {BARE_WINDOW_BINARY}, base},
+        {"bare window, 60 fps", {BARE_WINDOW_BINARY}, cheapest},
         {"game, focused", game, with("focused")},
         {"game, battery", game, with("battery")},
         {"game, unfocused", game, with("unfocused")},
+        {"game, focused, OpenGL", game, openGl},
     };
     std::vector<std::vector<double>> cpu(std::size(cases)), fps(std::size(cases)),
         backdrops(std::size(cases));
@@ -183,7 +191,7 @@ int main(int argc, char** argv) {
         }
     fs::remove_all(dir);
     const double bare = Median(cpu[0]);
-    std::printf("CPU seconds per wall second under %s, software renderer; medians of %d runs of %.0f s\n",
+    std::printf("CPU seconds per wall second under %s; medians of %d runs of %.0f s\n",
                 std::getenv("DISPLAY"), repeats, seconds);
     std::printf("%-22s %8s %10s %10s %10s\n", "program", "fps", "CPU s/s", "/ bare", "backdrops");
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -191,6 +199,6 @@ int main(int argc, char** argv) {
                     bare > 0 ? Median(cpu[i]) / bare : 0, Median(backdrops[i]));
     std::printf("backdrops: times the game drew its backdrop into its texture in the whole run\n");
     std::printf(
-        "goals: focused at most 1.2 x bare; battery about half of focused; unfocused at most 0.2 x bare\n");
+        "goals: focused at most 1.0 x bare; battery at most 0.55 x bare; unfocused at most 0.2 x bare\n");
     return 0;
 }

@@ -24,6 +24,7 @@
 #include "platform/Input.h"
 #include "platform/Paths.h"
 #include "platform/PictureCache.h"
+#include "platform/Presentation.h"
 #include "platform/Render.h"
 #include "platform/WindowConsole.h"
 
@@ -50,7 +51,7 @@ class SyncPump {
 const char* kUsage =
     "usage: bakeworks [--headless] [--save-dir DIR] [--lang kr|en] [--seed N]\n"
     "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--adverts SETTINGS] [--script FILE|-]\n"
-    "                 [--help] [--version]\n"
+    "                 [--help] [--version [--verbose]]\n"
     "  --headless   run with no window and no sound, fixed frames, as fast as possible\n"
     "  --save-dir   folder for the save files (default: $XDG_DATA_HOME/bakeworks)\n"
     "  --lang       text language (default: from the system locale)\n"
@@ -58,7 +59,8 @@ const char* kUsage =
     "  --clock      start the local wall clock at this time (it then stands still unless moved)\n"
     "  --adverts    how the two local advert providers behave, e.g. first=unready,second=failing\n"
     "               (each ready, unready or failing; default: $BAKEWORKS_ADVERTS, else both ready)\n"
-    "  --script     run console commands from FILE (or standard input), then exit\n";
+    "  --script     run console commands from FILE (or standard input), then exit\n"
+    "  --version    the version; with --verbose also how this machine would draw the window\n";
 
 EngineConfig ConfigFor(const RunOptions& o, bool headless) {
     EngineConfig c;
@@ -134,7 +136,12 @@ std::optional<int> ParseOptions(int argc, char** argv, RunOptions& o) {
             return 0;
         } else if (a == "--version") {
             std::cout << "bakeworks " << BAKEWORKS_VERSION << "\n";
+            for (int k = 1; k < argc; ++k)
+                if (std::strcmp(argv[k], "--verbose") == 0)
+                    std::cout << "drawing: " << presentation::Probe() << "\n";
             return 0;
+        } else if (a == "--verbose") {
+            // Only says more with --version.
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--save-dir") {
@@ -288,8 +295,9 @@ int RunWindowed(const RunOptions& options, const GameSetup& setup) {
                      "opening at the default size\n";
         if (memory.save) memory.save(normal);
     }
-    SDL_Renderer* sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdlr) sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const presentation::Choice drawing = presentation::CreateRenderer(window);
+    SDL_Renderer* sdlr = drawing.renderer;
+    if (sdlr) std::cerr << "bakeworks: drawing with " << drawing.description << "\n";
     if (!sdlr) {
         std::cerr << "bakeworks: cannot draw: " << SDL_GetError() << "\n";
         SDL_DestroyWindow(window);

@@ -15,6 +15,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/platform/Paths.cpp
   src/platform/Physics.cpp
   src/platform/PictureCache.cpp
+  src/platform/Presentation.cpp
   src/platform/Random.cpp
   src/platform/Reflect.cpp
   src/platform/Render.cpp
