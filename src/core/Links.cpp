@@ -7,6 +7,7 @@
 #include "board/MachineStatus.h"
 #include "board/SlotManager.h"
 #include "core/GameManager.h"
+#include "core/History.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
 #include "selling/SalesStandManager.h"
@@ -51,6 +52,17 @@ void SetGold(int amount) {
 
 void SetNextExp(int exp) {
     if (auto* p = PlayerManager::instance) p->SetNextExp(exp);
+}
+
+void NoteSale(const std::string& bread, int quantity, int dollars, bool critical, const GameObject* seller,
+              bool customer) {
+    if (auto* h = HistoryManager::instance)
+        h->NoteSale(bread, quantity, dollars, critical, customer ? -1 : HistoryManager::FloorOf(seller),
+                    customer);
+}
+
+void NoteGachaDraw() {
+    if (auto* h = HistoryManager::instance) h->NoteGachaDraw();
 }
 
 void AddTempDollar(float amount) {

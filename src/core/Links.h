@@ -32,6 +32,13 @@ void SavePlayer();  // PlayerManager.Save
 void SpendHeld(double price, bool gold);
 void CommitHeld();  // the held spending into the player file (saves the player)
 
+// ---- HistoryManager (core/History.h) ----
+// HistoryManager.NoteSale: a sale at the arrival point under `seller` (its storey), or a stand
+// customer's order (`customer`, no storey).
+void NoteSale(const std::string& bread, int quantity, int dollars, bool critical, const GameObject* seller,
+              bool customer);
+void NoteGachaDraw();  // HistoryManager.NoteGachaDraw: one draw paid
+
 // ---- InfoMessageManager ----
 // The one-line info message, already in the player's language.
 void Info(const std::string& text);

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "core/History.h"
 #include "core/LevelUpUI.h"
 #include "core/StorePayment.h"
 #include "platform/Paths.h"
@@ -119,6 +120,7 @@ void PlayerManager::SetNextExpAmount() {
 
 void PlayerManager::SetNextExp(int32_t exp) {
     currentExp += double(exp);
+    if (HistoryManager::instance) HistoryManager::instance->NoteExp(exp);
     if (currentExp >= nextExp) {
         currentExp = 0;  // the surplus does not carry over
         level += 1;

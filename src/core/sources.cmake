@@ -4,6 +4,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/core/GameManagerPanels.cpp
   src/core/GameSettings.cpp
   src/core/GameWindow.cpp
+  src/core/History.cpp
   src/core/LastTime.cpp
   src/core/LevelUpUI.cpp
   src/core/Links.cpp

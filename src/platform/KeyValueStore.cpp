@@ -124,7 +124,11 @@ bool KeyValueStore::OpenFile(const fs::path& file, std::string& error, bool& dam
         damaged = error.rfind("foreign schema", 0) == 0;
         ok = false;
     }
+    // The journal is folded back into the database every 64 pages and cut back to 128 KB after:
+    // left to itself it keeps 4 MB on the disk, more than everything the store holds.
     ok = ok && Exec(db_, "PRAGMA journal_mode=WAL", error) && Exec(db_, "PRAGMA synchronous=NORMAL", error) &&
+         Exec(db_, "PRAGMA wal_autocheckpoint=64", error) &&
+         Exec(db_, "PRAGMA journal_size_limit=131072", error) &&
          Exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(), error);
     std::map<std::string, Value, std::less<>> found;
     std::set<std::string, std::less<>> skipped;
@@ -288,6 +292,15 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
 
 bool KeyValueStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
+}
+
+std::vector<std::string> KeyValueStore::KeysWithPrefix(std::string_view prefix) const {
+    std::set<std::string, std::less<>> keys;
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
+        keys.insert(it->first);
+    for (auto it = unreadable_.lower_bound(prefix); it != unreadable_.end() && it->starts_with(prefix); ++it)
+        keys.insert(*it);
+    return {keys.begin(), keys.end()};
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -53,6 +54,8 @@ class KeyValueStore {
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // The keys (readable or not) that begin with `prefix`, in order.
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
     // True when the file holds `key` with a value of a kind this store does not keep (an integer
     // beyond 32 bits, a real number, a blob): the key reads as missing, and the file keeps that
     // value until the key is set or deleted.

@@ -59,6 +59,7 @@ void ArrivalPoint::Sell(GameObject* item) {
         else
             FloatingTextController::CreateDollarFloatingText(t, t, item);
         SalesLog::Get().Add(std::move(sale));
+        links::NoteSale(item->name, 1, a, critical, gameObject, false);
     }
     // 6. Everything that enters leaves the line.
     if (ObjectPool::instance) ObjectPool::instance->PushToPool(item->name, item);

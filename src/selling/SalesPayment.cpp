@@ -45,5 +45,6 @@ bool SalesStandManager::Pay(const std::string& breadName, int reqNum, GameObject
     FloatingTextController::CreateQ_DollarFloatingText(t, t, tr);
     links::SoundPlay(1);  // the coin
     SalesLog::Get().Add(std::move(sale));
+    links::NoteSale(breadName, reqNum, a, true, nullptr, true);
     return true;
 }

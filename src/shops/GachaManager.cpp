@@ -115,6 +115,7 @@ void GachaManager::OpenGachaBG_UI(int kind) {
     // the money.
     links::SpendHeld(price, gold);
     links::SavePlayer();
+    links::NoteGachaDraw();
 
     Show(gachaUI2, true);
     Show(closeBtn, false);
@@ -303,6 +304,7 @@ void GachaManager::SingleDraw(bool rail, bool gold) {
     } else if (!e) {
         links::Info("지금은 뽑을 수 없습니다.", "This draw is not available right now.");
     } else if (Deliver(e, price, gold, true)) {
+        links::NoteGachaDraw();
         return;  // the delivery recounted and saved
     }
     RefreshCount();  // a refused draw recounts too

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
+#include "core/History.h"
 #include "core/LevelUpUI.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -318,6 +319,7 @@ void BuildHud(Engine& e) {
     ui::BuildUndoButton(canvas);  // over the messages: not on the HUD's layer
 
     e.CreateObject("PlayerManager")->AddComponent<PlayerManager>();
+    BuildHistory(e);
     BuildGameManager(canvas);
     RegisterHudSettings(m);
     m->settingUI = ui::BuildSettingsPanel(canvas, [m] { m->CloseSettingUI(); });

@@ -5,6 +5,7 @@
 #include "board/SlotManager.h"
 #include "content/Content.h"
 #include "core/GameSettings.h"
+#include "core/History.h"
 #include "core/World.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
@@ -76,10 +77,19 @@ void MachineBadges::Update(float dt) {
     now_ += dt;
     if (!SlotManager::instance) return;
     const bool on = !GameSettings::instance || GameSettings::instance->machineStatus;
+    HistoryManager* history = HistoryManager::instance;
     for (Slot* slot : SlotManager::instance->slots) {
         GameObject* machine = slot ? slot->machine : nullptr;
         if (!machine) continue;
-        const Status s = on ? Judge(machine) : Status::Working;
+        // Judged with the badges off too: the statistics count each storey's time in each state.
+        const Status judged = Judge(machine);
+        if (history)
+            history->NoteMachine(HistoryManager::FloorOf(slot->gameObject),
+                                 judged == Status::Worn      ? history::MachineState::Worn
+                                 : judged == Status::Waiting ? history::MachineState::Waiting
+                                                             : history::MachineState::Working,
+                                 dt);
+        const Status s = on ? judged : Status::Working;
         SpriteRenderer* badge = BadgeOf(machine, s != Status::Working);
         if (!badge) continue;
         if (s != Status::Working)

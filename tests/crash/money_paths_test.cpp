@@ -101,7 +101,7 @@ void WriteFixture(const fs::path& dir, bool offline) {
 }
 
 // Everything the save folder holds that the game reads back, but the stamps of the last leave
-// (every start writes them); `offer`, for the offline paths: the restarted game offered earnings.
+// and the history of play; `offer`, for the offline paths: the restarted game offered earnings.
 json Snapshot(const fs::path& dir, std::optional<bool> offer) {
     json s;
     auto player = ReadPlayerData(dir / "Player.xml");
@@ -121,7 +121,9 @@ json Snapshot(const fs::path& dir, std::optional<bool> offer) {
         sqlite3_prepare_v2(db, "SELECT key, CAST(value AS TEXT) FROM prefs ORDER BY key", -1, &st, nullptr);
         while (st && sqlite3_step(st) == SQLITE_ROW) {
             const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (key.rfind("SaveLastTime", 0) != 0)  // every start writes them
+            // Every start writes the stamps, and every minute played (a start's few frames too)
+            // writes the history: neither is part of a money path.
+            if (key.rfind("SaveLastTime", 0) != 0 && key.rfind("History.", 0) != 0)
                 s["store"][key] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
         }
         sqlite3_finalize(st);
