@@ -4,6 +4,7 @@
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "board/Swap.h"
 #include "content/Content.h"
 #include "platform/Reflect.h"
 #include "shops/InventoryManager.h"
@@ -28,7 +29,11 @@ void CreateSlotItemManager::Attach(GameObject* item, Slot* target, const Catalog
 
 void CreateSlotItemManager::CreateSlotItem() {
     if (!buildMode) return;
-    board::Do(board::PlanPlace(buildObj, slot));
+    // A stored machine on a placed one takes its place; anything else is placed as usual.
+    if (board::CanSwap(buildObj, slot))
+        board::DoSwap(buildObj, slot);
+    else
+        board::Do(board::PlanPlace(buildObj, slot));
     // One tap ends build mode, placed or not.
     if (auto* ui = UIManager::instance) {
         ui->DisabledCancelBtn();

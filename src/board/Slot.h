@@ -15,6 +15,8 @@ class Slot : public Component {
     // Highlight of a slot where the chosen item may go, and of none.
     static constexpr Color kEligible{0.5f, 0.3f, 0.1f, 0.5f};
     static constexpr Color kCleared{0, 0, 0, 0};
+    // A placed machine the chosen stored one may take the place of.
+    static constexpr Color kSwappable{0.18f, 0.44f, 0.71f, 0.45f};
 
     void Update(float dt) override;
     void BuildItem();  // tap handler

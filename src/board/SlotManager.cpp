@@ -50,6 +50,8 @@ void SlotManager::SlotRefresh() {
     for (Slot* s : slots) {
         const bool eligible = record->isRail ? (!s->rail && !s->machine) : (s->rail && !s->machine);
         if (eligible && s->slotImg) s->slotImg->color = Slot::kEligible;
+        // A stored machine may also take a placed machine's place (board/Swap.h): lit apart.
+        if (!record->isRail && s->rail && s->machine && s->slotImg) s->slotImg->color = Slot::kSwappable;
     }
 }
 

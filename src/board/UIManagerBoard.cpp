@@ -152,8 +152,11 @@ void UIManager::EnableCancelBtn() {
     Show(cancelBtn, true);
     if (Label* hint = Parts() ? Parts()->modeHint : nullptr) {
         const bool turning = RailDirection::instance && RailDirection::instance->railDirectionMode;
+        auto* chosen = Build() ? RecordOf(Build()->buildObj) : nullptr;
         hint->text = turning ? Tr("방향을 바꿀 레일을 누르세요", "Tap a rail to turn it")
-                             : Tr("설치할 칸을 누르세요", "Tap a glowing cell to install");
+                     : chosen && !chosen->isRail
+                         ? Tr("설치하거나 교체할 칸을 누르세요", "Tap a glowing cell to install or swap")
+                         : Tr("설치할 칸을 누르세요", "Tap a glowing cell to install");
     }
 }
 

@@ -11,5 +11,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/board/Undo.cpp
   src/board/StarRow.cpp
   src/board/FloorRepair.cpp
+  src/board/Swap.cpp
   src/board/StoppedLines.cpp
 )

@@ -6,4 +6,5 @@ bakeworks_test(board
   board/care_test.cpp
   board/stopped_lines_test.cpp
   board/floor_repair_test.cpp
+  board/swap_test.cpp
 )
