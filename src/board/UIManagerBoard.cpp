@@ -204,9 +204,10 @@ void UIManager::CloseYesOrNo_Inven() {
 // ---- slot information panels ----
 
 void UIManager::OpenSlotItemInfoMachineUI(const std::string& picture, const std::string& name,
-                                          const std::string& kindWord, const std::string& description,
-                                          const std::string& ability, int grade, int sellPrice, float speed,
-                                          int durabilityValue, const std::string& productionItemName) {
+                                          const std::string& /*kindWord: the behaviour decides*/,
+                                          const std::string& description, const std::string& ability,
+                                          int grade, int sellPrice, float speed, int durabilityValue,
+                                          const std::string& productionItemName) {
     links::SetDragging(false);
     Show(slotItemUI, true);
     Show(slotItemMachineUI, true);
@@ -223,8 +224,9 @@ void UIManager::OpenSlotItemInfoMachineUI(const std::string& picture, const std:
     const std::string product = ItemPicture(productionItemName);
     if (slotItemMachineProductImg) slotItemMachineProductImg->sprite = product;
     if (Parts()) Show(Parts()->productChip, !product.empty());
-    // The kneader's dough choice and the oven's bread choice open with the panel.
-    if (kindWord == "Kneader" || kindWord == "Oven") OpenRecipeChoiceFor(SelectedMachine());
+    // The kneader's dough choice and the oven's bread choice open with the panel (by the kind's
+    // behaviour; other machines have none).
+    OpenRecipeChoiceFor(SelectedMachine());
 }
 
 void UIManager::OpenSlotItemInfoRailUI(const std::string& picture, const std::string& name,

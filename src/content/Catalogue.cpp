@@ -37,36 +37,6 @@ bool IsRailBehaviour(Behaviour b) {
     return b == Behaviour::Rail || b == Behaviour::RotatingRail || b == Behaviour::DownRail;
 }
 
-// The English names the game compares with: the machine panel opens the dough or bread
-// choice by "Kneader" and "Oven", and the secret shop finds its offers by these words.
-std::string_view RequiredEngName(Behaviour behaviour) {
-    switch (behaviour) {
-        case Behaviour::Rail:
-            return "Rail";
-        case Behaviour::RotatingRail:
-            return "RotatingRail";
-        case Behaviour::DownRail:
-            return "DownRail";
-        case Behaviour::Kneader:
-            return "Kneader";
-        case Behaviour::Oven:
-            return "Oven";
-        case Behaviour::Fountain:
-            return "Fountain";
-        default:
-            return {};
-    }
-}
-
-// Words only the kinds above may use; "Chicken" and "Grinder" name producers.
-bool IsReservedEngName(std::string_view engName, Behaviour behaviour) {
-    if (behaviour != Behaviour::Producer && (engName == "Chicken" || engName == "Grinder")) return true;
-    for (std::string_view word : {"Rail", "RotatingRail", "DownRail", "Kneader", "Oven", "Fountain"}) {
-        if (engName == word) return true;
-    }
-    return false;
-}
-
 void CheckItem(const ContentEntry& entry, std::string_view field, const std::string& item,
                const ItemCatalogue& items) {
     if (!items.Find(item)) entry.FailField(field, Quote(item) + " is not an item in the item catalogue");
@@ -171,6 +141,27 @@ void ReadBehaviour(const ContentEntry& entry, const ItemCatalogue& items, Catalo
     }
 }
 
+// "soldIn": a list of "gacha", "store" and "secretShop", each at most once; a kind sold nowhere
+// is one no player could get. Without the field the gacha alone sells it.
+void ReadSoldIn(const ContentEntry& entry, CatalogueEntry& out) {
+    if (!entry.Has("soldIn")) return;
+    out.inGacha = false;
+    const auto& list = entry.Array("soldIn");
+    if (list.empty()) entry.FailField("soldIn", "needs at least one of \"gacha\", \"store\", \"secretShop\"");
+    for (const auto& place : list) {
+        bool* flag = !place.is_string()                         ? nullptr
+                     : place.get<std::string>() == "gacha"      ? &out.inGacha
+                     : place.get<std::string>() == "store"      ? &out.inStore
+                     : place.get<std::string>() == "secretShop" ? &out.inSecretShop
+                                                                : nullptr;
+        if (!flag)
+            entry.FailField("soldIn",
+                            place.dump() + " is not a place (\"gacha\", \"store\" or \"secretShop\")");
+        if (*flag) entry.FailField("soldIn", place.dump() + " is listed twice");
+        *flag = true;
+    }
+}
+
 CatalogueEntry ReadKind(const ContentEntry& entry, const ItemCatalogue& items,
                         const ContentOptions& options) {
     CatalogueEntry out;
@@ -208,13 +199,7 @@ CatalogueEntry ReadKind(const ContentEntry& entry, const ItemCatalogue& items,
     }
 
     ReadBehaviour(entry, items, out);
-    const std::string_view required = RequiredEngName(out.behaviour);
-    if (!required.empty() && out.engName != required) {
-        entry.FailField("engName", "must be " + Quote(required) + ", the kind word the game looks for");
-    }
-    if (required.empty() && IsReservedEngName(out.engName, out.behaviour)) {
-        entry.FailField("engName", Quote(out.engName) + " is the kind word of another kind");
-    }
+    ReadSoldIn(entry, out);
     return out;
 }
 
@@ -246,7 +231,7 @@ Catalogue LoadCatalogue(const std::string& path, const ItemCatalogue& items, con
         for (int grade = 1; grade <= 3; ++grade) {
             bool found = false;
             for (const CatalogueEntry& k : catalogue.kinds)
-                found = found || (k.isRail == rail && k.grade == grade);
+                found = found || (k.inGacha && k.isRail == rail && k.grade == grade);
             if (!found)
                 top.FailField("gachaObjs", std::string("has no ") + (rail ? "rail" : "machine") +
                                                " of grade " + std::to_string(grade) +

@@ -78,6 +78,10 @@ struct CatalogueEntry {
     std::string sprite;  // relative to the data root
     Placement placement;
 
+    // Where the kind is sold ("soldIn"): drawn by the gacha (and shown on its odds page), offered
+    // by the dollar store (in shops.json's order), offered by the secret shop.
+    bool inGacha = true, inStore = false, inSecretShop = false;
+
     Behaviour behaviour = Behaviour::Rail;
     // Work-loop length in seconds (producers, treasure box, kneaders, ovens).
     float loopSeconds = 0;

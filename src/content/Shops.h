@@ -7,12 +7,11 @@
 #include "content/Reader.h"
 
 struct ShopsContent {
-    // Catalogue names the dollar store sells, in row order (1 to kMaxStoreOffers, none twice).
+    // Catalogue names the dollar store sells, in row order (at least one, none twice): the kinds
+    // the catalogue sells in the store, each once.
     std::vector<std::string> storeOffers;
     // Seconds the secret shop waits before each opening.
     float openStdTime = 600;
-
-    static constexpr int kMaxStoreOffers = 6;  // what the store panel shows at once
 };
 
 // Reads and checks "shops.json" against the catalogue. Throws ContentError naming the file,

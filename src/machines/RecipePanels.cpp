@@ -218,14 +218,18 @@ void OpenRecipeChoiceFor(GameObject* machine) {
     if (!m) return;
     SetRecipeFallback(machine);
     UIManager* ui = UIManager::instance;
-    if (m->engName == "Kneader") {
+    // By what the kind does, never by its name: a new kind with a kneader's behaviour chooses a
+    // dough like every kneader.
+    const CatalogueEntry* kind = content::Kinds().Find(m->objName);
+    const Behaviour behaviour = kind ? kind->behaviour : Behaviour::Rail;
+    if (behaviour == Behaviour::Kneader) {
         if (ui) ui->OpenSelectDoughUI();
         if (auto* d = DoughManager::instance) {
             d->SetSelectedImg();
             d->SetDoughUI();
             d->SelectDoughtBtn(m->productionItemName);
         }
-    } else if (m->engName == "Oven") {
+    } else if (behaviour == Behaviour::Oven) {
         if (ui) ui->OpenSelectBreadUI();
         if (auto* b = BreadManager::instance) {
             b->SetBreadUI();

@@ -57,9 +57,9 @@ class BreadManager : public Component {
     void SetReqItemImage(std::string productionItemName);
 };
 
-// What the machine information panel does for a kneader or an oven: by the record's engName,
-// shows the dough or bread choice and applies the machine's current product to it. Other
-// machines: nothing.
+// What the machine information panel does for a kneader or an oven: by its catalogue kind's
+// behaviour, shows the dough or bread choice and applies the machine's current product to it.
+// Other machines: nothing.
 void OpenRecipeChoiceFor(GameObject* machine);
 
 // Builds both panels (hidden) under the screen canvas, with DoughManager and BreadManager.

@@ -24,6 +24,16 @@ const std::vector<const CatalogueEntry*>& CatalogueList() {
     return list;
 }
 
+const std::vector<const CatalogueEntry*>& GachaList() {
+    static const std::vector<const CatalogueEntry*> list = [] {
+        std::vector<const CatalogueEntry*> l;
+        for (const CatalogueEntry* k : CatalogueList())
+            if (k->inGacha) l.push_back(k);
+        return l;
+    }();
+    return list;
+}
+
 namespace {
 constexpr int kBoxes = 3;
 constexpr Vec2 kBoxSize{180, 180};
@@ -57,7 +67,7 @@ void RefreshCount() {
 
 void GachaManager::Awake() {
     instance = this;
-    gachaObjs = CatalogueList();
+    gachaObjs = GachaList();
 }
 
 void GachaManager::OnDestroy() {

@@ -79,3 +79,5 @@ class GachaManager : public Component {
 
 // The catalogue list, also without a GachaManager in the scene (tests, start-up order).
 const std::vector<const CatalogueEntry*>& CatalogueList();
+// The kinds the gacha draws (the catalogue's "soldIn" holds "gacha"), in catalogue order.
+const std::vector<const CatalogueEntry*>& GachaList();

@@ -1,5 +1,6 @@
 // The gacha's panels: the gacha panel with its draw sections, its odds page, the box panel and the
 // result panel.
+#include <algorithm>
 #include <functional>
 
 #include "board/StarRow.h"
@@ -50,6 +51,11 @@ class GachaOddsPage : public Component {
     std::array<Label*, 3> gradeNormal{}, gradeGold{};
     Label* kindsTitle = nullptr;
     Label* note = nullptr;
+    // A grade with more kinds than rows lists them on pages.
+    int kindPage = 0;
+    GameObject* prevKinds = nullptr;
+    GameObject* nextKinds = nullptr;
+    Label* kindsPageText = nullptr;
     struct Row {
         GameObject* root;
         Image* picture;
@@ -62,10 +68,16 @@ class GachaOddsPage : public Component {
     void Choose(bool rails, bool singleDraw) {
         rail = rails;
         single = singleDraw;
+        kindPage = 0;
         Refresh();
     }
     void ChooseGrade(int g) {
         grade = g;
+        kindPage = 0;
+        Refresh();
+    }
+    void TurnKinds(int by) {
+        kindPage += by;
         Refresh();
     }
     void Refresh();
@@ -104,8 +116,8 @@ void NameKind(GachaOddsPage::Row& r, const gacha::KindOdds& k) {
 
 void GachaOddsPage::Refresh() {
     const auto* g = Gacha();
-    const auto odds = gacha::Odds(g ? g->gachaObjs : CatalogueList(), rail,
-                                  single ? gacha::Draw::Single : gacha::Draw::Boxes);
+    const auto odds =
+        gacha::Odds(g ? g->gachaObjs : GachaList(), rail, single ? gacha::Draw::Single : gacha::Draw::Boxes);
     Highlight(tabs[0], !rail);
     Highlight(tabs[1], rail);
     Highlight(tabs[2], !single);
@@ -124,12 +136,21 @@ void GachaOddsPage::Refresh() {
                  : Tr(std::to_string(grade) + "등급 기계 목록",
                       "Grade " + std::to_string(grade) + " machines");
     const auto& kinds = odds[size_t(grade - 1)].kinds;
+    const int pages = std::max(1, int((kinds.size() + rows.size() - 1) / std::max<size_t>(rows.size(), 1)));
+    kindPage = std::clamp(kindPage, 0, pages - 1);
+    if (prevKinds) prevKinds->SetActive(pages > 1 && kindPage > 0);
+    if (nextKinds) nextKinds->SetActive(pages > 1 && kindPage < pages - 1);
+    if (kindsPageText) {
+        kindsPageText->gameObject->SetActive(pages > 1);
+        kindsPageText->text = std::to_string(kindPage + 1) + " / " + std::to_string(pages);
+    }
     for (size_t i = 0; i < rows.size(); ++i) {
         Row& r = rows[i];
-        const bool used = i < kinds.size();
+        const size_t at = size_t(kindPage) * rows.size() + i;
+        const bool used = at < kinds.size();
         r.root->SetActive(used);
         if (!used) continue;
-        const gacha::KindOdds& k = kinds[i];
+        const gacha::KindOdds& k = kinds[at];
         const CatalogueEntry* e = k.entries.front();
         r.picture->sprite = e->sprite;
         r.picture->size = e->isRail ? Vec2{48, 12} : Vec2{40, 40};
@@ -143,6 +164,7 @@ void GachaOddsPage::Refresh() {
 }  // namespace
 
 namespace shop_panels {
+// The rows that fit under the grades; a grade with more kinds pages them.
 constexpr size_t kOddsRows = 13;
 
 GameObject* BuildOddsPage(GameObject* canvas) {
@@ -189,6 +211,20 @@ GameObject* BuildOddsPage(GameObject* canvas) {
         page->gradeGold[size_t(g - 1)] = Plain(row->gameObject, "Gold", {250, 0}, 28);
     }
     page->kindsTitle = Plain(c, "KindsTitle", {-290, -32}, 26, palette::kText, TextAlign::Left);
+    // The kinds' pages, beside their title: arrows drawn slim between the grades and the rows,
+    // a finger's target each.
+    for (int by : {-1, 1}) {
+        Button* b = ui::TextButton(
+            c, by < 0 ? "KindsPrevBtn" : "KindsNextBtn", {by < 0 ? 200.f : 300.f, -30}, {80, 54}, "",
+            [page, by] { page->TurnKinds(by); }, ButtonStyle::Plain);
+        ui::Text(b->gameObject, "Caption", {0, 0}, by < 0 ? "<" : ">", 32, palette::kText, TextAlign::Center,
+                 FontFace::Title);
+        b->size = {88, 88};
+        b->gameObject->SetActive(false);
+        (by < 0 ? page->prevKinds : page->nextKinds) = b->gameObject;
+    }
+    page->kindsPageText = Plain(c, "KindsPageText", {120, -30}, 22, palette::kText);
+    page->kindsPageText->gameObject->SetActive(false);
     for (size_t i = 0; i < kOddsRows; ++i) {
         const float y = -78 - 38.f * float(i);
         GameObject* r = ui::Node(c, "KindRow" + std::to_string(i), {0, y});

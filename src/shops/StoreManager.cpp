@@ -111,8 +111,16 @@ void ShopSlot::CreateItem(const std::string& name) {
 
 // ---- the secret shop ----
 
-const std::vector<std::string> SecretShopManager::kFamilies = {
-    "Rail", "RotatingRail", "DownRail", "Chicken", "Grinder", "Oven", "Fountain"};
+const std::vector<std::string>& SecretShopManager::Families() {
+    static const std::vector<std::string> families = [] {
+        std::vector<std::string> out;
+        for (const CatalogueEntry* e : CatalogueList())
+            if (e->inSecretShop && std::find(out.begin(), out.end(), e->engName) == out.end())
+                out.push_back(e->engName);
+        return out;
+    }();
+    return families;
+}
 
 void SecretShopManager::Awake() {
     instance = this;
@@ -221,7 +229,7 @@ void SecretShopManager::Close(bool panelShown) {
 
 void SecretShopManager::CreateItemList() {
     itemList.clear();
-    for (const std::string& key : kFamilies)
+    for (const std::string& key : Families())
         if (ShopSlot* row = CreateItem(key)) itemList.push_back(row);
 }
 
@@ -239,7 +247,7 @@ ShopSlot* SecretShopManager::CreateItem(const std::string& key) {
     bool dollar = false;
     for (const CatalogueEntry* e : CatalogueList()) {
         const bool currencyDollar = rng.Range(0, 10) == 0;
-        if (e->engName == key && e->grade == grade) {
+        if (e->inSecretShop && e->engName == key && e->grade == grade) {
             found = e;
             dollar = currencyDollar;
             break;

@@ -73,8 +73,9 @@ class SecretShopManager : public Component {
     // The HUD's door: locked while waiting, open while the shop is.
     Image* doorImg = nullptr;
 
-    // The families offered, in row order; each is compared with the catalogue's engName.
-    static const std::vector<std::string> kFamilies;
+    // The families offered, in row order: the kind names (engName) of the kinds the catalogue
+    // sells in the secret shop, each once, in catalogue order.
+    static const std::vector<std::string>& Families();
 
     void Awake() override;
     void Start() override;

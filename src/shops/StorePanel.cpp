@@ -6,6 +6,7 @@
 #include "shops/ShopPanels.h"
 #include "shops/StoreManager.h"
 #include "ui/Localization.h"
+#include "ui/Pages.h"
 #include "ui/Panels.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
@@ -81,11 +82,17 @@ void BuildStorePanel(GameObject* canvas, StoreManager* store) {
     p.close->gameObject->name = "StoreCloseBtn";
     GameObject* c = p.card;
     const auto& offers = store ? store->offers : content::Shops().storeOffers;
+    // Six rows over the notice; more go on pages of five, the arrows in the sixth row's place.
+    constexpr size_t kRows = 6;
+    const size_t perPage = offers.size() <= kRows ? kRows : kRows - 1;
+    std::vector<std::vector<GameObject*>> pages;
     for (size_t i = 0; i < offers.size(); ++i) {
         const CatalogueEntry* e = content::Kinds().Find(offers[i]);
         if (!e) continue;
-        OfferRow row = MakeOfferRow(c, "Offer_" + offers[i], {0, 268 - 128.f * float(i)},
+        OfferRow row = MakeOfferRow(c, "Offer_" + offers[i], {0, 268 - 128.f * float(i % perPage)},
                                     "assets/art/shop/offer_row.svg");
+        if (i % perPage == 0) pages.emplace_back();
+        pages.back().push_back(row.root);
         FillOffer(row, *e);
         const std::string name = offers[i];
         Button* buy = nullptr;
@@ -98,6 +105,8 @@ void BuildStorePanel(GameObject* canvas, StoreManager* store) {
         buy->operation = "StoreManager.BuyItem";
         price->text = gacha::PlainPrice(StoreManager::kPrice);
     }
+    const float pagerY = 268 - 128.f * float(kRows - 1);
+    ui::MakePager(c, "Store", std::move(pages), {-250, pagerY}, {250, pagerY}, {0, pagerY}, palette::kText);
     // The way to the secret shop.
     Image* foot =
         ui::Card(c, "SecretNotice", {0, -490}, {620, 96}, palette::kCream, 24, palette::kCardEdge, 2);

@@ -547,10 +547,24 @@ INSTANTIATE_TEST_SUITE_P(
                        e["behaviour"]["items"] = {"Baguette"};
                    },
                    "entry \"1_Chicken\": field \"behaviour.items\": \"Baguette\" is not an ingredient"},
-        BrokenCase{"kind word the game looks for", "catalogue.json",
-                   [](json& d) { EntryNamed(d, "gachaObjs", "name", "3_Kneader_Pink")["engName"] = "Mixer"; },
-                   "entry \"3_Kneader_Pink\": field \"engName\": must be \"Kneader\", the kind word the game "
-                   "looks for"},
+        BrokenCase{
+            "sold in a place there is not", "catalogue.json",
+            [](json& d) {
+                EntryNamed(d, "gachaObjs", "name", "3_Kneader_Pink")["soldIn"] = {"gacha", "mall"};
+            },
+            "entry \"3_Kneader_Pink\": field \"soldIn\": \"mall\" is not a place (\"gacha\", \"store\" or "
+            "\"secretShop\")"},
+        BrokenCase{
+            "sold nowhere", "catalogue.json",
+            [](json& d) { EntryNamed(d, "gachaObjs", "name", "3_Kneader_Pink")["soldIn"] = json::array(); },
+            "entry \"3_Kneader_Pink\": field \"soldIn\": needs at least one of \"gacha\", \"store\", "
+            "\"secretShop\""},
+        BrokenCase{"no rail of a grade for the gacha", "catalogue.json",
+                   [](json& d) {
+                       for (const char* rail : {"3_Rail", "3_RotatingRail", "3_DownRail"})
+                           EntryNamed(d, "gachaObjs", "name", rail)["soldIn"] = {"secretShop"};
+                   },
+                   "field \"gachaObjs\": has no rail of grade 3 for the gacha to draw"},
         BrokenCase{"worn out from the start", "catalogue.json",
                    [](json& d) { EntryNamed(d, "gachaObjs", "name", "2_Chicken")["currentDurability"] = 0; },
                    "entry \"2_Chicken\": field \"currentDurability\": 0 is out of range (1 to 800)"},
@@ -684,11 +698,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "dollarStore.offers entry \"1_Rail\": field \"name\": \"1_Rail\" is offered twice"},
         BrokenCase{"no offers", "shops.json", [](json& d) { d["dollarStore"]["offers"] = json::array(); },
                    "field \"dollarStore.offers\": needs at least one offer"},
-        BrokenCase{"more offers than the panel shows", "shops.json",
-                   [](json& d) {
-                       d["dollarStore"]["offers"].push_back({{"name", "2_Rail"}});
-                   },
-                   "field \"dollarStore.offers\": holds 7 offers; the panel shows 6 at most"},
+        BrokenCase{
+            "offer of a kind the store does not sell", "shops.json",
+            [](json& d) {
+                d["dollarStore"]["offers"].push_back({{"name", "2_Rail"}});
+            },
+            "dollarStore.offers entry \"2_Rail\": field \"name\": \"2_Rail\" is not sold in the store (its "
+            "\"soldIn\" in the catalogue)"},
+        BrokenCase{
+            "kind the store sells without a row", "shops.json",
+            [](json& d) { d["dollarStore"]["offers"].erase(0); },
+            "field \"dollarStore.offers\": has no row for \"1_Rail\", sold in the store by the catalogue"},
         BrokenCase{"a shop that never waits", "shops.json",
                    [](json& d) { d["secretShop"]["openStdTime"] = 0; },
                    "field \"secretShop.openStdTime\": 0 is out of range (1 to 86400)"},

@@ -1,12 +1,15 @@
-// A new dough, a twelfth dough and a new bread added by content alone: the entries of
+// A new dough, a twelfth dough, a new bread and a new machine kind added by content alone: the entries of
 // tests/e2e/honey_cake/ go at the end of their lists in a copy of the game's data, with their
 // pictures beside the others, and the game is played on it headless. The bread is chosen on the
 // oven from its dough chosen on the kneader, baked, stocked at the stand, ordered and paid for by
-// customers, and the recipe book and the level-up card show it at its level.
+// customers, and the recipe book and the level-up card show it at its level. The new kind, a
+// kneader by behaviour under another name, is sold in the dollar store, never drawn by the gacha,
+// and chooses its dough like any kneader.
 //
 // Its own test program: the content is read once per process, here from the copy.
 //
 // With BAKEWORKS_SHOTS=DIR set, it also writes its screenshots into DIR.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,9 @@
 #include "platform/Render.h"
 #include "selling/SalesLog.h"
 #include "selling/SalesStandManager.h"
+#include "shops/GachaManager.h"
+#include "shops/GachaOdds.h"
+#include "shops/StoreManager.h"
 #include "ui/MenuController.h"
 #include "ui/Pages.h"
 
@@ -35,6 +41,19 @@ void Shot(TestGame& game, const std::string& name) {
 nlohmann::json ReadJson(const fs::path& path) {
     std::ifstream in(path);
     return nlohmann::json::parse(in);
+}
+
+// Appends each list of `added` to the list of the same name in `doc`, at any depth; a new band
+// begins where the last one ended.
+void Append(nlohmann::json& doc, const nlohmann::json& added) {
+    for (const auto& [key, value] : added.items()) {
+        if (value.is_object()) {
+            Append(doc[key], value);
+            continue;
+        }
+        if (key == "bands") doc[key].back()["below"] = value.front()["from"];
+        for (const auto& entry : value) doc[key].push_back(entry);
+    }
 }
 
 // Links every entry of `from` into `to`, but `except`.
@@ -58,13 +77,8 @@ void AddFixture(const fs::path& root) {
     fs::create_directories(root / "content");
     for (const auto& e : fs::directory_iterator(shipped / "content")) {
         nlohmann::json doc = ReadJson(e.path());
-        if (fs::exists(fixture / "content" / e.path().filename())) {
-            const nlohmann::json added = ReadJson(fixture / "content" / e.path().filename());
-            for (const auto& [list, entries] : added.items()) {
-                if (list == "bands") doc[list].back()["below"] = entries.front()["from"];
-                for (const auto& entry : entries) doc[list].push_back(entry);
-            }
-        }
+        if (fs::exists(fixture / "content" / e.path().filename()))
+            Append(doc, ReadJson(fixture / "content" / e.path().filename()));
         std::ofstream(root / "content" / e.path().filename()) << doc.dump(2);
     }
 }
@@ -207,4 +221,46 @@ TEST(AddedBread, ANewBreadAndItsDoughPlayFromTheOvenToTheCustomers) {
     }
     EXPECT_EQ(paid, served);
     EXPECT_GE(p.level, 110);
+}
+
+TEST(AddedBread, ANewKindOfAKnownBehaviourIsSoldWhereItsContentSays) {
+    TestFolder data;
+    AddFixture(data.path());
+    Paths::SetDataRoot(data.path().string());
+    TestFolder dir;
+    TestGame game(dir.path(), {.seed = 5});
+    ASSERT_TRUE(game.Start());
+    const CatalogueEntry* mixer = content::Kinds().Find("1_Mixer");
+    ASSERT_NE(mixer, nullptr);
+
+    // Never drawn, so not on the odds page; a row of its own in the store, after the others.
+    const auto& drawn = GachaManager::instance->gachaObjs;
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), mixer), 0);
+    for (bool rail : {false, true})
+        for (const auto& grade : gacha::Odds(drawn, rail, gacha::Draw::Boxes))
+            for (const gacha::KindOdds& k : grade.kinds) EXPECT_NE(k.engName, "Stand Mixer");
+    EXPECT_EQ(StoreManager::instance->offers.back(), "1_Mixer");
+    game.Do("tap ShopBtn");
+    game.Frames(30);
+    ASSERT_NE(Engine::Get().Find("StoreNextBtn"), nullptr) << "seven offers take two pages";
+    game.Do("tap StoreNextBtn");
+    game.Frames(5);
+    Shot(game, "added_store_en.png");
+    game.Do("tap StoreBuy_1_Mixer");
+    TestGame::CloseInfo();
+    game.Do("call StoreManager.CloseShopBtn");
+    game.Frames(30);
+    GameObject* bought = nullptr;
+    for (GameObject* o : InventoryManager::instance->items)
+        if (o->name == "1_Mixer") bought = o;
+    ASSERT_NE(bought, nullptr) << "the store's row sold it";
+
+    // On the kneader's cell it opens the dough choice, as a kneader does.
+    Retrieve(game, 3);
+    Install(game, bought, 3);
+    game.Do("tap slot 3");
+    game.Frames(30);
+    ASSERT_TRUE(DoughManager::instance->panel->activeInHierarchy());
+    game.Do("tap Dough1");
+    EXPECT_EQ(Product(3), "Dough1");
 }

@@ -184,7 +184,7 @@ TEST_F(Draws, SecretShopRowsFollowTheTable) {
     std::array<int, 3> byGrade{};
     int dollars = 0, rows = 0;
     for (int i = 0; i < kRounds; ++i) {
-        for (const std::string& family : SecretShopManager::kFamilies) {
+        for (const std::string& family : SecretShopManager::Families()) {
             ShopSlot* row = shop.CreateItem(family);
             ASSERT_NE(row, nullptr) << family;
             const CatalogueEntry* e = content::Kinds().Find(row->itemName);

@@ -105,7 +105,7 @@ TEST_F(Shops, TheSecretShopCountsDownThenOpensForTwoMinutes) {
         EXPECT_TRUE(Shown(row->gameObject));
         const CatalogueEntry* e = GachaManager::instance->Find(row->itemName);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->engName, SecretShopManager::kFamilies[i]);
+        EXPECT_EQ(e->engName, SecretShopManager::Families()[i]);
         EXPECT_EQ(e->grade, row->grade);
         EXPECT_EQ(row->itemInfoText->text, e->engInfo) << "the description, not the abilities";
         EXPECT_EQ(Shown(row->dollarObj), row->isDollar);
