@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace presentation {
 namespace {
@@ -35,6 +37,22 @@ SDL_Renderer* Software(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Whether the machine has a graphics device at all. Without one, OpenGL could only be a software
+// rasteriser, and asking it which would load it (some 60 MiB of resident libraries and tens of
+// milliseconds of start) for nothing.
+bool HasGpuDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("render", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 bool IsSoftwareRasteriser(const std::string& glRenderer) {
@@ -53,6 +71,11 @@ Choice CreateRenderer(SDL_Window* window) {
     if (forced == "software") {
         c.renderer = Software(window);
         c.description = "software into the window (BAKEWORKS_RENDERER=software)";
+        return c;
+    }
+    if (forced != "accelerated" && !HasGpuDevice()) {
+        c.renderer = Software(window);
+        c.description = "software into the window (no graphics device)";
         return c;
     }
     c.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

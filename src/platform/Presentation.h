@@ -1,9 +1,9 @@
 #pragma once
-// How frames reach the screen. With a GPU, SDL's accelerated renderer. Where that renderer is
-// OpenGL drawn by a software rasteriser (llvmpipe, softpipe, swrast: a machine without a GPU), or
-// where there is no accelerated renderer at all, SDL's software renderer draws straight into the
-// window's framebuffer: drawing in software and then uploading every frame to a rasteriser that is
-// itself software costs about 1.6 times as much.
+// How frames reach the screen. With a GPU, SDL's accelerated renderer. Where the machine has no
+// graphics device, where the accelerated renderer is OpenGL drawn by a software rasteriser
+// (llvmpipe, softpipe, swrast), or where there is none at all, SDL's software renderer draws
+// straight into the window's framebuffer: drawing in software and then uploading every frame to a
+// rasteriser that is itself software costs about three times as much.
 //
 // BAKEWORKS_RENDERER=accelerated|software overrides the choice (benchmarks compare the two).
 #include <string>

@@ -402,14 +402,20 @@ void Renderer::DrawQuad(const Quad& q) {
     SDL_SetTextureBlendMode(t->tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float w = t->w > 0 ? t->w / s : q.w, h = t->h > 0 ? t->h / s : q.h;
     SDL_FRect dst{q.x - w / 2, q.y - h / 2, w * q.fill, h};
-    if (q.fill >= 1) {
-        SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, -q.rot, nullptr, SDL_RendererFlip(q.flip));
-        return;
+    // Most quads are neither turned nor mirrored: a plain copy, which the software renderer blits
+    // straight onto the screen (its turning copy goes through a temporary surface of each quad).
+    const bool plain = q.rot == 0 && q.flip == 0;
+    SDL_Rect src{0, 0, 0, 0};
+    if (q.fill < 1) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t->tex, nullptr, nullptr, &tw, &th);
+        src = {0, 0, std::max(1, int(tw * q.fill)), th};
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(t->tex, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{0, 0, std::max(1, int(tw * q.fill)), th};
-    SDL_RenderCopyExF(r_, t->tex, &src, &dst, -q.rot, nullptr, SDL_RendererFlip(q.flip));
+    const SDL_Rect* part = q.fill < 1 ? &src : nullptr;
+    if (plain)
+        SDL_RenderCopyF(r_, t->tex, part, &dst);
+    else
+        SDL_RenderCopyExF(r_, t->tex, part, &dst, -q.rot, nullptr, SDL_RendererFlip(q.flip));
 }
 
 void Renderer::ClearTo(Color c) {
