@@ -5,6 +5,7 @@
 
 #include "core/LevelUpUI.h"
 #include "core/LoadingManager.h"
+#include "core/PlayClock.h"
 #include "core/PlayerManager.h"
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
@@ -12,6 +13,9 @@
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Physics.h"
+#include "save/Prefs.h"
+#include "save/SaveBook.h"
+#include "save/SaveFormat.h"
 #include "save/SaveUnit.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
@@ -42,6 +46,12 @@ void AddShellSections() {
         if (auto* m = InfoMessageManager::instance) panels["infoMessageUI"] = Shown(m->infoMessageUI);
         if (auto* lm = LoadingManager::instance) panels["loadingUI"] = Shown(lm->loadingObj);
     });
+    // "playTime": {played, away}: seconds played (counted so far) and away, in all.
+    AddStateSection("playTime", [](nlohmann::json& s) {
+        const std::int64_t played =
+            PlayClock::instance ? PlayClock::instance->PlaySeconds() : Prefs().GetInt(kPlayTimeKey, 0);
+        s["playTime"] = {{"played", played}, {"away", Prefs().GetInt(kTimeAwayKey, 0)}};
+    });
     AddStateSection("info", [](nlohmann::json& s) {
         auto* m = InfoMessageManager::instance;
         s["info"] = {{"text", m && m->infoText ? m->infoText->text : std::string()},
@@ -63,6 +73,7 @@ void BuildInGameScene(Engine& e) {
     BuildBonuses(e);
     BuildShops(e);
     BuildSalesStand(e);
+    e.CreateObject("PlayClock")->AddComponent<PlayClock>();
 }
 
 void SetupGame(Engine& engine, Console& console, const RunOptions& options) {
@@ -85,5 +96,6 @@ void SetupGame(Engine& engine, Console& console, const RunOptions& options) {
     InstallBoardConsole(console);
     InstallShopsConsole(console);
     InstallTutorialConsole(console);
+    saves::InstallConsole(console);
     engine.LoadSceneNow("Start");
 }

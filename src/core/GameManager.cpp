@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Reflect.h"
 #include "save/Prefs.h"
+#include "save/SaveFormat.h"
 #include "save/SaveUnit.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
@@ -178,6 +179,12 @@ void GameManager::OfflineRevenue() {
     }
     const int64_t away = std::min<int64_t>(*measured, std::numeric_limits<int32_t>::max());
     sec = int32_t(away);
+    {
+        // Time away in all, stored with the stamp that moves the mark past it.
+        KeyValueStore& store = Prefs();
+        const int64_t total = int64_t(store.GetInt(kTimeAwayKey, 0)) + away;
+        store.SetInt(kTimeAwayKey, int32_t(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
+    }
     const float level = PlayerManager::instance ? PlayerManager::instance->level : 1.f;
     revenue = OfflineRevenueFor(sec, level);
     if (revenueText) revenueText->text = ui::Amount(revenue);

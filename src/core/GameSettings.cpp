@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "save/Prefs.h"
+#include "save/SaveBook.h"
 
 void GameSettings::Awake() {
     if (instance && instance != this) {
@@ -15,6 +16,12 @@ void GameSettings::Awake() {
     }
     instance = this;
     gameObject->persistent = true;
+    // A restored save brings its own settings.
+    static const bool reloads = (saves::AddReload([] {
+                                     if (instance) instance->Load();
+                                 }),
+                                 true);
+    (void)reloads;
     Load();
 }
 

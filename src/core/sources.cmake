@@ -10,6 +10,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/core/Links.cpp
   src/core/Loading.cpp
   src/core/LoadingManager.cpp
+  src/core/PlayClock.cpp
   src/core/PlayerManager.cpp
   src/core/StartScenes.cpp
   src/core/StateSections.cpp

@@ -63,6 +63,10 @@ class KeyValueStore {
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Every value the store holds (unreadable ones left out): a copy of the whole store.
+    using Value = std::variant<std::int32_t, std::string>;
+    const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
+
     // Writes every pending change in one transaction (trying the file again first, when it
     // could not be opened).
     FileStatus Save();
@@ -77,8 +81,6 @@ class KeyValueStore {
     }
 
   private:
-    using Value = std::variant<std::int32_t, std::string>;
-
     bool OpenFile(const std::filesystem::path& file, std::string& error, bool& damaged, bool wait);
     FileStatus OpenOnDisk(bool wait);
     bool Reopen();

@@ -51,6 +51,7 @@ class SyncPump {
 const char* kUsage =
     "usage: bakeworks [--headless] [--save-dir DIR] [--lang kr|en] [--seed N]\n"
     "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--adverts SETTINGS] [--script FILE|-]\n"
+    "                 [--export FILE | --import FILE]\n"
     "                 [--help] [--version [--verbose]]\n"
     "  --headless   run with no window and no sound, fixed frames, as fast as possible\n"
     "  --save-dir   folder for the save files (default: $XDG_DATA_HOME/bakeworks)\n"
@@ -60,6 +61,8 @@ const char* kUsage =
     "  --adverts    how the two local advert providers behave, e.g. first=unready,second=failing\n"
     "               (each ready, unready or failing; default: $BAKEWORKS_ADVERTS, else both ready)\n"
     "  --script     run console commands from FILE (or standard input), then exit\n"
+    "  --export     write the whole save into FILE (one file to take elsewhere), then exit\n"
+    "  --import     replace the save with the one in FILE (the current one is kept as a backup), then exit\n"
     "  --version    the version; with --verbose also how this machine would draw the window\n";
 
 EngineConfig ConfigFor(const RunOptions& o, bool headless) {
@@ -181,6 +184,14 @@ std::optional<int> ParseOptions(int argc, char** argv, RunOptions& o) {
             std::string why;
             if (!adverts::ParseSettings(v, o.adverts, why)) {
                 std::cerr << "bakeworks: --adverts: " << why << "\n";
+                return 2;
+            }
+        } else if (a == "--export" || a == "--import") {
+            const char* v = value(a.c_str());
+            if (!v) return 2;
+            (a == "--export" ? o.exportFile : o.importFile) = v;
+            if (!o.exportFile.empty() && !o.importFile.empty()) {
+                std::cerr << "bakeworks: --export and --import cannot be given together\n";
                 return 2;
             }
         } else if (a == "--script") {

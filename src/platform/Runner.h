@@ -18,6 +18,8 @@ struct RunOptions {
     bool seedGiven = false;
     std::optional<int64_t> clock;  // --clock, local civil seconds
     std::string script;            // "" none, "-" stdin, else a file
+    std::string exportFile;        // --export: write the save to this file, then stop
+    std::string importFile;        // --import: replace the save with this file's, then stop
     float headlessFrame = 0.02f;   // seconds of game time per headless frame
     adverts::Settings adverts;     // --adverts, else $BAKEWORKS_ADVERTS: how the local providers behave
     WindowMemory windowMemory;     // where the window's place is kept between runs (not an option)

@@ -34,6 +34,8 @@ struct Crypto {
     decltype(&EVP_DecryptFinal_ex) decryptFinal;
     decltype(&EVP_EncodeBlock) encodeBlock;
     decltype(&EVP_DecodeBlock) decodeBlock;
+    decltype(&EVP_Digest) digest;
+    decltype(&EVP_sha256) sha256;
 
     // Empty when it is all there, else why not.
     std::string Load() {
@@ -55,6 +57,8 @@ struct Crypto {
         get(decryptFinal, "EVP_DecryptFinal_ex");
         get(encodeBlock, "EVP_EncodeBlock");
         get(decodeBlock, "EVP_DecodeBlock");
+        get(digest, "EVP_Digest");
+        get(sha256, "EVP_sha256");
         return ok ? std::string() : std::string(BAKEWORKS_CRYPTO_LIBRARY " lacks a function");
     }
 };
@@ -193,4 +197,18 @@ std::optional<std::string> DataEncryptDecrypt::Decrypt(const std::string& toDecr
     if (Lib().decryptFinal(ctx.get(), out + len, &tail) != 1) return fail(CipherFailure::BadPadding);
     plain.resize(static_cast<std::size_t>(len + tail));
     return plain;
+}
+
+std::string DataEncryptDecrypt::Sha256Hex(std::string_view bytes) {
+    unsigned char sum[32];
+    unsigned int n = 0;
+    if (Lib().digest(bytes.data(), bytes.size(), sum, &n, Lib().sha256(), nullptr) != 1 || n != sizeof sum)
+        throw std::runtime_error("SHA-256 is not available");
+    static const char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : sum) {
+        hex.push_back(kHex[c >> 4]);
+        hex.push_back(kHex[c & 15]);
+    }
+    return hex;
 }

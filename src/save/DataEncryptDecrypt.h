@@ -31,4 +31,7 @@ struct DataEncryptDecrypt {
     static std::string encryData(const std::string& toEncrypt, std::string_view key);
     static std::optional<std::string> Decrypt(const std::string& toDecrypt, std::string_view key,
                                               CipherFailure* why = nullptr);
+
+    // The SHA-256 of `bytes` in lower-case hex (the checksum of an exported save).
+    static std::string Sha256Hex(std::string_view bytes);
 };

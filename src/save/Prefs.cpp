@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Paths.h"
+#include "save/SaveFormat.h"
 #include "save/SaveUnit.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
@@ -27,6 +28,8 @@ KeyValueStore& Prefs() {
             std::cerr << "bakeworks: key-value store: " << store.OpenMessage() << "\n";
         // A change of several files that a kill cut short is finished before anything reads them.
         FinishUnitsCutShort(store, folder);
+        // An earlier version's folder is brought up to this one before anything reads it.
+        if (SaveFormatOf(store) != kSaveFormatVersion && UpgradeSaveFormat(store)) store.Save();
         if (!st) {
             // Nothing was lost, but nothing will last either until the file opens: every save of the
             // store tries it again.

@@ -136,23 +136,19 @@ class RecordReader {
 };
 
 template <class Record, class Fill>
-ReadResult<Record> ReadRecords(const fs::path& path, const char* root, Fill fill) {
+ReadResult<Record> ReadRecordsIn(const std::string& name, std::string_view bytes, const char* root,
+                                 Fill fill) {
     ReadResult<Record> result;
-    const std::string name = path.filename().string();
-    auto damaged = [&](const std::string& why, bool named = false) {
+    auto damaged = [&](const std::string& why) {
         result.status = ReadStatus::Damaged;
         result.records.clear();
         result.repairs = {};
-        result.message = named ? why : name + ": " + why;
+        result.message = name + ": " + why;
         return result;
     };
 
-    FileRead file = ReadWholeFile(path);
-    if (file.status == FileRead::Status::Missing) return result;
-    if (!file.ok()) return damaged(file.message, true);  // the file layer names the file
-
     pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(file.bytes.data(), file.bytes.size());
+    pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
     if (!parsed) {
         return damaged(std::string("not XML (") + parsed.description() + " at byte " +
                        std::to_string(parsed.offset) + ")");
@@ -170,6 +166,19 @@ ReadResult<Record> ReadRecords(const fs::path& path, const char* root, Fill fill
     }
     result.status = ReadStatus::Ok;
     return result;
+}
+
+template <class Record, class Fill>
+ReadResult<Record> ReadRecords(const fs::path& path, const char* root, Fill fill) {
+    FileRead file = ReadWholeFile(path);
+    if (file.status == FileRead::Status::Missing) return {};
+    if (!file.ok()) {  // the file layer names the file
+        ReadResult<Record> result;
+        result.status = ReadStatus::Damaged;
+        result.message = file.message;
+        return result;
+    }
+    return ReadRecordsIn<Record>(path.filename().string(), file.bytes, root, fill);
 }
 
 }  // namespace
@@ -199,12 +208,19 @@ FileStatus WritePlayerData(const std::vector<PlayerData>& playerDatas, const fs:
                         });
 }
 
+namespace {
+const auto kPlayerFill = [](RecordReader& in, PlayerData& d) {
+    return in.Lenient("Level", d.level) && in.Lenient("CurrentExp", d.currentExp) &&
+           in.Lenient("Dollar", d.dollar) && in.Lenient("Gold", d.gold) && in.Lenient("MaxSpace", d.maxSpace);
+};
+}  // namespace
+
 ReadResult<PlayerData> ReadPlayerData(const fs::path& filePath) {
-    return ReadRecords<PlayerData>(filePath, "currentPlayerData", [](RecordReader& in, PlayerData& d) {
-        return in.Lenient("Level", d.level) && in.Lenient("CurrentExp", d.currentExp) &&
-               in.Lenient("Dollar", d.dollar) && in.Lenient("Gold", d.gold) &&
-               in.Lenient("MaxSpace", d.maxSpace);
-    });
+    return ReadRecords<PlayerData>(filePath, "currentPlayerData", kPlayerFill);
+}
+
+ReadResult<PlayerData> ReadPlayerDataText(std::string_view bytes, const std::string& name) {
+    return ReadRecordsIn<PlayerData>(name, bytes, "currentPlayerData", kPlayerFill);
 }
 
 FileStatus WriteSlotData(const std::vector<SlotData>& slotDatas, const fs::path& filePath) {
@@ -223,13 +239,21 @@ FileStatus WriteSlotData(const std::vector<SlotData>& slotDatas, const fs::path&
                         });
 }
 
+namespace {
+const auto kSlotFill = [](RecordReader& in, SlotData& d) {
+    return in.Strict("SlotNumber", d.slotNumber) && in.Text("RailName", d.railName) &&
+           in.Strict("LeftCheck", d.leftCheck) && in.Text("MachineName", d.machineName) &&
+           in.Lenient("Durability", d.currentDurability) &&
+           in.Text("ProductionItemName", d.productionItemName);
+};
+}  // namespace
+
 ReadResult<SlotData> ReadSlotData(const fs::path& filePath) {
-    return ReadRecords<SlotData>(filePath, "currentSlotData", [](RecordReader& in, SlotData& d) {
-        return in.Strict("SlotNumber", d.slotNumber) && in.Text("RailName", d.railName) &&
-               in.Strict("LeftCheck", d.leftCheck) && in.Text("MachineName", d.machineName) &&
-               in.Lenient("Durability", d.currentDurability) &&
-               in.Text("ProductionItemName", d.productionItemName);
-    });
+    return ReadRecords<SlotData>(filePath, "currentSlotData", kSlotFill);
+}
+
+ReadResult<SlotData> ReadSlotDataText(std::string_view bytes, const std::string& name) {
+    return ReadRecordsIn<SlotData>(name, bytes, "currentSlotData", kSlotFill);
 }
 
 FileStatus WriteInventoryData(const std::vector<InventoryData>& inventoryDatas, const fs::path& filePath) {
@@ -243,12 +267,20 @@ FileStatus WriteInventoryData(const std::vector<InventoryData>& inventoryDatas, 
                         });
 }
 
+namespace {
+const auto kInventoryFill = [](RecordReader& in, InventoryData& d) {
+    return in.Text("ItemName", d.itemName) && in.Lenient("Durability", d.currentDurability) &&
+           in.Strict("IsEquip", d.isEquip) && in.Lenient("EquipSlotNumber", d.equipSlotNumber);
+};
+}  // namespace
+
 ReadResult<InventoryData> ReadInventoryData(const fs::path& filePath) {
     // SlotNumber is not read: the list order is the inventory order.
-    return ReadRecords<InventoryData>(filePath, "currentInvenData", [](RecordReader& in, InventoryData& d) {
-        return in.Text("ItemName", d.itemName) && in.Lenient("Durability", d.currentDurability) &&
-               in.Strict("IsEquip", d.isEquip) && in.Lenient("EquipSlotNumber", d.equipSlotNumber);
-    });
+    return ReadRecords<InventoryData>(filePath, "currentInvenData", kInventoryFill);
+}
+
+ReadResult<InventoryData> ReadInventoryDataText(std::string_view bytes, const std::string& name) {
+    return ReadRecordsIn<InventoryData>(name, bytes, "currentInvenData", kInventoryFill);
 }
 
 FileStatus WriteBuildingData(const std::vector<BuildingData>& buildingDatas, const fs::path& filePath) {
@@ -261,12 +293,20 @@ FileStatus WriteBuildingData(const std::vector<BuildingData>& buildingDatas, con
                         });
 }
 
+namespace {
+const auto kBuildingFill = [](RecordReader& in, BuildingData& d) {
+    return in.Lenient("CurrentFloor", d.currentFloor) && in.Lenient("ThemeNum", d.themeNum) &&
+           in.Lenient("HasSnowCityNight", d.hasSnowCityNight) &&
+           in.Lenient("HasSnowCityDay", d.hasSnowCityDay);
+};
+}  // namespace
+
 ReadResult<BuildingData> ReadBuildingData(const fs::path& filePath) {
-    return ReadRecords<BuildingData>(filePath, "currentBuildingData", [](RecordReader& in, BuildingData& d) {
-        return in.Lenient("CurrentFloor", d.currentFloor) && in.Lenient("ThemeNum", d.themeNum) &&
-               in.Lenient("HasSnowCityNight", d.hasSnowCityNight) &&
-               in.Lenient("HasSnowCityDay", d.hasSnowCityDay);
-    });
+    return ReadRecords<BuildingData>(filePath, "currentBuildingData", kBuildingFill);
+}
+
+ReadResult<BuildingData> ReadBuildingDataText(std::string_view bytes, const std::string& name) {
+    return ReadRecordsIn<BuildingData>(name, bytes, "currentBuildingData", kBuildingFill);
 }
 
 FileStatus WriteSoundData(const std::vector<SoundData>& soundDatas, const fs::path& filePath) {
@@ -277,10 +317,18 @@ FileStatus WriteSoundData(const std::vector<SoundData>& soundDatas, const fs::pa
                         });
 }
 
+namespace {
+const auto kSoundFill = [](RecordReader& in, SoundData& d) {
+    return in.Lenient("EnvSound", d.envSound) && in.Lenient("BgmSound", d.bgmSound);
+};
+}  // namespace
+
 ReadResult<SoundData> ReadSoundData(const fs::path& filePath) {
-    return ReadRecords<SoundData>(filePath, "currentSoundData", [](RecordReader& in, SoundData& d) {
-        return in.Lenient("EnvSound", d.envSound) && in.Lenient("BgmSound", d.bgmSound);
-    });
+    return ReadRecords<SoundData>(filePath, "currentSoundData", kSoundFill);
+}
+
+ReadResult<SoundData> ReadSoundDataText(std::string_view bytes, const std::string& name) {
+    return ReadRecordsIn<SoundData>(name, bytes, "currentSoundData", kSoundFill);
 }
 
 FileStatus WriteTutorialData(const std::vector<TutorialData>& tutorialDatas, const fs::path& filePath) {
@@ -290,8 +338,25 @@ FileStatus WriteTutorialData(const std::vector<TutorialData>& tutorialDatas, con
                         });
 }
 
+namespace {
+const auto kTutorialFill = [](RecordReader& in, TutorialData& d) { return in.Lenient("IsCheck", d.isCheck); };
+}  // namespace
+
 ReadResult<TutorialData> ReadTutorialData(const fs::path& filePath) {
-    return ReadRecords<TutorialData>(filePath, "currentTutorialData", [](RecordReader& in, TutorialData& d) {
-        return in.Lenient("IsCheck", d.isCheck);
-    });
+    return ReadRecords<TutorialData>(filePath, "currentTutorialData", kTutorialFill);
+}
+
+ReadResult<TutorialData> ReadTutorialDataText(std::string_view bytes, const std::string& name) {
+    return ReadRecordsIn<TutorialData>(name, bytes, "currentTutorialData", kTutorialFill);
+}
+
+std::string SaveFileDamage(const std::string& name, std::string_view bytes) {
+    auto damage = [](const auto& read) { return read.ok() ? std::string() : read.message; };
+    if (name == kPlayerFileName.substr(1)) return damage(ReadPlayerDataText(bytes, name));
+    if (name == kSlotFileName.substr(1)) return damage(ReadSlotDataText(bytes, name));
+    if (name == kInventoryFileName.substr(1)) return damage(ReadInventoryDataText(bytes, name));
+    if (name == kBuildingFileName.substr(1)) return damage(ReadBuildingDataText(bytes, name));
+    if (name == kSettingFileName.substr(1)) return damage(ReadSoundDataText(bytes, name));
+    if (name == kTutorialFileName.substr(1)) return damage(ReadTutorialDataText(bytes, name));
+    return name + ": not a save file of the game";
 }

@@ -60,6 +60,7 @@ struct ReadResult {
 // Player: root currentPlayerData, elements PlayerData(Level, CurrentExp, Dollar, Gold, MaxSpace).
 FileStatus WritePlayerData(const std::vector<PlayerData>& playerDatas, const std::filesystem::path& filePath);
 ReadResult<PlayerData> ReadPlayerData(const std::filesystem::path& filePath);
+ReadResult<PlayerData> ReadPlayerDataText(std::string_view bytes, const std::string& name);
 
 // Board: root currentSlotData, one SlotData per slot in slot order. A record with a rail name
 // writes RailName and LeftCheck; one with a machine name writes MachineName, Durability and
@@ -67,6 +68,7 @@ ReadResult<PlayerData> ReadPlayerData(const std::filesystem::path& filePath);
 // slot's element carries only SlotNumber. SlotNumber and LeftCheck are read strictly.
 FileStatus WriteSlotData(const std::vector<SlotData>& slotDatas, const std::filesystem::path& filePath);
 ReadResult<SlotData> ReadSlotData(const std::filesystem::path& filePath);
+ReadResult<SlotData> ReadSlotDataText(std::string_view bytes, const std::string& name);
 
 // Inventory: root currentInvenData, elements InvenData(SlotNumber, ItemName, Durability,
 // IsEquip, EquipSlotNumber). SlotNumber is written as the record's position in the list
@@ -74,18 +76,27 @@ ReadResult<SlotData> ReadSlotData(const std::filesystem::path& filePath);
 FileStatus WriteInventoryData(const std::vector<InventoryData>& inventoryDatas,
                               const std::filesystem::path& filePath);
 ReadResult<InventoryData> ReadInventoryData(const std::filesystem::path& filePath);
+ReadResult<InventoryData> ReadInventoryDataText(std::string_view bytes, const std::string& name);
 
 // Building: root currentBuildingData, elements BuildingData(CurrentFloor, ThemeNum,
 // HasSnowCityNight, HasSnowCityDay).
 FileStatus WriteBuildingData(const std::vector<BuildingData>& buildingDatas,
                              const std::filesystem::path& filePath);
 ReadResult<BuildingData> ReadBuildingData(const std::filesystem::path& filePath);
+ReadResult<BuildingData> ReadBuildingDataText(std::string_view bytes, const std::string& name);
 
 // Sound settings: root currentSoundData, elements SoundData(EnvSound, BgmSound).
 FileStatus WriteSoundData(const std::vector<SoundData>& soundDatas, const std::filesystem::path& filePath);
 ReadResult<SoundData> ReadSoundData(const std::filesystem::path& filePath);
+ReadResult<SoundData> ReadSoundDataText(std::string_view bytes, const std::string& name);
 
 // Tutorial: root currentTutorialData, elements TutorialData(IsCheck).
 FileStatus WriteTutorialData(const std::vector<TutorialData>& tutorialDatas,
                              const std::filesystem::path& filePath);
 ReadResult<TutorialData> ReadTutorialData(const std::filesystem::path& filePath);
+ReadResult<TutorialData> ReadTutorialDataText(std::string_view bytes, const std::string& name);
+
+// The readers over bytes already in memory (an exported save, a snapshot): the ...Text forms above
+// take the file's name for their messages. This one reads `bytes` as the save file `name`
+// ("Player.xml") and gives why it is damaged, or "" when it reads.
+std::string SaveFileDamage(const std::string& name, std::string_view bytes);

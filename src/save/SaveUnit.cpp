@@ -20,7 +20,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-using Files = std::map<std::string, std::string>;  // a file's name in the save folder -> its bytes
+// A file's name in the save folder -> its bytes, or none: the file (and its backup) is to go, as when
+// a restore brings back a save from before the file was first written.
+using Files = std::map<std::string, std::optional<std::string>>;
 
 int depth = 0;
 Files gathered;
@@ -101,7 +103,8 @@ void ForgetOtherFolders() {
 // Writes the record of every unwritten file; false when the store could not keep it.
 FileStatus WriteRecord(KeyValueStore& store) {
     nlohmann::json record = nlohmann::json::object();
-    for (const auto& [name, bytes] : unwritten) record[name] = bytes;
+    for (const auto& [name, bytes] : unwritten)
+        record[name] = bytes ? nlohmann::json(*bytes) : nlohmann::json();
     std::string text;
     try {
         text = record.dump();
@@ -115,11 +118,27 @@ FileStatus WriteRecord(KeyValueStore& store) {
     return st;
 }
 
+// Removes a file and its backup (neither being there is no failure).
+FileStatus RemoveFile(const fs::path& file) {
+    for (const fs::path& p : {file, BackupPath(file)}) {
+        std::error_code ec;
+        fs::remove(p, ec);
+        if (ec) return FileStatus::Fail("cannot remove " + p.filename().string() + ": " + ec.message());
+    }
+    return FileStatus::Ok();
+}
+
+FileStatus Remove(const std::string& name) {
+    written.erase(name);
+    return RemoveFile(InFolder(name));
+}
+
 // Replaces every unwritten file; those that fail stay. Then clears the record if none is left.
 void WriteUnwritten(KeyValueStore& store) {
     for (auto it = unwritten.begin(); it != unwritten.end();) {
-        FileStatus st = Replace(it->first, it->second);
-        ReportSave(InFolder(it->first), st);
+        const fs::path file = InFolder(it->first);
+        FileStatus st = it->second ? Replace(it->first, *it->second) : Remove(it->first);
+        ReportSave(file, st);
         if (st) {
             failures.erase(it->first);
             it = unwritten.erase(it);
@@ -234,6 +253,17 @@ FileStatus WriteSaveFile(const fs::path& path, std::string_view bytes) {
     return unwritten.count(*name) ? failures[*name] : FileStatus::Ok();
 }
 
+FileStatus RemoveSaveFile(const fs::path& path) {
+    const std::optional<std::string> name = SaveFileName(path);
+    if (!name) return RemoveFile(path);
+    if (depth > 0) {
+        gathered[*name] = std::nullopt;
+        return FileStatus::Ok();
+    }
+    CommitFiles({{*name, std::nullopt}}, false);
+    return unwritten.count(*name) ? failures[*name] : FileStatus::Ok();
+}
+
 bool Gathered(const fs::path& file) {
     const std::optional<std::string> name = depth > 0 ? SaveFileName(file) : std::nullopt;
     return name && gathered.count(*name);
@@ -268,11 +298,11 @@ void FinishUnitsCutShort(KeyValueStore& store, const fs::path& folder) {
     StartOn(folder.string(), true);
     std::string names;
     for (const auto& [name, bytes] : record.items()) {
-        if (!bytes.is_string() || !SaveFileName(folder / name)) {
+        if (!(bytes.is_string() || bytes.is_null()) || !SaveFileName(folder / name)) {
             std::cerr << "bakeworks: " << kPendingFilesKey << ": ignored " << Console::Quote(name) << "\n";
             continue;
         }
-        unwritten[name] = bytes.get<std::string>();
+        unwritten[name] = bytes.is_null() ? std::nullopt : std::optional(bytes.get<std::string>());
         names += (names.empty() ? "" : ", ") + name;
     }
     std::cerr << "bakeworks: finishing a save that was cut short: " << (names.empty() ? "nothing" : names)

@@ -56,6 +56,10 @@ bool SavingPossible();
 // Files outside the save folder are always written at once. The save files' writers end here.
 FileStatus WriteSaveFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes a save file and its backup, as part of the open unit like a write (a restore of a save
+// from before the file was first written); at once when no unit is open.
+FileStatus RemoveSaveFile(const std::filesystem::path& path);
+
 // True while `file` is gathered by an open unit: what its save reports is not yet its outcome.
 bool Gathered(const std::filesystem::path& file);
 
@@ -67,5 +71,6 @@ bool RetryUnwritten();
 void SettleBeforeReading(const std::filesystem::path& file);
 
 // With `store` just opened on `folder`: writes the files of a record a kill left, then clears it.
-// Only the six save files' names are taken from a record; anything else in it is ignored.
+// Only the six save files' names are taken from a record, each with its text or null (the file is
+// removed); anything else in it is ignored.
 void FinishUnitsCutShort(KeyValueStore& store, const std::filesystem::path& folder);

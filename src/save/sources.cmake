@@ -7,4 +7,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/save/SaveNotices.cpp
   src/save/Prefs.cpp
   src/save/SaveUnit.cpp
+  src/save/SaveArchive.cpp
+  src/save/SaveFormat.cpp
+  src/save/SaveBook.cpp
 )

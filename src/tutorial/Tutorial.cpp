@@ -4,6 +4,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
+#include "save/SaveBook.h"
 #include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
 #include "save/SaveRules.h"
@@ -17,6 +18,14 @@ void Tutorial::Awake() {
     }
     instance = this;
     gameObject->persistent = true;
+    // A restored save says itself whether the tutorial was seen; without the file it was not.
+    static const bool reloads = (saves::AddReload([] {
+                                     if (!instance) return;
+                                     instance->isCheck = false;
+                                     instance->Load();
+                                 }),
+                                 true);
+    (void)reloads;
     Load();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
+#include "save/SaveBook.h"
 #include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
 #include "save/SaveRules.h"
@@ -22,6 +23,12 @@ void SoundManager::Awake() {
     }
     instance = this;
     gameObject->persistent = true;
+    // A restored save brings its own sound levels.
+    static const bool reloads = (saves::AddReload([] {
+                                     if (instance) instance->Load();
+                                 }),
+                                 true);
+    (void)reloads;
     Audio& audio = Engine::Get().audio();
     for (int i = 0; i < 3; ++i) {
         AudioPlayer& p = audio.effects[i];

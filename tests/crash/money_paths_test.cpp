@@ -122,8 +122,9 @@ json Snapshot(const fs::path& dir, std::optional<bool> offer) {
         while (st && sqlite3_step(st) == SQLITE_ROW) {
             const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
             // Every start writes the stamps, and every minute played (a start's few frames too)
-            // writes the history: neither is part of a money path.
-            if (key.rfind("SaveLastTime", 0) != 0 && key.rfind("History.", 0) != 0)
+            // writes the history and the play time: neither is part of a money path.
+            if (key.rfind("SaveLastTime", 0) != 0 && key.rfind("History.", 0) != 0 && key != "PlayTime" &&
+                key != "TimeAway")
                 s["store"][key] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
         }
         sqlite3_finalize(st);

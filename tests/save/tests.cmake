@@ -10,6 +10,8 @@ bakeworks_test(save
   save/rules_test.cpp
   save/disk_sync_test.cpp
   save/earlier_build_test.cpp
+  save/save_archive_test.cpp
+  save/save_book_test.cpp
 )
 
 # Writes the save-folder fixture of tests/save/fixtures/midgame-v1 by playing the game (its
