@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <optional>
@@ -428,7 +429,15 @@ void ReloadGame() {
     if (Engine::Exists()) Engine::Get().LoadScene("Start");
 }
 
+std::string ShownPath(const fs::path& path) {
+    const char* home = std::getenv("HOME");
+    const std::string p = path.string();
+    if (home && *home && p.rfind(std::string(home) + "/", 0) == 0) return "~" + p.substr(std::strlen(home));
+    return p;
+}
+
 std::string PlayTimeText(std::int64_t s) {
+    if (s < 60) return Tr("1분 미만", "under a minute");
     const std::int64_t h = s / 3600, m = s / 60 % 60;
     if (h > 0)
         return Tr(std::to_string(h) + "시간 " + std::to_string(m) + "분",

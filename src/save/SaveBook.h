@@ -73,6 +73,8 @@ Outcome Import(const std::filesystem::path& file);
 // Where an export goes unless the player says otherwise: ~/Documents (else ~), named by the time.
 std::filesystem::path DefaultExportFolder();
 std::filesystem::path DefaultExportName();
+// A path as the player reads it: the home folder as "~".
+std::string ShownPath(const std::filesystem::path& path);
 
 // What keeps a value of the save in memory between its writes (the play time counted since the
 // last 10 s) registers here to write it before a save is gathered.

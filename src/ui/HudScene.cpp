@@ -19,6 +19,7 @@
 #include "ui/MachineBadges.h"
 #include "ui/MenuController.h"
 #include "ui/Panels.h"
+#include "ui/SavesPage.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/Toast.h"
@@ -261,19 +262,22 @@ void RegisterHudSettings(UIManager* m) {
         [] {
             if (GameSettings::instance) GameSettings::instance->ToggleReducedMotion();
         });
-    // The building's looks, also reachable from the floor panel; and the keys card.
+    // The building's looks, also reachable from the floor panel; the keys card; the saves card.
     ui::AddSettingsRow({{"ThemeAndKeys", "", "", 350}, 96, [m](GameObject* row, float width) {
-                            const float each = (width - 16) / 2;
+                            const float each = (width - 32) / 3;
                             ui::TextButton(
-                                row, "ThemeBtn", {-(each + 16) / 2, 0}, {each, 96}, "Themes",
+                                row, "ThemeBtn", {-(each + 16), 0}, {each, 96}, "Themes",
                                 [m] {
                                     m->CloseSettingUI();
                                     m->OpenThemeUI();
                                 },
                                 ui::ButtonStyle::Primary, 30);
                             ui::TextButton(
-                                row, "KeysBtn", {(each + 16) / 2, 0}, {each, 96}, "Keys",
-                                [] { ui::OpenKeysCard(); }, ui::ButtonStyle::Secondary, 30);
+                                row, "KeysBtn", {0, 0}, {each, 96}, "Keys", [] { ui::OpenKeysCard(); },
+                                ui::ButtonStyle::Secondary, 30);
+                            ui::TextButton(
+                                row, "SavesBtn", {each + 16, 0}, {each, 96}, "Saves",
+                                [] { ui::OpenSavesPage(); }, ui::ButtonStyle::Secondary, 30);
                         }});
     ui::AddSettingsRow({{"LanguageRow", "", "", 400}, 92, [](GameObject* row, float width) {
                             const float left = -width / 2 + 25;
@@ -326,6 +330,7 @@ void BuildHud(Engine& e) {
     BuildMenuPanel(canvas, *m);
     RegisterHudPanels();
     ui::BuildKeysCard(canvas);
+    ui::BuildSavesPage(canvas);
     ui::RegisterHudKeys();
     BuildLevelUpPanel(canvas);
     BuildInfoMessage(canvas);

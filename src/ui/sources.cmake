@@ -5,6 +5,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/InfoMessageManager.cpp
   src/ui/KeyBindings.cpp
   src/ui/KeysCard.cpp
+  src/ui/SavesPage.cpp
   src/ui/Localization.cpp
   src/ui/MachineBadges.cpp
   src/ui/MenuController.cpp

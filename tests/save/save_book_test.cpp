@@ -118,6 +118,10 @@ TEST_F(GameTest, AnExportImportedIntoAnEmptyFolderGivesBackTheSameGame) {
         ASSERT_EQ(said.size(), 1u);
         ASSERT_TRUE(said[0].contains("exported")) << said[0].dump();
     }
+    // Once more from the closed game (as --export does): the game's end wrote more (the minute
+    // being played, the last stamp).
+    ASSERT_TRUE(saves::Export(file).ok);
+    ClosePrefs();
     {
         Paths::SetSaveFolder(other.path().string());
         ClosePrefs();
@@ -229,4 +233,30 @@ TEST_F(GameTest, PlayTimeCountsThePlaySceneAndTimeAwayTheClockBetweenRuns) {
     EXPECT_GE(t["away"].get<int>(), 2 * 3600);
     EXPECT_LT(t["away"].get<int>(), 2 * 3600 + 60);
     EXPECT_GE(t["played"].get<int>(), played);
+}
+
+TEST_F(GameTest, TheSavesCardListsADamagedCopyAndRestoresOnlyAfterAYes) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    TestGame::Grant(10, 5000);
+    TestGame::Player().Save();
+    ASSERT_TRUE(saves::TakeSnapshot().ok);
+    WriteText(dir / "Player.xml.damaged-1", "<currentPlayerData><PlayerData Level=");
+    game.Do("call StoreManager.BuyItem \"1_Rail\"\ncall InfoMessageManager.CloseInfoMessageUI\nframes 2");
+    const double spent = TestGame::Player().dollar;
+    ASSERT_LT(spent, 5000);
+    game.Do("call UIManager.OpenSettingUI\nwait 0.5\ntap SavesBtn\nwait 0.3");
+    ASSERT_TRUE(game.Do("state").at(0)["panels"]["savesUI"].get<bool>());
+    // The current save, the snapshot, the .bak set and the damaged copy, which offers no restore.
+    GameObject* damagedRow = game.engine.Find("SaveRow3");
+    ASSERT_TRUE(damagedRow && damagedRow->activeInHierarchy());
+    EXPECT_FALSE(damagedRow->FindChild("SaveRestoreBtn3")->activeInHierarchy());
+    EXPECT_NE(damagedRow->FindChild("SaveMoney")->GetComponent<Label>()->text.find("Damaged"),
+              std::string::npos);
+
+    game.Do("tap SaveRestoreBtn1\nwait 0.3\ntap SavesNoBtn\nframes 2");
+    EXPECT_EQ(TestGame::Player().dollar, spent) << "a no restores nothing";
+    game.Do("tap SaveRestoreBtn1\nwait 0.3\ntap SavesYesBtn");
+    Reloaded(game);
+    EXPECT_EQ(TestGame::Player().dollar, 5000);
 }
