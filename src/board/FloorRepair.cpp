@@ -9,6 +9,7 @@
 #include "platform/Reflect.h"
 #include "save/SaveUnit.h"
 #include "ui/Localization.h"
+#include "ui/Numbers.h"
 #include "ui/UIManager.h"
 
 namespace board {
@@ -83,7 +84,7 @@ void FloorRepairPart::Update(float) {
                 ? Tr(floor + "층에는 닳은 기계가 없습니다.", "No worn machines on floor " + floor + ".")
                 : Tr(floor + "층의 닳은 기계 " + n + "대를 모두 수리합니다.",
                      "Repairs all " + n + " worn machines on floor " + floor + ".");
-    if (cost) cost->text = std::to_string(plan.cost);
+    if (cost) cost->text = ui::Amount(plan.cost);
 }
 
 void FloorRepairPart::RepairFloorBtn() {

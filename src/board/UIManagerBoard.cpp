@@ -17,6 +17,7 @@
 #include "save/TextForms.h"
 #include "shops/InventoryManager.h"
 #include "ui/Localization.h"
+#include "ui/Numbers.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -52,7 +53,7 @@ void AskSell(Label* question, GameObject* object) {
     const board::Plan plan = board::PlanSell(object);
     MachineStatus* m = RecordOf(plan.object);
     if (!question || !m) return;
-    const std::string price = std::to_string(plan.allowed ? plan.dollars : m->sellPrice);
+    const std::string price = ui::Amount(plan.allowed ? plan.dollars : m->sellPrice);
     question->text = Tr("$" + price + "에 판매할까요?", "Sell it for $" + price + "?");
 }
 
@@ -113,7 +114,7 @@ void UIManager::OpenSelectItemUI() {
     if (selectItemInfo)
         selectItemInfo->text = kr ? Describe(m->info, m->abilInfo) : Describe(m->engInfo, m->engAbilInfo);
     SetGrade(m->grade, selectItemGrades);
-    if (selectItemSell) selectItemSell->text = std::to_string(m->sellPrice);
+    if (selectItemSell) selectItemSell->text = ui::Amount(m->sellPrice);
     if (selectSpeedText) selectSpeedText->text = SpeedText(m->defaultSpeed);
     if (selectDurabilityText)
         selectDurabilityText->text = m->isRail ? "-" : std::to_string(m->currentDurability);
@@ -218,7 +219,7 @@ void UIManager::OpenSlotItemInfoMachineUI(const std::string& picture, const std:
     if (slotItemMachineName) slotItemMachineName->text = name;
     if (slotItemMachineInfo) slotItemMachineInfo->text = Describe(description, ability);
     SetGrade(grade, slotItemMachineGrades);
-    if (slotItemMachineSell) slotItemMachineSell->text = std::to_string(sellPrice);
+    if (slotItemMachineSell) slotItemMachineSell->text = ui::Amount(sellPrice);
     if (slotItemMachineSpeed) slotItemMachineSpeed->text = SpeedText(speed);
     if (slotItemMachineDurabilityText) slotItemMachineDurabilityText->text = std::to_string(durabilityValue);
     const std::string product = ItemPicture(productionItemName);
@@ -273,7 +274,7 @@ void ShowRepairFor(UIManager& ui, GameObject* object) {
     }
     board::SetRepairTarget(object);
     Show(ui.repairUI, true);
-    if (ui.repairAmountText) ui.repairAmountText->text = std::to_string(board::RepairCost(m));
+    if (ui.repairAmountText) ui.repairAmountText->text = ui::Amount(board::RepairCost(m));
 }
 }  // namespace
 
@@ -318,7 +319,7 @@ void UIManager::SetRepairText() {
         slotItemMachineDurabilityText->text = std::to_string(placed->currentDurability);
     MachineStatus* repairing = RecordOf(board::RepairTarget());
     if (Shown(repairUI) && repairing && repairAmountText)
-        repairAmountText->text = std::to_string(board::RepairCost(repairing));
+        repairAmountText->text = ui::Amount(board::RepairCost(repairing));
     MachineStatus* stored = RecordOf(Build() ? Build()->buildObj : nullptr);
     if (Shown(selectItemUI) && stored && !stored->isRail && selectDurabilityText)
         selectDurabilityText->text = std::to_string(stored->currentDurability);

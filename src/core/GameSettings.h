@@ -12,6 +12,13 @@ class GameSettings : public Component {
     static constexpr std::string_view kBatterySaverKey = "BatterySaver";
     static constexpr std::string_view kReducedMotionKey = "ReducedMotion";
     static constexpr std::string_view kMachineStatusKey = "MachineStatus";
+    // 0 grouped "1,234,567" (a new game's), 1 short "1.23M", 2 scientific "1.23e6" (ui/Numbers.h).
+    static constexpr std::string_view kNumberFormKey = "NumberForm";
+    // Percent, one of kScaleSteps; 100 for a new game.
+    static constexpr std::string_view kInterfaceScaleKey = "InterfaceScale";
+    // 1: the statuses' colour-safe palette; 0 (a new game's) the game's own.
+    static constexpr std::string_view kColourSafeKey = "ColourSafe";
+    static constexpr int kScaleSteps[] = {80, 90, 100, 110, 125, 150};
 
     // The window draws at most 30 frames a second, also on mains power.
     bool batterySaver = false;
@@ -19,6 +26,11 @@ class GameSettings : public Component {
     bool reducedMotion = false;
     // Placed machines that stand still wear a badge saying why; on for a new game.
     bool machineStatus = true;
+    int numberForm = 0;
+    // The scale shown; `savedScale` the one kept, which a scale on trial goes back to.
+    int interfaceScale = 100;
+    int savedScale = 100;
+    bool colourSafe = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -29,6 +41,15 @@ class GameSettings : public Component {
     void ToggleReducedMotion();
     void SetMachineStatus(bool on);
     void ToggleMachineStatus();
+    void SetNumberForm(int form);
+    // Shows the interface at `percent` at once without keeping it: KeepInterfaceScale saves it,
+    // RevertInterfaceScale goes back to the kept one (so a start after a crash has the old).
+    void TryInterfaceScale(int percent);
+    void KeepInterfaceScale();
+    void RevertInterfaceScale();
+    void SetColourSafe(bool on);
+    void ToggleColourSafe();
+    static bool ValidScale(int percent);
 
   private:
     void Apply();

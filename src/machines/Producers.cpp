@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "selling/FloatingText.h"
+#include "ui/Numbers.h"
 
 namespace {
 // Record, animation and base rate, looked up when the machine first runs and whenever it is shown.
@@ -130,8 +131,7 @@ Routine PillarController::GetItem() {
         links::SetNextExp(exp);
         links::SetDollar(dollar);
         links::AddTempDollar(float(dollar));
-        FloatingTextController::CreateDollarFloatingText(std::to_string(dollar), std::to_string(exp),
-                                                         gameObject);
+        FloatingTextController::CreateDollarFloatingText(ui::Amount(dollar), ui::Amount(exp), gameObject);
         // A zero interval would pay without end within one frame.
         co_await WaitForSeconds(time >= 1 ? time : 1);
     }

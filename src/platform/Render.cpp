@@ -372,9 +372,11 @@ bool Renderer::MakeQuad(Component* c, bool isScreen, const Input& in, Quad& q) {
     if (auto* b = o->GetComponent<Button>(); b && !b->interactable) q.color.a *= 0.6f;
     q.sprite = im->sprite;
     q.flip = im->flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    q.radius = im->cornerRadius;
+    // Corners and outlines grow and shrink with the card (a panel at another interface scale).
+    const float k = std::min(std::abs(sc.x), std::abs(sc.y));
+    q.radius = im->cornerRadius * k;
     if (im->outlineWidth > 0 && im->outlineColor.a > 0) {
-        q.outlineWidth = im->outlineWidth;
+        q.outlineWidth = im->outlineWidth * k;
         q.outline = im->outlineColor;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "platform/Reflect.h"
 #include "selling/FloatingText.h"
 #include "selling/SalesLog.h"
+#include "ui/Numbers.h"
 
 int BreadValue(const std::string& name) {
     return content::Items().BreadValue(name).value_or(0);
@@ -53,7 +54,7 @@ void ArrivalPoint::Sell(GameObject* item) {
         sale.expAfter = links::CurrentExp();
         links::SetDollar(a);
         links::AddTempDollar(float(a));
-        const std::string t = std::to_string(a);
+        const std::string t = ui::Amount(a);
         if (critical)
             FloatingTextController::CreateCriDollarFloatingText(t, t, item);
         else

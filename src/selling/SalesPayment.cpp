@@ -9,6 +9,7 @@
 #include "selling/FloatingText.h"
 #include "selling/SalesLog.h"
 #include "selling/SalesStandManager.h"
+#include "ui/Numbers.h"
 
 void SalesStandManager::Reward(const std::string& breadName, int reqNum, GameObject* tr) {
     Pay(breadName, reqNum, tr, -1);
@@ -41,7 +42,7 @@ bool SalesStandManager::Pay(const std::string& breadName, int reqNum, GameObject
     if (!stockRead_ && !Prefs().InMemoryOnly()) MergeWithFile();
     sale.levelAfter = links::Level();
     sale.expAfter = links::CurrentExp();
-    const std::string t = std::to_string(a);
+    const std::string t = ui::Amount(a);
     FloatingTextController::CreateQ_DollarFloatingText(t, t, tr);
     links::SoundPlay(1);  // the coin
     SalesLog::Get().Add(std::move(sale));

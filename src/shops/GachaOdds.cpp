@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/Random.h"
+#include "ui/Numbers.h"
 
 namespace gacha {
 
@@ -102,9 +103,7 @@ double SinglePrice(float level) {
 }
 
 std::string PlainPrice(double price) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, float(price), std::chars_format::fixed);
-    return std::string(buf, res.ptr);
+    return ui::Amount(price);
 }
 
 }  // namespace gacha

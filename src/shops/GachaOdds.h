@@ -53,7 +53,7 @@ double BoxPrice(float level);     // level x 35 dollars
 double SinglePrice(float level);  // level x 50 dollars
 constexpr double kGoldDrawPrice = 25;
 constexpr double kSecondBoxGold = 5;
-// A price in its shortest plain form: "35", "1050".
+// A price as every amount is written (ui/Numbers.h): "35", "1,050".
 std::string PlainPrice(double price);
 
 }  // namespace gacha

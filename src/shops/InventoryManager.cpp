@@ -17,6 +17,7 @@
 #include "shops/GachaManager.h"
 #include "shops/InventorySlot.h"
 #include "ui/Localization.h"
+#include "ui/Numbers.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -199,8 +200,8 @@ void InventoryManager::CloseInvenExpansionUI() {
 }
 
 void InventoryManager::SetBuyText() {
-    if (buyDollarText) buyDollarText->text = std::to_string(maxSpace * kSpaceDollarFactor);
-    if (buyGoldText) buyGoldText->text = std::to_string(kSpaceGoldPrice);
+    if (buyDollarText) buyDollarText->text = ui::Amount(double(maxSpace) * kSpaceDollarFactor);
+    if (buyGoldText) buyGoldText->text = ui::Amount(kSpaceGoldPrice);
 }
 
 void InventoryManager::BuySpaceDollar() {

@@ -12,6 +12,7 @@
 #include "shops/GachaManager.h"
 #include "shops/Purchase.h"
 #include "ui/Localization.h"
+#include "ui/Numbers.h"
 
 namespace {
 void Show(GameObject* o, bool shown) {
@@ -75,8 +76,8 @@ void ShopSlot::OnEnable() {
 void ShopSlot::ObjDollarCheck(bool dollar, int rowGrade) {
     Show(dollarObj, dollar);
     Show(goldObj, !dollar);
-    if (dollar && itemDollarPriceText) itemDollarPriceText->text = std::to_string(rowGrade * 100000);
-    if (!dollar && itemGoldPriceText) itemGoldPriceText->text = std::to_string(rowGrade * 25);
+    if (dollar && itemDollarPriceText) itemDollarPriceText->text = ui::Amount(rowGrade * 100000.0);
+    if (!dollar && itemGoldPriceText) itemGoldPriceText->text = ui::Amount(rowGrade * 25.0);
 }
 
 void ShopSlot::SetGrade(int rowGrade) {

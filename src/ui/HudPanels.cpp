@@ -10,6 +10,7 @@
 #include "shops/StoreManager.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Panels.h"
+#include "ui/ScaleConfirm.h"
 #include "ui/SettingsPanel.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
@@ -41,6 +42,7 @@ void RegisterHudPanels() {
     AddPanel({"settingUI", Field(&UIManager::settingUI), [] {
                   if (!ui::SettingsBack() && UIManager::instance) UIManager::instance->CloseSettingUI();
               }});
+    AddPanel({"scaleConfirmUI", [] { return ui::ScaleConfirmPanel(); }, [] { ui::RevertScaleTrial(); }});
     AddPanel({"menuUI", Field(&UIManager::menuUI), Op(&UIManager::CloseMenuUI)});
     AddPanel({"themeUI", Field(&UIManager::themeUI), Op(&UIManager::CloseThemeUI)});
     // The board's: the inventory and its detail, a slot's panel and what opens over it.

@@ -16,10 +16,12 @@
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/KeysCard.h"
+#include "ui/Localization.h"
 #include "ui/MachineBadges.h"
 #include "ui/MenuController.h"
 #include "ui/Panels.h"
 #include "ui/SavesPage.h"
+#include "ui/ScaleConfirm.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/Toast.h"
@@ -200,6 +202,47 @@ void HoldSoundPicture(Image* image, Image* SoundManager::*field) {
     }
 }
 
+// The display page's number form, interface scale and palette.
+void RegisterDisplaySettings() {
+    auto settings = [] { return GameSettings::instance; };
+    ui::AddSettingsChoice(
+        {"NumberFormBtn", "DisplayPageBtn", "Numbers", 210}, "Number form", ui::kNumberForms,
+        // Each form shown by the amount it writes, in the player's language.
+        [](int i) { return ui::FormatAmount(1234567, ui::NumberForm(i), IsKorean()); },
+        [settings] { return settings() ? settings()->numberForm : 0; },
+        [settings](int i) {
+            if (settings()) settings()->SetNumberForm(i);
+        });
+    ui::AddSettingsChoice(
+        {"ScaleBtn", "DisplayPageBtn", "Size", 310}, "Interface scale",
+        int(std::size(GameSettings::kScaleSteps)),
+        [](int i) { return std::to_string(GameSettings::kScaleSteps[i]) + "%"; },
+        [settings] {
+            const int now = settings() ? settings()->interfaceScale : 100;
+            for (int i = 0; i < int(std::size(GameSettings::kScaleSteps)); ++i)
+                if (GameSettings::kScaleSteps[i] == now) return i;
+            return -1;
+        },
+        [settings](int i) {
+            GameSettings* g = settings();
+            if (!g || g->interfaceScale == GameSettings::kScaleSteps[i]) return;
+            g->TryInterfaceScale(GameSettings::kScaleSteps[i]);
+            ui::AskKeepScale(
+                [] {
+                    if (GameSettings::instance) GameSettings::instance->KeepInterfaceScale();
+                },
+                [] {
+                    if (GameSettings::instance) GameSettings::instance->RevertInterfaceScale();
+                });
+        });
+    ui::AddSettingsSwitch(
+        {"ColourSafeBtn", "DisplayPageBtn", "Colours", 410}, "Colour-safe palette",
+        "Statuses told apart by every eye", [settings] { return settings() && settings()->colourSafe; },
+        [settings] {
+            if (settings()) settings()->ToggleColourSafe();
+        });
+}
+
 // The HUD's own settings, registered with the settings panel (ui/SettingsPanel.h).
 void RegisterHudSettings(UIManager* m) {
     struct LevelRow {
@@ -256,6 +299,7 @@ void RegisterHudSettings(UIManager* m) {
     for (const SwitchRow& r : switches)
         ui::AddSettingsSwitch({r.name, "", "Game", r.order}, r.key, r.captionKey, r.value, r.onClick);
     ui::AddSettingsPage({"DisplayPageBtn", "", "", 310}, "Display", "Motion, numbers, size, colours");
+    RegisterDisplaySettings();
     ui::AddSettingsSwitch(
         {"ReducedMotionBtn", "DisplayPageBtn", "Motion", 110}, "Reduced motion", "Panels appear at once",
         [] { return GameSettings::instance && GameSettings::instance->reducedMotion; },
@@ -327,6 +371,7 @@ void BuildHud(Engine& e) {
     BuildGameManager(canvas);
     RegisterHudSettings(m);
     m->settingUI = ui::BuildSettingsPanel(canvas, [m] { m->CloseSettingUI(); });
+    ui::BuildScaleConfirm(canvas);
     BuildMenuPanel(canvas, *m);
     RegisterHudPanels();
     ui::BuildKeysCard(canvas);

@@ -67,11 +67,13 @@ float HeadingCost(const std::vector<std::string>& sections, int i, bool firstOnS
 class ChoiceMarks : public Component {
   public:
     std::function<int()> current;
+    std::function<std::string(int)> text;
     std::vector<Image*> fills;
     std::vector<Label*> captions;
     void Update(float) override {
         const int n = current ? current() : -1;
         for (int i = 0; i < int(fills.size()); ++i) {
+            if (text) captions[i]->text = text(i);
             fills[i]->color = i == n ? palette::kAccent : palette::kCard;
             fills[i]->outlineWidth = i == n ? 4.f : 2.f;
             captions[i]->color = i == n ? palette::kTextLight : palette::kText;
@@ -210,13 +212,15 @@ void SettingsLayout::Lay() {
     if (paged) {
         const float y = -height / 2 + kBottom + 44;
         const int n = int(plan.sheets.size());
+        // Room between them for the sheet's number.
+        const float w = std::min(180.f, (rowWidth - 100) / 2);
         if (r.sheet > 0)
             TextButton(
-                content, "SettingsPrevBtn", {-rowWidth / 2 + 90, y}, {180, 88}, "Previous",
+                content, "SettingsPrevBtn", {-rowWidth / 2 + w / 2, y}, {w, 88}, "Previous",
                 [] { --Reg().sheet; }, ButtonStyle::Secondary, 26);
         if (r.sheet < n - 1)
             TextButton(
-                content, "SettingsNextBtn", {rowWidth / 2 - 90, y}, {180, 88}, "Next", [] { ++Reg().sheet; },
+                content, "SettingsNextBtn", {rowWidth / 2 - w / 2, y}, {w, 88}, "Next", [] { ++Reg().sheet; },
                 ButtonStyle::Secondary, 26);
         Text(content, "SettingsSheetText", {0, y}, std::to_string(r.sheet + 1) + " / " + std::to_string(n),
              26, palette::kText, TextAlign::Center, FontFace::Title);
@@ -290,8 +294,9 @@ void AddSettingsSwitch(SettingsPlace at, const std::string& key, const std::stri
     AddSettingsRow(std::move(row));
 }
 
-void AddSettingsChoice(SettingsPlace at, const std::string& key, std::vector<std::string> choiceKeys,
-                       std::function<int()> current, std::function<void(int)> choose) {
+void AddSettingsChoice(SettingsPlace at, const std::string& key, int count,
+                       std::function<std::string(int)> text, std::function<int()> current,
+                       std::function<void(int)> choose) {
     constexpr float kHeight = 168;
     SettingsRow row{at, kHeight, {}};
     const std::string name = at.name;
@@ -301,16 +306,19 @@ void AddSettingsChoice(SettingsPlace at, const std::string& key, std::vector<std
                   FontFace::Title);
         auto* marks = node->AddComponent<ChoiceMarks>();
         marks->current = current;
-        const int n = int(choiceKeys.size());
+        marks->text = text;
+        const int n = count;
         constexpr float kSpace = 10;
         const float each = (width - 24 - kSpace * (n - 1)) / std::max(1, n);
         for (int i = 0; i < n; ++i) {
             const float x = -width / 2 + 12 + each / 2 + i * (each + kSpace);
             Button* b = TextButton(
-                node, name + std::to_string(i), {x, -30}, {each, 88}, choiceKeys[i],
-                [choose, i] { choose(i); }, ButtonStyle::Plain, 26);
+                node, name + std::to_string(i), {x, -30}, {each, 88}, "", [choose, i] { choose(i); },
+                ButtonStyle::Plain, 26);
             Image* fill = b->gameObject->GetComponent<Image>();
-            Label* cap = b->gameObject->FindChild("Caption")->GetComponent<Label>();
+            Label* cap = Text(b->gameObject, "Caption", {0, 0}, "", 26, palette::kText, TextAlign::Center,
+                              FontFace::Title);
+            cap->maxWidth = each - 12;
             cap->minFontSize = 20;
             marks->fills.push_back(fill);
             marks->captions.push_back(cap);

@@ -14,8 +14,8 @@
 //     ui::AddSettingsSwitch({"BatterySaverBtn", "", "Game", 210}, "Battery saver",
 //                           "30 frames a second, less power", isOn, toggle);
 //     ui::AddSettingsPage({"DisplayPageBtn", "", "Display", 300}, "Display", "Numbers, size, colours");
-//     ui::AddSettingsChoice({"NumberFormRow", "DisplayPageBtn", "Numbers", 310}, "Number form",
-//                           {"1,234,567", "1.23M", "1.23e6"}, current, choose);
+//     ui::AddSettingsChoice({"NumberFormBtn", "DisplayPageBtn", "Numbers", 210}, "Number form", 3,
+//                           example, current, choose);
 //
 // Order bands on the main page: 100 sound, 200 game, 300 pages of display and the building's
 // looks, 400 language, 500 and on the pages of other areas (saves, keys). Sizes are layout units
@@ -47,10 +47,12 @@ void AddSettingsRow(SettingsRow row);
 // A whole-row button with a label, a caption and a switch showing `value`.
 void AddSettingsSwitch(SettingsPlace at, const std::string& key, const std::string& captionKey,
                        std::function<bool()> value, std::function<void()> toggle);
-// A label over a row of choices, the current one filled. The choices' texts are keys; the
-// buttons are named `at.name` + index.
-void AddSettingsChoice(SettingsPlace at, const std::string& key, std::vector<std::string> choiceKeys,
-                       std::function<int()> current, std::function<void(int)> choose);
+// A label over a row of `count` choices, the current one filled. `text(i)` is choice i's text as
+// shown (asked each frame the row shows, so it follows the language); the buttons are named
+// `at.name` + index.
+void AddSettingsChoice(SettingsPlace at, const std::string& key, int count,
+                       std::function<std::string(int)> text, std::function<int()> current,
+                       std::function<void(int)> choose);
 // A plain button across the row.
 void AddSettingsButton(SettingsPlace at, const std::string& key, std::function<void()> onClick);
 // A page of its own: `at.name` names the page and its button on `at.page`.

@@ -55,6 +55,16 @@ std::string Fixed(double v, int decimals) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
 }
+
+// Small rates keep their cents ("0.35 Dollar/s", a rate: rounded); from 1,000 on, the player's
+// number form.
+std::string EarningsRate(double v) {
+    if (!std::isfinite(v)) return ui::Amount(v) + " Dollar/s";
+    if (std::fabs(v) >= 1000) return ui::Amount(v) + " Dollar/s";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return std::string(buf) + " Dollar/s";
+}
 }  // namespace
 
 void UIManager::Awake() {
@@ -91,7 +101,7 @@ void UIManager::Start() {
             const float rate = self->earningsPerSecondTime > 0 ? earned / self->earningsPerSecondTime : 0.f;
             self->tempEarningsPerSecondTime = std::isfinite(rate) ? rate : 0.f;
             if (self->earningsPerSecondText)
-                self->earningsPerSecondText->text = Fixed(self->tempEarningsPerSecondTime, 2) + " Dollar/s";
+                self->earningsPerSecondText->text = EarningsRate(self->tempEarningsPerSecondTime);
         }
     }(this));
 }

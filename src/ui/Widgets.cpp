@@ -247,6 +247,15 @@ void SetSortingOrder(GameObject* root, int order) {
 
 namespace {
 float interfaceScale = 1;
+bool colourSafe = false;
+}  // namespace
+
+bool ColourSafe() {
+    return colourSafe;
+}
+
+void SetColourSafe(bool on) {
+    colourSafe = on;
 }
 
 float InterfaceScale() {
@@ -262,22 +271,6 @@ float PanelScale(Vec2 cardSize) {
     if (s <= 1 || cardSize.x <= 0 || cardSize.y <= 0) return s;
     const float fit = std::min(kScreenRoom.x / cardSize.x, kScreenRoom.y / cardSize.y);
     return std::max(1.f, std::min(s, fit));
-}
-
-std::string Amount(double v) {
-    double r = std::round(v);  // halves away from zero, as the amount format does
-    if (!std::isfinite(r) || r == 0) return "";
-    bool neg = r < 0;
-    std::string digits = std::to_string((long long)std::fabs(r));
-    if (std::fabs(r) >= 9.2e18)
-        digits = std::to_string(std::fabs(r)).substr(0, std::to_string(std::fabs(r)).find('.'));
-    std::string out;
-    int n = int(digits.size());
-    for (int i = 0; i < n; ++i) {
-        out += digits[i];
-        if ((n - i - 1) % 3 == 0 && i != n - 1) out += ',';
-    }
-    return neg ? "-" + out : out;
 }
 
 }  // namespace ui

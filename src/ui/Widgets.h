@@ -8,6 +8,7 @@
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
+#include "ui/Numbers.h"
 
 namespace palette {
 inline const Color kOutline = Color::Hex(0x5a3a1e);
@@ -101,12 +102,14 @@ void SetSortingOrder(GameObject* root, int order);
 // The interface scale the player chose (0.8-1.5; 1 by default), set by the game's settings.
 float InterfaceScale();
 void SetInterfaceScale(float scale);
+// The statuses' colour-safe palette is chosen (ui/Statuses.h reads it).
+bool ColourSafe();
+void SetColourSafe(bool on);
+
 // The scale a panel's card of this size shows at: the interface scale, but above 100 % no larger
 // than fits the screen (and never below 100 % for that).
 float PanelScale(Vec2 cardSize);
 
-// Formats: "{0:#,###}" (rounded, grouped by three, empty for 0) and plain integers.
-std::string Amount(double v);
 }  // namespace ui
 
 // The start scene's look, shared by the loading overlay, the loading screens and the tutorial:

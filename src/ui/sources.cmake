@@ -10,7 +10,9 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/MachineBadges.cpp
   src/ui/MenuController.cpp
   src/ui/Pages.cpp
+  src/ui/Numbers.cpp
   src/ui/Panels.cpp
+  src/ui/ScaleConfirm.cpp
   src/ui/SettingsPanel.cpp
   src/ui/SoundManager.cpp
   src/ui/UIAnimation.cpp

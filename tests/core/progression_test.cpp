@@ -66,7 +66,7 @@ TEST_F(Player, NewGameStartsAtLevelOneWithThreeHundredDollars) {
     EXPECT_EQ(player->dollar, 300);
     EXPECT_EQ(player->gold, 0);
     EXPECT_EQ(hud->levelText->text, "LEVEL 1");
-    EXPECT_EQ(hud->expText->text, "/3\n(0%)");  // the 0 is an empty amount
+    EXPECT_EQ(hud->expText->text, "0/3\n(0%)");
     EXPECT_EQ(hud->dollarText->text, "300");
     EXPECT_EQ(hud->goldText->text, "0");
     EXPECT_FALSE(FileExists(dir / "Player.xml"));  // nothing is written until something changes
@@ -85,7 +85,7 @@ TEST_F(Player, ExperienceLevelsUpOnceAndDropsTheSurplus) {
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(levelUp->levelText->text, "LEVEL 2");
     EXPECT_EQ(levelUp->infoText2->text, "A new recipe will be added after level 3");
-    EXPECT_EQ(hud->expText->text, "/24\n(0%)");
+    EXPECT_EQ(hud->expText->text, "0/24\n(0%)");
     EXPECT_EQ(Saved(), PlayerData(2, 0, 300, 0, 20));
 
     player->SetNextExp(1000000);  // far past several thresholds: still one level
@@ -117,7 +117,7 @@ TEST_F(Player, LoadTakesTheFirstRecordAndItsThreshold) {
     player->Load();
     EXPECT_EQ(player->level, 14);
     EXPECT_EQ(player->nextExp, 14700);
-    EXPECT_EQ(hud->dollarText->text, "1,000");
+    EXPECT_EQ(hud->dollarText->text, "999");  // never more than there is
     // Without an inventory manager the saved capacity is kept, not replaced by the default.
     player->Save();
     EXPECT_EQ(Saved().maxSpace, 25);
@@ -128,7 +128,7 @@ TEST_F(Player, BalanceAndExperienceLabels) {
         double dollar;
         const char* shown;
     };
-    const Case cases[] = {{999.6, "1,000"}, {1234567, "1,234,567"}, {0, "0"}, {-20, "0"}, {0.4, ""}};
+    const Case cases[] = {{999.6, "999"}, {1234567, "1,234,567"}, {0, "0"}, {-20, "0"}, {0.4, "0"}};
     for (const Case& c : cases) {
         player->dollar = c.dollar;
         player->gold = c.dollar;

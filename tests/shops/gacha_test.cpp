@@ -51,7 +51,7 @@ TEST_F(Gacha, PricesFollowTheLevelInSinglePrecision) {
         {1, 35, 50, "35", "50"},
         {3, 105, 150, "105", "150"},
         // 34 999 965 and 49 999 950 are not floats: the prices round as the game has always had them.
-        {999999, 34999964, 49999952, "34999964", "49999952"},
+        {999999, 34999964, 49999952, "34,999,964", "49,999,952"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

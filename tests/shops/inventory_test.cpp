@@ -52,7 +52,7 @@ TEST_F(Inventory, BuyingASpaceRaisesTheCapacityAndThePrice) {
     InventoryManager& inv = TestGame::Inv();
     ASSERT_EQ(inv.maxSpace, 20);
     inv.OpenInvenExpansionUI();
-    EXPECT_EQ(inv.buyDollarText->text, "1200");
+    EXPECT_EQ(inv.buyDollarText->text, "1,200");
     EXPECT_EQ(inv.buyGoldText->text, "50");
 
     TestGame::Player().dollar = 1199;
@@ -67,7 +67,7 @@ TEST_F(Inventory, BuyingASpaceRaisesTheCapacityAndThePrice) {
     EXPECT_EQ(inv.maxSpace, 21);
     EXPECT_EQ(TestGame::Info(), "Increase inventory 1.");
     EXPECT_TRUE(inv.InvenExpansionUI->activeSelf());
-    EXPECT_EQ(inv.buyDollarText->text, "1260");
+    EXPECT_EQ(inv.buyDollarText->text, "1,260");
     EXPECT_EQ(TestGame::Ui().itemNumText->text, "Number of items : 10 / 21");
     // The new capacity is in the player file.
     auto player = ReadPlayerData(dir / "Player.xml");

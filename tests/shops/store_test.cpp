@@ -169,7 +169,7 @@ TEST_F(Shops, ABoughtOfferLeavesTheListAndEachRowGoesBackOnce) {
     ShopSlot* gold = Row(3, 2, false);
     ShopSlot* dollar = Row(5, 3, true);
     EXPECT_EQ(gold->itemGoldPriceText->text, "50");
-    EXPECT_EQ(dollar->itemDollarPriceText->text, "300000");
+    EXPECT_EQ(dollar->itemDollarPriceText->text, "300,000");
     P().gold = 50;  // exactly the price
     P().dollar = 300000;
     const std::string goldItem = gold->itemName, dollarItem = dollar->itemName;

@@ -121,7 +121,8 @@ TEST_F(SettingsPanel, ManyRowsStayInsideTheCardAndTheScreenAtEveryScaleAndEachIs
         const std::string section = i < 8 ? "Sound" : i < 16 ? "Game" : "";
         if (i % 3 == 0)
             ui::AddSettingsChoice(
-                {name, "", section, 150 + i}, "Music", {"Off", "On", "Sound"}, [] { return 1; }, [](int) {});
+                {name, "", section, 150 + i}, "Music", 3, [](int k) { return std::to_string(k); },
+                [] { return 1; }, [](int) {});
         else
             ui::AddSettingsSwitch(
                 {name, "", section, 150 + i}, "Battery saver", "30 frames a second, less power",
