@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Bonuses.h"
 #include "core/Links.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -19,7 +20,8 @@ float SavedDollarCooldown(std::string_view ends, int64_t utcNow) {
     if (end <= utcNow) return 0;
     // A clock put back cannot make the wait longer than one cooldown.
     const int64_t left = end - utcNow;
-    return left >= int64_t(ADBonusManager::kBonusSeconds) ? ADBonusManager::kBonusSeconds : float(left);
+    const float cooldown = ADBonusManager::Seconds(bonuses::kDollar);
+    return left >= int64_t(cooldown) ? cooldown : float(left);
 }
 
 std::string CountText(float seconds) {
@@ -45,11 +47,32 @@ void ADBonusManager::Awake() {
     Engine::Get().input().keepScreenAwake = true;
 }
 
+float ADBonusManager::Seconds(int type) {
+    const bonuses::Row* row = bonuses::Find(type);
+    return row && !row->flag.empty() ? row->seconds : 0;
+}
+
+ADBonusManager::Timed ADBonusManager::TimedOf(int type) {
+    const bonuses::Row* row = bonuses::Find(type);
+    if (!row) return {};
+    Timed t;
+    if (row->flag == "doubleSpeed")
+        t = {&doubleSpeed, &spdTime, &spdBuffIcon, &spdImg, &spdCntText, 0, {}, {}};
+    if (row->flag == "doubleCrt") t = {&doubleCrt, &crtTime, &crtBuffIcon, &crtImg, &crtCntText, 0, {}, {}};
+    if (row->flag == "isAdDollar")
+        t = {&isAdDollar, &dollarTime, &dollarIcon, &dollarImg, &dollarCntText, 0, {}, {}};
+    t.seconds = row->seconds;
+    t.endKr = row->endKr;
+    t.endEn = row->endEn;
+    return t;
+}
+
 void ADBonusManager::Start() {
     Show(spdBuffIcon, false);
     Show(crtBuffIcon, false);
     Show(crtCntText ? crtCntText->gameObject : nullptr, false);
-    spdTime = crtTime = dollarTime = kBonusSeconds;
+    for (const bonuses::Row& row : bonuses::Table())
+        if (float* time = TimedOf(row.number).time) *time = row.seconds;
     // A restart must not hand out the dollar bonus again: its cooldown goes on from where the
     // wall clock says it stands.
     const float left =
@@ -57,30 +80,12 @@ void ADBonusManager::Start() {
     if (left > 0) {
         dollarTime = left;
         isAdDollar = true;
-        Begin(DollarCooldown());
+        Begin(TimedOf(bonuses::kDollar));
     }
 }
 
 void ADBonusManager::OnDestroy() {
     if (instance == this) instance = nullptr;
-}
-
-ADBonusManager::Timed ADBonusManager::SpeedBonus() {
-    return {&doubleSpeed,       &spdTime,
-            &spdBuffIcon,       &spdImg,
-            &spdCntText,        "광고 버프로 인한 속도 증가가 사라졌습니다.\n 다시 효과를 적용하세요.",
-            "End of Ad Effect."};
-}
-
-ADBonusManager::Timed ADBonusManager::CrtBonus() {
-    return {&doubleCrt,         &crtTime,
-            &crtBuffIcon,       &crtImg,
-            &crtCntText,        "광고 버프로 인한 크리티컬 효과가 사라졌습니다.\n 다시 효과를 적용하세요.",
-            "End of Ad Effect."};
-}
-
-ADBonusManager::Timed ADBonusManager::DollarCooldown() {
-    return {&isAdDollar, &dollarTime, &dollarIcon, &dollarImg, &dollarCntText, nullptr, nullptr};
 }
 
 // DoubleSpeedCR, DoubleCrtCR and DollarCR: one step per frame, the first at once.
@@ -92,14 +97,14 @@ Routine ADBonusManager::Run(Timed t) {
         if (*t.time != float(left)) left = *t.time;  // set from outside (the console)
         left -= ExactSeconds(Engine::Get().deltaTime());
         *t.time = float(left);
-        if (Image* img = *t.img) img->fillAmount = std::clamp(1.f - *t.time / kBonusSeconds, 0.f, 1.f);
+        if (Image* img = *t.img) img->fillAmount = std::clamp(1.f - *t.time / t.seconds, 0.f, 1.f);
         if (Label* l = *t.cntText) l->text = SetCountText(CountText(*t.time));
         if (*t.time <= 0) {
             *t.flag = false;
-            *t.time = kBonusSeconds;
+            *t.time = t.seconds;
             Show(*t.icon, false);
             Show(*t.cntText ? (*t.cntText)->gameObject : nullptr, false);
-            if (t.endKr) links::Info(t.endKr, t.endEn);
+            if (!t.endEn.empty()) links::Info(t.endKr, t.endEn);
             co_return;
         }
         *t.flag = true;
@@ -108,6 +113,7 @@ Routine ADBonusManager::Run(Timed t) {
 }
 
 void ADBonusManager::Begin(Timed t) {
+    if (!t.flag) return;
     Show(*t.icon, true);
     Show(*t.cntText ? (*t.cntText)->gameObject : nullptr, true);
     Engine::Get().StartRoutine(this, Run(t));
@@ -119,21 +125,27 @@ void ADBonusManager::TellBusy(float time) const {
 }
 
 bool ADBonusManager::TellIfBusy(int type) const {
-    const bool busy = (type == 0 && doubleCrt) || (type == 1 && doubleSpeed) || (type == 7 && isAdDollar);
-    if (busy) TellBusy(type == 0 ? crtTime : type == 1 ? spdTime : dollarTime);
+    const Timed t = const_cast<ADBonusManager*>(this)->TimedOf(type);
+    const bool busy = t.flag && *t.flag;
+    if (busy) TellBusy(*t.time);
     return busy;
 }
 
+void ADBonusManager::Start(int type) {
+    const Timed t = TimedOf(type);
+    if (!t.flag) return;
+    if (*t.flag) return TellBusy(*t.time);
+    Begin(t);
+    const bonuses::Row* row = bonuses::Find(type);
+    links::Info(row->beginKr, row->beginEn);
+}
+
 void ADBonusManager::DoubleSpeedBtn() {
-    if (doubleSpeed) return TellBusy(spdTime);
-    Begin(SpeedBonus());
-    links::Info("생산속도, 레일속도가 증가합니다.", "All Speed Increase.");
+    Start(bonuses::kSpeed);
 }
 
 void ADBonusManager::DoubleCrtBtn() {
-    if (doubleCrt) return TellBusy(crtTime);
-    Begin(CrtBonus());
-    links::Info("크리티컬 효과가 발동됩니다.", "Activating Critical Effects.");
+    Start(bonuses::kCritical);
 }
 
 void ADBonusManager::AllRepairBtn() {
@@ -141,7 +153,8 @@ void ADBonusManager::AllRepairBtn() {
     links::RepairAllMachines();
     links::SaveBoard();
     links::RefreshRepairText();
-    links::Info("모든 기계 수리 완료.", "All machine repairs completed.");
+    const bonuses::Row* row = bonuses::Find(bonuses::kRepairAll);
+    links::Info(row->beginKr, row->beginEn);
 }
 
 void ADBonusManager::DollarBtn() {
@@ -151,10 +164,10 @@ void ADBonusManager::DollarBtn() {
         SaveUnit unit;  // the payment and the end of its cooldown reach the disk together
         links::GrantDollar(double(amount));
         links::SavePlayer();
-        const int64_t ends = Engine::Get().clock().UtcNow() + int64_t(kBonusSeconds);
+        const int64_t ends = Engine::Get().clock().UtcNow() + int64_t(Seconds(bonuses::kDollar));
         Prefs().SetString(kDollarCooldownKey, std::to_string(ends));
     }
-    Begin(DollarCooldown());
+    Begin(TimedOf(bonuses::kDollar));
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.0f", double(amount));
     links::Info(std::string(digits) + "달러가 지급되었습니다.", "Dollar.");

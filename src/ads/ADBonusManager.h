@@ -6,9 +6,10 @@
 #include "platform/Engine.h"
 #include "platform/Render.h"
 
-// The advert bonuses: double speed and double critical for 300 s each, repair of every machine,
-// and the dollar bonus (level x 500 dollars, then 300 s of cooldown). Had for a rewarded advert, or
-// (the first three) for 5 gold in the advert-information panel. The manager only sets the two flags
+// The advert bonuses of the bonus table (core/Bonuses.h): double speed and double critical for a
+// while, repair of every machine, and the dollar bonus (level x 500 dollars, then a cooldown). Had
+// for a rewarded advert, or (those with a gold price) for gold in the advert-information panel.
+// The manager only sets the two flags
 // and shows its icons; rails, producers and ovens read doubleSpeed, kneaders, ovens and the
 // treasure box doubleCrt, at the moment they act. Only the dollar bonus's cooldown is saved (the
 // moment it ends, key "AdDollarCooldownEnds", written with the payment); the timed bonuses begin
@@ -30,11 +31,10 @@ class ADBonusManager : public Component {
     Label* spdCntText = nullptr;
     Label* crtCntText = nullptr;
     Label* dollarCntText = nullptr;
-    float spdTime = kBonusSeconds;
-    float crtTime = kBonusSeconds;
-    float dollarTime = kBonusSeconds;
+    float spdTime = 0;  // set from the table when the manager starts
+    float crtTime = 0;
+    float dollarTime = 0;
 
-    static constexpr float kBonusSeconds = 300;
     static constexpr float kDollarPerLevel = 500;
     static constexpr std::string_view kDollarCooldownKey = "AdDollarCooldownEnds";  // UTC seconds
 
@@ -48,27 +48,30 @@ class ADBonusManager : public Component {
     void DollarBtn();
     // The short countdown of a remaining time given as text: "4M" for 299.9 s, "60S", "0".
     std::string SetCountText(const std::string& count) const;
-    // Bonus types of the advert-information panel (0 critical, 1 speed, 2 repair all) and 7, the
-    // dollar bonus: when it runs or cools down, shows the busy message and returns true.
+    // A bonus of the table by its number: when its flag is set (it runs or cools down), shows the
+    // busy message and returns true.
     bool TellIfBusy(int type) const;
+    // The length of a bonus of the table (its row's seconds); 0 for a number without a flag.
+    static float Seconds(int type);
 
     // The flags as the line reads them: false when there is no bonus manager.
     static bool DoubleSpeed() { return instance && instance->doubleSpeed; }
     static bool DoubleCrt() { return instance && instance->doubleCrt; }
 
   private:
+    // A row's flag and what shows it, by the flag's name; the row gives its length and its end.
     struct Timed {
-        bool* flag;
-        float* time;
-        GameObject** icon;
-        Image** img;
-        Label** cntText;
-        const char* endKr;  // the message when it ends; none for the dollar cooldown
-        const char* endEn;
+        bool* flag = nullptr;
+        float* time = nullptr;
+        GameObject** icon = nullptr;
+        Image** img = nullptr;
+        Label** cntText = nullptr;
+        float seconds = 0;
+        std::string endKr, endEn;  // the message when it ends; none for a cooldown
     };
-    Timed SpeedBonus();
-    Timed CrtBonus();
-    Timed DollarCooldown();
+    Timed TimedOf(int type);
+    // Starts the bonus of a row with a flag: refused while the flag is set.
+    void Start(int type);
     Routine Run(Timed t);
     void Begin(Timed t);
     void TellBusy(float time) const;

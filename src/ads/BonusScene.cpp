@@ -7,6 +7,7 @@
 #include "ads/AdvertCard.h"
 #include "ads/RewardedAdController.h"
 #include "ads/VideoAdController.h"
+#include "core/Bonuses.h"
 #include "core/Links.h"
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
@@ -36,33 +37,37 @@ float Fill(const Image* im) {
 // clear of the board: over the storeys they covered the arrival baskets and their floating texts.
 constexpr float kRowY = ui::layout::kGroundRowY;
 
+// The row's first button's place and the step to the next.
+constexpr float kFirstX = -120, kStepX = 102;
+
 struct BonusButton {
-    const char* name;
-    const char* sprite;
+    const bonuses::Row* row;
     float x;
-    int type;  // 0 critical, 1 speed, 2 repair all, 7 dollar bonus
-    GameObject** icon;
+    GameObject** icon;  // over a bonus with a flag: the shade, its picture and its countdown
     Image** img;
     Label** cntText;
 };
 
 void BuildButton(GameObject* row, ADBonusManager* m, const BonusButton& b) {
-    const int type = b.type;
-    Button* button = ui::IconButton(row, b.name, {b.x, kRowY}, {96, 96}, b.sprite, [m, type] {
-        // A bonus that runs is told as such before anything is offered.
-        if (m->TellIfBusy(type)) return;
-        if (type == 7)
-            links::RequestRewardedAdvert(7);
-        else
-            links::OpenAdInfoCanvas(type);
-    });
+    const int type = b.row->number;
+    // A bonus the advert-information panel offers opens it; any other asks for its advert at once.
+    const bool offered = !b.row->offerEn.empty();
+    Button* button =
+        ui::IconButton(row, b.row->button, {b.x, kRowY}, {96, 96}, b.row->sprite, [m, type, offered] {
+            // A bonus that runs is told as such before anything is offered.
+            if (m->TellIfBusy(type)) return;
+            if (offered)
+                links::OpenAdInfoCanvas(type);
+            else
+                links::RequestRewardedAdvert(type);
+        });
     button->size = {100, 100};
     button->operation =
-        type == 7 ? "RewardedAdController.OnBtnViewAdClicked" : "GameManager.OnClickOpenAdInfoCanvas";
+        offered ? "GameManager.OnClickOpenAdInfoCanvas" : "RewardedAdController.OnBtnViewAdClicked";
     GameObject* o = button->gameObject;
     // Over the button, in drawing order: the shade of a running bonus, the advert tag, its countdown.
     GameObject* running = b.icon ? ui::Node(o, "BuffIcon") : nullptr;
-    Image* shade = running ? ui::Picture(running, "Fill", {0, 0}, {96, 96}, b.sprite) : nullptr;
+    Image* shade = running ? ui::Picture(running, "Fill", {0, 0}, {96, 96}, b.row->sprite) : nullptr;
     Image* tag = ui::Card(o, "AdTag", {30, 38}, {50, 30}, palette::kGold, 15, palette::kOutline, 2);
     ui::Text(tag->gameObject, "AdTagText", {0, 0}, Tr("광고", "AD"), 20, palette::kText, TextAlign::Center,
              FontFace::Title);
@@ -121,29 +126,23 @@ void BuildBonuses(Engine& e) {
     auto* m = e.CreateObject("ADBonusManager")->AddComponent<ADBonusManager>();
     e.CreateObject("VideoAdController")->AddComponent<VideoAdController>();
     GameObject* row = ui::Node(canvas, "BonusButtons");
-    const BonusButton buttons[] = {
-        {"SpeedBonusBtn", "assets/art/ui/bonus_speed.svg", -120, 1, &m->spdBuffIcon, &m->spdImg,
-         &m->spdCntText},
-        {"CriticalBonusBtn", "assets/art/ui/bonus_critical.svg", -18, 0, &m->crtBuffIcon, &m->crtImg,
-         &m->crtCntText},
-        {"RepairBonusBtn", "assets/art/ui/bonus_repair.svg", 84, 2, nullptr, nullptr, nullptr},
-        {"DollarBonusBtn", "assets/art/ui/bonus_dollar.svg", 186, 7, &m->dollarIcon, &m->dollarImg,
-         &m->dollarCntText},
-    };
-    for (const BonusButton& b : buttons) BuildButton(row, m, b);
-    // The row's buttons from the left on 1 to 4, as a tap on each.
-    const struct {
-        const char *id, *kr, *en, *button;
-    } bonusKeys[] = {{"bonusSpeed", "두 배 속도 보너스", "Double speed bonus", "SpeedBonusBtn"},
-                     {"bonusCritical", "두 배 크리티컬 보너스", "Double critical bonus", "CriticalBonusBtn"},
-                     {"bonusRepair", "모두 수리 보너스", "Repair-all bonus", "RepairBonusBtn"},
-                     {"bonusDollar", "달러 보너스", "Dollar bonus", "DollarBonusBtn"}};
+    // A button per row of the bonus table that has one, from the left in table order; the keys 1, 2,
+    // ... press them in that order.
+    float x = kFirstX;
     int digit = 1;
-    for (const auto& k : bonusKeys) {
-        const std::string button = k.button;
-        ui::AddKeyAction({k.id, k.kr, k.en, ui::key_group::kBonuses, {{keys::Digit(digit++)}}, [button] {
-                              ui::PressHudButton(button);
-                          }});
+    for (const bonuses::Row& r : bonuses::Table()) {
+        if (r.button.empty()) continue;
+        BonusButton b{&r, x, nullptr, nullptr, nullptr};
+        if (r.flag == "doubleSpeed") b = {&r, x, &m->spdBuffIcon, &m->spdImg, &m->spdCntText};
+        if (r.flag == "doubleCrt") b = {&r, x, &m->crtBuffIcon, &m->crtImg, &m->crtCntText};
+        if (r.flag == "isAdDollar") b = {&r, x, &m->dollarIcon, &m->dollarImg, &m->dollarCntText};
+        BuildButton(row, m, b);
+        x += kStepX;
+        const std::string button = r.button;
+        ui::AddKeyAction(
+            {r.keyId, r.keyKr, r.keyEn, ui::key_group::kBonuses, {{keys::Digit(digit++)}}, [button] {
+                 ui::PressHudButton(button);
+             }});
     }
     ui::SetSortingOrder(row, ui::layer::kHud);
     // The stand's drawer opens over the row: it steps aside meanwhile.

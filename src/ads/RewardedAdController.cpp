@@ -1,10 +1,12 @@
 #include "ads/RewardedAdController.h"
 
 #include <charconv>
+#include <functional>
 #include <iostream>
 
 #include "ads/ADBonusManager.h"
 #include "ads/VideoAdController.h"
+#include "core/Bonuses.h"
 #include "core/Links.h"
 #include "platform/Reflect.h"
 
@@ -12,35 +14,31 @@ void AdvertLog(const std::string& line, bool error) {
     std::cerr << "bakeworks: adverts: " << (error ? "error: " : "") << line << "\n";
 }
 
+// What each row of the bonus table grants (core/Bonuses.h), by its number.
+void GrantBonusRow(int type) {
+    ADBonusManager* bonus = ADBonusManager::instance;
+    const std::pair<int, std::function<void()>> grants[] = {
+        {bonuses::kCritical, [bonus] { bonus->DoubleCrtBtn(); }},
+        {bonuses::kSpeed, [bonus] { bonus->DoubleSpeedBtn(); }},
+        {bonuses::kRepairAll, [bonus] { bonus->AllRepairBtn(); }},
+        {bonuses::kDollar, [bonus] { bonus->DollarBtn(); }},
+        {bonuses::kOfflineRevenue, [] { links::CollectAdRevenue(); }},
+    };
+    const bonuses::Row* row = bonuses::Find(type);
+    if (!row) return;
+    if (row->receiver == bonuses::Receiver::Gacha) return links::GachaAdBtn(type - bonuses::kGachaBox);
+    if (row->receiver == bonuses::Receiver::Bonuses && !bonus) return;
+    for (const auto& [number, grant] : grants)
+        if (number == type) grant();
+}
+
 void GrantAdvertReward(int type, uint64_t receiver) {
-    if (type < 0 || type > 7) return;  // no reward of that type
+    if (!bonuses::Find(type)) return;  // no reward of that type
     if (receiver == 0 || links::AdvertReceiver(type) != receiver) {
         AdvertLog("reward type " + std::to_string(type) + " not paid: what it was for is gone");
         return;
     }
-    ADBonusManager* bonus = ADBonusManager::instance;
-    switch (type) {
-        case 0:
-            bonus->DoubleCrtBtn();
-            break;
-        case 1:
-            bonus->DoubleSpeedBtn();
-            break;
-        case 2:
-            bonus->AllRepairBtn();
-            break;
-        case 3:
-        case 4:
-        case 5:
-            links::GachaAdBtn(type - 3);
-            break;
-        case 6:
-            links::CollectAdRevenue();
-            break;
-        case 7:
-            bonus->DollarBtn();
-            break;
-    }
+    GrantBonusRow(type);
 }
 
 void RewardedAdController::Awake() {

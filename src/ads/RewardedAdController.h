@@ -48,6 +48,8 @@ class RewardedAdController : public Component {
 // The reward of the table for `type`, paid only to the receiver that was there when the advert was
 // asked for (a scene change in between leaves it unpaid). Any other type pays nothing.
 void GrantAdvertReward(int type, uint64_t receiver);
+// What the row `type` of the bonus table grants, at once (an advert's reward, or gold's).
+void GrantBonusRow(int type);
 
 // A line of the advert providers in the game's log; `error` marks it as one.
 void AdvertLog(const std::string& line, bool error = false);

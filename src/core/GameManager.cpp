@@ -5,6 +5,7 @@
 #include <iostream>
 #include <limits>
 
+#include "core/Bonuses.h"
 #include "core/Links.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -54,10 +55,6 @@ std::string AwayText(int64_t seconds) {
     return Tr(kr + " 동안 자리를 비웠습니다.", "You were away for " + en + ".");
 }
 
-const char* const kBonusSprites[] = {"assets/art/ui/bonus_critical.svg", "assets/art/ui/bonus_speed.svg",
-                                     "assets/art/ui/bonus_repair.svg"};
-const char* const kBonusTitles[][2] = {
-    {"2배 크리티컬", "Double Critical"}, {"2배 속도", "Double Speed"}, {"전체 수리", "Repair All"}};
 }  // namespace
 
 // ---- the manager ----
@@ -232,37 +229,32 @@ void GameManager::OnClickOpenAdInfoCanvas(int _num) {
     if (adInfoCanvas) adInfoCanvas->SetActive(true);
     links::SetDragging(false);
     links::SetAdvertType(_num);
-    if (_num < 0 || _num > 2) return;  // the text stays as it was
-    static const char* const kTexts[][2] = {
-        {"광고 시청 또는 골드로 5분간 크리티컬 버프를 획득합니다.",
-         "Watch ads or earn a 5 minute critical buff with gold."},
-        {"광고 시청 또는 5골드로 5분간 2배 속도 버프를 획득합니다.",
-         "Watch ads or earn a 5 minute speedx2 buff with 5 gold."},
-        {"광고 시청 또는 5골드로 기계를 전체 수리 합니다.",
-         "Watch ads or earn a 5 minute repair buff with 5 gold."},
-    };
-    if (infoText) infoText->text = Tr(kTexts[_num][0], kTexts[_num][1]);
-    if (adInfoImg) adInfoImg->sprite = kBonusSprites[_num];
-    if (adInfoTitle) adInfoTitle->text = Tr(kBonusTitles[_num][0], kBonusTitles[_num][1]);
+    // Only a bonus the panel offers (one with its offer and a gold price); else the text stays.
+    const bonuses::Row* row = bonuses::Find(_num);
+    if (!row || row->offerEn.empty() || row->goldPrice <= 0) return;
+    if (infoText) infoText->text = Tr(row->offerKr, row->offerEn);
+    if (adInfoImg) adInfoImg->sprite = row->sprite;
+    if (adInfoTitle) adInfoTitle->text = Tr(row->titleKr, row->titleEn);
 }
 
 void GameManager::OnClickGoldReward() {
     const int type = links::AdvertType();
-    if (type < 0 || type > 2) return;
+    const bonuses::Row* row = bonuses::Find(type);
+    if (!row || row->goldPrice <= 0) return;  // not one sold for gold
     // A bonus that runs already is refused before anything is paid.
     if (links::TellIfBonusBusy(type)) {
         OnClickCloseAdInfoCanvas();
         return;
     }
     PlayerManager* p = PlayerManager::instance;
-    if (!p || p->gold < kGoldPrice) {
+    if (!p || p->gold < row->goldPrice) {
         links::Info("골드가 부족합니다.", "You don't have enough gold bars.");
         return;
     }
     if (!SavingPossible()) return;
     {
         SaveUnit unit;  // the gold and what it bought (a repair of every machine) together
-        p->gold -= kGoldPrice;
+        p->gold -= row->goldPrice;
         p->SetGold(0);
         links::GrantBonus(type);
     }

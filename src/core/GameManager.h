@@ -46,7 +46,6 @@ class GameManager : public Component {
     static constexpr float kRevenueCapPerLevel = 500;
     static constexpr int kAdvertMultiplier = 3;
     static constexpr int kMinSecondsAway = 10;  // the panel needs more than this
-    static constexpr int kGoldPrice = 5;        // of each bonus in the advert-information panel
     static constexpr double kRefreshSeconds = 10;
 
     void Awake() override;

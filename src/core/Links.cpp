@@ -6,6 +6,7 @@
 #include "ads/RewardedAdController.h"
 #include "board/MachineStatus.h"
 #include "board/SlotManager.h"
+#include "core/Bonuses.h"
 #include "core/GameManager.h"
 #include "core/History.h"
 #include "core/LoadingManager.h"
@@ -191,11 +192,7 @@ bool TellIfBonusBusy(int bonusType) {
 }
 
 void GrantBonus(int bonusType) {
-    auto* b = ADBonusManager::instance;
-    if (!b) return;
-    if (bonusType == 0) b->DoubleCrtBtn();
-    if (bonusType == 1) b->DoubleSpeedBtn();
-    if (bonusType == 2) b->AllRepairBtn();
+    GrantBonusRow(bonusType);
 }
 
 void OpenAdInfoCanvas(int bonusType) {
@@ -216,13 +213,11 @@ void GachaAdBtn(int box) {
 }
 
 uint64_t AdvertReceiver(int rewardType) {
+    const bonuses::Row* row = bonuses::Find(rewardType);
     const Component* receiver = nullptr;
-    if (rewardType == 0 || rewardType == 1 || rewardType == 2 || rewardType == 7)
-        receiver = ADBonusManager::instance;
-    else if (rewardType == 6)
-        receiver = GameManager::instance;
-    else if (rewardType >= 3 && rewardType <= 5)
-        receiver = GachaManager::instance;
+    if (row && row->receiver == bonuses::Receiver::Bonuses) receiver = ADBonusManager::instance;
+    if (row && row->receiver == bonuses::Receiver::Offline) receiver = GameManager::instance;
+    if (row && row->receiver == bonuses::Receiver::Gacha) receiver = GachaManager::instance;
     return receiver && receiver->gameObject ? receiver->gameObject->id() : 0;
 }
 

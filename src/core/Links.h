@@ -65,14 +65,14 @@ void RepairAllMachines();   // SlotManager.AllRepairMachine
 void GrantDollar(double amount);
 
 // ---- Advert bonuses and rewarded adverts (ads) ----
-// RewardedAdController.OnBtnViewAdClicked(num): asks for an advert that pays reward type `num`
-// (0 critical, 1 speed, 2 repair all, 3-5 gacha boxes 0-2, 6 offline revenue x3, 7 dollar bonus).
+// RewardedAdController.OnBtnViewAdClicked(num): asks for an advert that pays reward type `num`, a
+// row of the bonus table (core/Bonuses.h).
 // Without a controller the player is told that no advert could be had.
 void RequestRewardedAdvert(int rewardType);
 int AdvertType();                     // RewardedAdController.adType; -1 without a controller
 void SetAdvertType(int rewardType);   // RewardedAdController.adType
 bool TellIfBonusBusy(int bonusType);  // ADBonusManager.TellIfBusy: true (and told) while it runs
-void GrantBonus(int bonusType);       // ADBonusManager.DoubleCrtBtn (0), DoubleSpeedBtn (1), AllRepairBtn (2)
+void GrantBonus(int bonusType);       // what the bonus table's row grants (core/Bonuses.h)
 void OpenAdInfoCanvas(int bonusType);  // GameManager.OnClickOpenAdInfoCanvas
 void CloseAdInfoCanvas();              // GameManager.OnClickCloseAdInfoCanvas
 void CollectAdRevenue();               // GameManager.OnClickAdRevenue

@@ -2,6 +2,8 @@
 // refused while busy, ended with their messages; the dollar bonus and its cooldown; repair of every
 // machine; and the 5 gold alternative of the advert-information panel.
 #include "AdsTestKit.h"
+#include "core/Bonuses.h"
+#include "core/Links.h"
 
 namespace {
 
@@ -285,6 +287,43 @@ TEST_F(AdsTest, TheHudButtonsOpenThePanelOrTellThatTheBonusRuns) {
         EXPECT_GE(button->size.x, 88) << name;
         EXPECT_GE(button->size.y, 88) << name;
     }
+}
+
+// Every row of the bonus table reaches every place that reads it: a receiver in the play scene, its
+// button with its picture on the HUD (pressed by its key), the advert-information panel's title
+// and picture for a bonus it offers, and an advert's reward that sets its flag.
+TEST(BonusTable, EveryRowIsWiredWhereverItIsRead) {
+    TestFolder folder;
+    AdsGame game(folder.path(), "en");
+    ASSERT_TRUE(game.StartPlaying());
+    ADBonusManager& b = AdsGame::Bonus();
+    for (const bonuses::Row& row : bonuses::Table()) {
+        SCOPED_TRACE("bonus " + std::to_string(row.number));
+        const uint64_t receiver = links::AdvertReceiver(row.number);
+        EXPECT_NE(receiver, 0u);
+        if (!row.button.empty()) {
+            GameObject* button = Engine::Get().Find(row.button);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->GetComponent<Image>()->sprite, row.sprite);
+        }
+        if (row.goldPrice > 0) {
+            game.Do("tap " + row.button);
+            GameManager& shell = AdsGame::Shell();
+            EXPECT_TRUE(AdsGame::Shown(shell.adInfoCanvas));
+            EXPECT_EQ(shell.adInfoTitle->text, row.titleEn);
+            EXPECT_EQ(shell.adInfoImg->sprite, row.sprite);
+            shell.OnClickCloseAdInfoCanvas();
+        }
+        if (row.flag.empty()) continue;
+        EXPECT_FALSE(b.TellIfBusy(row.number));
+        GrantAdvertReward(row.number, receiver);
+        EXPECT_TRUE(b.TellIfBusy(row.number)) << "the reward did not set " << row.flag;
+        EXPECT_EQ(ADBonusManager::Seconds(row.number), row.seconds);
+        TestGame::CloseInfo();
+    }
+    // A number of no row pays nothing, and says nothing of a receiver.
+    EXPECT_EQ(bonuses::Find(99), nullptr);
+    EXPECT_EQ(links::AdvertReceiver(99), 0u);
 }
 
 }  // namespace
