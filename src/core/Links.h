@@ -69,10 +69,10 @@ void GrantDollar(double amount);
 // row of the bonus table (core/Bonuses.h).
 // Without a controller the player is told that no advert could be had.
 void RequestRewardedAdvert(int rewardType);
-int AdvertType();                     // RewardedAdController.adType; -1 without a controller
-void SetAdvertType(int rewardType);   // RewardedAdController.adType
-bool TellIfBonusBusy(int bonusType);  // ADBonusManager.TellIfBusy: true (and told) while it runs
-void GrantBonus(int bonusType);       // what the bonus table's row grants (core/Bonuses.h)
+int AdvertType();                      // RewardedAdController.adType; -1 without a controller
+void SetAdvertType(int rewardType);    // RewardedAdController.adType
+bool TellIfBonusBusy(int bonusType);   // ADBonusManager.TellIfBusy: true (and told) while it runs
+void GrantBonus(int bonusType);        // what the bonus table's row grants (core/Bonuses.h)
 void OpenAdInfoCanvas(int bonusType);  // GameManager.OnClickOpenAdInfoCanvas
 void CloseAdInfoCanvas();              // GameManager.OnClickCloseAdInfoCanvas
 void CollectAdRevenue();               // GameManager.OnClickAdRevenue
