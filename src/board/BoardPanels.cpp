@@ -63,6 +63,36 @@ Label* Chip(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, co
                     FontFace::Title);
 }
 
+// A choice that shows whether it is the one chosen: filled when it is.
+class ChosenLook : public Component {
+  public:
+    std::function<bool()> chosen;
+    Image* card = nullptr;
+    Label* text = nullptr;
+    void Update(float) override {
+        const bool on = chosen && chosen();
+        card->color = on ? palette::kAccent : palette::kCream;
+        card->outlineColor = on ? palette::kOutline : palette::kCardEdge;
+        text->color = on ? palette::kTextLight : palette::kText;
+    }
+};
+
+void ChoiceChip(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& key,
+                std::function<bool()> chosen, std::function<void()> onClick) {
+    Image* card = ui::Card(parent, name, pos, size, palette::kCream, size.y / 2, palette::kCardEdge, 2);
+    auto* b = card->gameObject->AddComponent<Button>();
+    b->size = size;
+    b->onClick = std::move(onClick);
+    Label* text =
+        Txt(card->gameObject, "Caption", {0, 0}, key, 24, palette::kText, TextAlign::Center, FontFace::Title);
+    text->maxWidth = size.x - 12;
+    text->minFontSize = 20;
+    auto* look = card->gameObject->AddComponent<ChosenLook>();
+    look->chosen = std::move(chosen);
+    look->card = card;
+    look->text = text;
+}
+
 // A two-button confirmation card.
 GameObject* YesNo(GameObject* canvas, const std::string& name, Label** message, std::function<void()> yes,
                   std::function<void()> no) {
@@ -104,9 +134,44 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
         },
         ButtonStyle::Secondary, 28);
 
-    GameObject* list = ui::Node(p.card, "InventoryList", {0, -45});
+    // What the grid shows, and in which order: a row of filters, a row of sorts.
+    struct Choice {
+        const char* name;
+        const char* key;
+        int value;
+    };
+    const Choice filters[] = {{"FilterAllBtn", "All", InventoryManager::kAll},
+                              {"FilterPlacedBtn", "Placed", InventoryManager::kPlaced},
+                              {"FilterStoredBtn", "Stored", InventoryManager::kStored},
+                              {"FilterMachinesBtn", "Machines", InventoryManager::kMachines},
+                              {"FilterRailsBtn", "Rails", InventoryManager::kRails}};
+    for (int i = 0; i < 5; ++i) {
+        const Choice& c = filters[i];
+        ChoiceChip(
+            p.card, c.name, {-252 + 126.f * i, 290}, {120, 88}, c.key,
+            [v = c.value] { return InventoryManager::instance && InventoryManager::instance->filterBy == v; },
+            [v = c.value] {
+                if (auto* im = InventoryManager::instance) im->SetFilter(v);
+            });
+    }
+    Txt(p.card, "SortLabel", {-312, 196}, "Sort", 26, palette::kMuted, TextAlign::Left, FontFace::Title);
+    const Choice sorts[] = {{"SortKindBtn", "Kind", InventoryManager::kByKind},
+                            {"SortGradeBtn", "Grade", InventoryManager::kByGrade},
+                            {"SortDurabilityBtn", "Durability", InventoryManager::kByDurability}};
+    for (int i = 0; i < 3; ++i) {
+        const Choice& c = sorts[i];
+        ChoiceChip(
+            p.card, c.name, {-130 + 180.f * i, 196}, {170, 88}, c.key,
+            [v = c.value] { return InventoryManager::instance && InventoryManager::instance->sortBy == v; },
+            [v = c.value] {
+                if (auto* im = InventoryManager::instance) im->SetSort(v);
+            });
+    }
+
+    GameObject* list = ui::Node(p.card, "InventoryList", {0, -138});
     list->tag = "Inventory";
     auto* grid = list->AddComponent<InventoryGrid>();
+    grid->rowsPerPage = 3;  // under the filters and sorts
 
     // The page arrows are signs, not texts: plain captions with no key.
     Button* prev = ui::TextButton(

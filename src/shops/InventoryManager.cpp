@@ -142,13 +142,75 @@ void InventoryManager::SortItems(std::vector<GameObject*>& list, bool korean) {
                      [&](GameObject* a, GameObject* b) { return placed(a) && !placed(b); });
 }
 
+namespace {
+// The position of a kind's group in the catalogue: kinds that share a kind word (the grades and
+// colours of one machine) share the place of the first of them.
+int KindRank(const MachineStatus* m) {
+    if (!m) return 1 << 20;
+    const auto& kinds = content::Kinds().kinds;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i].engName == m->engName) return int(i);
+    return 1 << 20;
+}
+}  // namespace
+
+std::vector<GameObject*> InventoryManager::Arrange(const std::vector<GameObject*>& list, int sortBy,
+                                                   int filterBy) {
+    std::vector<GameObject*> out;
+    for (GameObject* o : list) {
+        auto* m = o ? o->GetComponent<MachineStatus>() : nullptr;
+        if (!m) continue;
+        const bool keep = filterBy == kPlaced     ? m->isEquip
+                          : filterBy == kStored   ? !m->isEquip
+                          : filterBy == kMachines ? !m->isRail
+                          : filterBy == kRails    ? m->isRail
+                                                  : true;
+        if (keep) out.push_back(o);
+    }
+    auto rec = [](GameObject* o) { return o->GetComponent<MachineStatus>(); };
+    auto worn = [](const MachineStatus* m) {
+        // The share of durability left; rails, which never wear, after every machine.
+        return m->maxDurability > 0 ? double(m->currentDurability) / m->maxDurability : 2.0;
+    };
+    if (sortBy == kByKind)
+        std::stable_sort(out.begin(), out.end(), [&](GameObject* a, GameObject* b) {
+            const int ka = KindRank(rec(a)), kb = KindRank(rec(b));
+            return ka != kb ? ka < kb : rec(a)->grade > rec(b)->grade;
+        });
+    else if (sortBy == kByGrade)
+        std::stable_sort(out.begin(), out.end(), [&](GameObject* a, GameObject* b) {
+            if (rec(a)->grade != rec(b)->grade) return rec(a)->grade > rec(b)->grade;
+            return KindRank(rec(a)) < KindRank(rec(b));
+        });
+    else if (sortBy == kByDurability)
+        std::stable_sort(out.begin(), out.end(),
+                         [&](GameObject* a, GameObject* b) { return worn(rec(a)) < worn(rec(b)); });
+    return out;
+}
+
+void InventoryManager::SetSort(int sort) {
+    sortBy = sort == sortBy || sort < kUsualOrder || sort > kByDurability ? kUsualOrder : sort;
+    if (auto* grid = Engine::Get().FindWithTag("Inventory")) {
+        if (auto* g = grid->GetComponent<InventoryGrid>()) g->page = 0;
+    }
+    ListItems();
+}
+
+void InventoryManager::SetFilter(int filter) {
+    filterBy = filter < kAll || filter > kRails ? kAll : filter;
+    if (auto* grid = Engine::Get().FindWithTag("Inventory")) {
+        if (auto* g = grid->GetComponent<InventoryGrid>()) g->page = 0;
+    }
+    ListItems();
+}
+
 void InventoryManager::ListItems() {
     RemoveListItems();
     SortItems(items, IsKorean());
     Engine& e = Engine::Get();
     GameObject* list = e.FindWithTag("Inventory");
     const bool kr = IsKorean();
-    for (GameObject* item : items) {
+    for (GameObject* item : Arrange(items, sortBy, filterBy)) {
         GameObject* rowObj =
             ObjectPool::instance ? ObjectPool::instance->PopFromPool("InventorySlot") : nullptr;
         auto* row = rowObj ? rowObj->GetComponent<InventorySlot>() : nullptr;
@@ -169,10 +231,9 @@ void InventoryManager::ListItems() {
         }
         rowObj->SetActive(true);
     }
-    if (auto* grid = list ? list->GetComponent<InventoryGrid>() : nullptr) {
-        grid->page = 0;
-        grid->Layout();
-    }
+    // The page the player was on stays (after a sale, a placement, a reopening), as far as it
+    // still exists.
+    if (auto* grid = list ? list->GetComponent<InventoryGrid>() : nullptr) grid->Layout();
 }
 
 void InventoryManager::RemoveListItems() {
@@ -262,4 +323,8 @@ BW_REFLECT(InventoryManager) {
     r.op("SetBuyText", &InventoryManager::SetBuyText);
     r.op("BuySpaceDollar", &InventoryManager::BuySpaceDollar);
     r.op("BuySpaceGold", &InventoryManager::BuySpaceGold);
+    r.field("sortBy", &InventoryManager::sortBy, false);
+    r.field("filterBy", &InventoryManager::filterBy, false);
+    r.op("SetSort", &InventoryManager::SetSort);
+    r.op("SetFilter", &InventoryManager::SetFilter);
 }

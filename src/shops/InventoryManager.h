@@ -44,6 +44,21 @@ class InventoryManager : public Component {
     std::string ItemNumText() const;
     // The three stable descending sorts of the listing: grade, then name, then placed.
     static void SortItems(std::vector<GameObject*>& list, bool korean);
+
+    // What the listing shows and in which order, chosen by the player on the panel; the list itself
+    // (and its file) keeps the order above. Both last while the game runs; the page stays too.
+    enum Sort { kUsualOrder = 0, kByKind = 1, kByGrade = 2, kByDurability = 3 };
+    enum Filter { kAll = 0, kPlaced = 1, kStored = 2, kMachines = 3, kRails = 4 };
+    int sortBy = kUsualOrder;
+    int filterBy = kAll;
+    // A second tap on the chosen sort goes back to the usual order. Both lists afresh from page 1.
+    void SetSort(int sort);
+    void SetFilter(int filter);
+    // `items` as the listing shows them: kept by the filter, ordered by the sort (stable: items
+    // alike keep the order they came in). By kind: the catalogue's order of kinds, then the higher
+    // grade; by grade: the higher first, then by kind; by durability: the most worn first (as a
+    // share of the full), rails last.
+    static std::vector<GameObject*> Arrange(const std::vector<GameObject*>& items, int sortBy, int filterBy);
     int saveCount = 0;
 
   private:

@@ -81,7 +81,11 @@ void InventoryGrid::PrevPage() {
 void InventoryGrid::Layout() {
     const int perPage = columns * rowsPerPage;
     const int pages = PageCount();
-    page = std::clamp(page, 0, pages - 1);
+    // An empty grid (the panel closed, its rows back in the pool) keeps the page for its next
+    // listing: the player comes back to the page they left.
+    bool any = false;
+    for (GameObject* c : gameObject->children()) any = any || c->tag == "InventorySlot";
+    if (any) page = std::clamp(page, 0, pages - 1);
     int i = 0;
     for (GameObject* c : gameObject->children()) {
         if (c->tag != "InventorySlot") continue;

@@ -147,7 +147,7 @@ TEST_F(Inventory, InstallingFromTheDetailPanelEntersBuildMode) {
 }
 
 // Sixteen items fill a page of the inventory; the rest go on further pages, which its arrows turn.
-TEST_F(Inventory, EachPageHoldsSixteenItemsInListOrderAndTheArrowsTurnThem) {
+TEST_F(Inventory, EachPageHoldsTwelveItemsInListOrderAndTheArrowsTurnThem) {
     TestGame game(dir.path());
     ASSERT_TRUE(game.Start());
     // The items each shown row of the list stands for, in the order shown.
@@ -161,7 +161,7 @@ TEST_F(Inventory, EachPageHoldsSixteenItemsInListOrderAndTheArrowsTurnThem) {
     struct Case {
         size_t items;
         int pages;
-    } cases[] = {{10, 1}, {16, 1}, {17, 2}, {20, 2}, {33, 3}};
+    } cases[] = {{10, 1}, {12, 1}, {13, 2}, {20, 2}, {25, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.items);
         while (TestGame::Inv().items.size() < c.items) TestGame::AddStored("1_Rail");
@@ -182,7 +182,7 @@ TEST_F(Inventory, EachPageHoldsSixteenItemsInListOrderAndTheArrowsTurnThem) {
                 EXPECT_EQ(game.Do("tap NextPageBtn"), std::vector<json>{});
             }
             EXPECT_EQ(grid->pageText->text, std::to_string(page) + " / " + std::to_string(c.pages));
-            const size_t from = size_t(page - 1) * 16, to = std::min(items.size(), from + 16);
+            const size_t from = size_t(page - 1) * 12, to = std::min(items.size(), from + 12);
             EXPECT_EQ(shown(list),
                       std::vector<GameObject*>(items.begin() + long(from), items.begin() + long(to)));
         }
@@ -191,7 +191,7 @@ TEST_F(Inventory, EachPageHoldsSixteenItemsInListOrderAndTheArrowsTurnThem) {
             EXPECT_EQ(grid->page, c.pages - 1);
             for (int i = 1; i < c.pages; ++i) EXPECT_EQ(game.Do("tap PrevPageBtn"), std::vector<json>{});
             EXPECT_EQ(grid->pageText->text, "1 / " + std::to_string(c.pages));
-            EXPECT_EQ(shown(list), std::vector<GameObject*>(items.begin(), items.begin() + 16));
+            EXPECT_EQ(shown(list), std::vector<GameObject*>(items.begin(), items.begin() + 12));
         }
         TestGame::Ui().CloseInventoryUI();
         game.Frames(20);
