@@ -11,6 +11,7 @@
 
 #include "platform/KeyValueStore.h"
 #include "save/DataEncryptDecrypt.h"
+#include "save/SaveArchive.h"
 #include "save/SaveFiles.h"
 
 namespace fs = std::filesystem;
@@ -121,6 +122,23 @@ void KeyValueSeeds() {
     fs::remove_all(scratch);
 }
 
+// A whole save in the one-file form: the files of SaveFileSeeds and a store value, and cut short.
+void ImportSeeds() {
+    SaveArchive a;
+    a.game = "0.1.0";
+    a.saveFormat = 2;
+    a.takenAt = "2027-01-04T07:30:00Z";
+    a.kind = "export";
+    a.playSeconds = 600;
+    a.files["Player.xml"] = Slurp(gRoot / "player_data" / "mid-game.xml");
+    a.files["Building.xml"] = Slurp(gRoot / "building_data" / "building.xml");
+    a.store["baguetteNum"] = 4;
+    a.store["SaveLastTime"] = std::string("2027-01-04T07:30:00Z");
+    const std::string bytes = EncodeArchive(a);
+    Put("import_file", "mid-game.bwsave", bytes);
+    Put("import_file", "cut-short.bwsave", bytes.substr(0, bytes.size() / 2));
+}
+
 void ConsoleSeeds() {
     const char* lines[] = {
         "get PlayerManager.dollar",
@@ -168,6 +186,7 @@ int main(int argc, char** argv) {
     }
     gRoot = argv[1];
     SaveFileSeeds();
+    ImportSeeds();
     CipherAndTextSeeds();
     ContentSeeds(BAKEWORKS_SOURCE_DIR);
     KeyValueSeeds();

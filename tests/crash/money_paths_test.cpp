@@ -13,11 +13,14 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "CrashKit.h"
 #include "TestGame.h"
 #include "platform/KeyValueStore.h"
+#include "save/SaveArchive.h"
 #include "save/SaveFiles.h"
+#include "save/SaveFormat.h"
 #include "save/SaveUnit.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +44,9 @@ struct MoneyPath {
     // (or payment) of its own, so a kill may also leave the first one done.
     std::vector<const char*> steps;
     bool offline = false;
+    // The paths of the saves the player holds: a snapshot is judged by the ring it leaves; a
+    // restore needs another save in the ring, an import one in a file ("@BASE@/import.bwsave").
+    enum class Copy { None, Ring, InRing, ImportFile } copy = Copy::None;
 };
 
 // Slot 0 holds a worn kneader on a rail, slot 1 a worn oven; a kneader without ingredients and an
@@ -71,13 +77,49 @@ const MoneyPath kPaths[] = {
     {"speed_bonus_for_gold",
      {"call GameManager.OnClickOpenAdInfoCanvas 1\ncall GameManager.OnClickGoldReward\n"}},
     {"level_up", {"call PlayerManager.SetNextExp 100000\n"}},
+    // A whole save: a snapshot into the ring, a restore of one (after its own snapshot), an import
+    // (the same); each a kill leaves before or after it, the files and the store never mixed.
+    {"snapshot", {"snapshot\n"}, false, MoneyPath::Copy::Ring},
+    {"restore", {"restore 1\nwait 8\n"}, false, MoneyPath::Copy::InRing},
+    {"import", {"import \"@BASE@/import.bwsave\"\nwait 8\n"}, false, MoneyPath::Copy::ImportFile},
     {"secret_shop",
      {"set SecretShopManager.isBtnActive true\ncall SecretShopManager.OpenShopBtn\ncall "
       "SecretShopManager.BuyOffer 0\n",
       "call SecretShopManager.BuyOffer 0\n"}},
 };
 
-void WriteFixture(const fs::path& dir, bool offline) {
+// Another save than the fixture's, in the one-file form: richer, a machine fewer, more stock.
+std::string OtherSave() {
+    TestFolder other;
+    SeeTutorial(other.path());
+    EXPECT_TRUE(WritePlayerData({PlayerData(31, 0, 1234567, 77, 100)}, other / "Player.xml").ok);
+    std::vector<SlotData> slots;
+    slots.emplace_back(0, "1_Rail", "1_Kneader_White", false, 90, "Dough1");
+    for (int i = 1; i < 5; ++i) slots.emplace_back(i, std::nullopt, std::nullopt, false, 0, std::nullopt);
+    EXPECT_TRUE(WriteSlotData(slots, other / "Slot.xml").ok);
+    EXPECT_TRUE(WriteInventoryData({{0, "1_Rail", 0, true, 0}, {1, "1_Kneader_White", 90, true, 0}},
+                                   other / "Inventory.xml")
+                    .ok);
+    EXPECT_TRUE(WriteBuildingData({BuildingData(2, 0, true, false)}, other / "Building.xml").ok);
+    SaveArchive a;
+    a.game = "0.1.0";
+    a.saveFormat = kSaveFormatVersion;
+    a.takenAt = "2026-06-01T11:00:00Z";
+    a.kind = "auto";
+    for (const char* f : {"Player.xml", "Slot.xml", "Inventory.xml", "Building.xml", "Tutorial.xml"})
+        a.files[f] = ReadText(other / f);
+    a.store["SaveLastTime"] = std::string(kLeftNow);
+    a.store["baguetteNum"] = 9;
+    a.store[std::string(kSaveFormatKey)] = kSaveFormatVersion;
+    return EncodeArchive(a);
+}
+
+void WriteFixture(const fs::path& dir, bool offline, MoneyPath::Copy copy) {
+    if (copy == MoneyPath::Copy::InRing) {
+        fs::create_directories(dir / "snapshots");
+        WriteText(dir / "snapshots" / "20260601-110000-auto.bwsave", OtherSave());
+    }
+    if (copy == MoneyPath::Copy::ImportFile) WriteText(dir / "import.bwsave", OtherSave());
     SeeTutorial(dir);
     ASSERT_TRUE(WritePlayerData({PlayerData(30, 0, 5000000, 5000, 100)}, dir / "Player.xml").ok);
     std::vector<SlotData> slots;
@@ -102,8 +144,15 @@ void WriteFixture(const fs::path& dir, bool offline) {
 
 // Everything the save folder holds that the game reads back, but the stamps of the last leave
 // and the history of play; `offer`, for the offline paths: the restarted game offered earnings.
-json Snapshot(const fs::path& dir, std::optional<bool> offer) {
+json Snapshot(const fs::path& dir, std::optional<bool> offer, bool ring) {
     json s;
+    std::error_code ec;
+    std::set<std::string> snapshots;  // a snapshot's path: those that read
+    for (const auto& e : fs::directory_iterator(dir / "snapshots", ec))
+        if (ring && e.path().extension() == ".bwsave")
+            snapshots.insert(e.path().filename().string() +
+                             (ReadArchiveFile(e.path()).ok() ? "" : " damaged"));
+    if (ring) s["ring"] = snapshots;
     auto player = ReadPlayerData(dir / "Player.xml");
     for (const PlayerData& p : player.records)
         s["player"].push_back({p.level, p.currentExp, p.dollar, p.gold, p.maxSpace});
@@ -138,9 +187,14 @@ class MoneyPathKills : public testing::TestWithParam<MoneyPath> {
   protected:
     // The run: to the path, a line saying it comes next, its first `steps` steps, a line saying they
     // are done, a few frames, the end.
-    static std::string Script(const MoneyPath& path, size_t steps) {
+    std::string Script(const MoneyPath& path, size_t steps) const {
         std::string s = "wait 8\nget PlayerManager.dollar\n";
-        for (size_t i = 0; i < steps; ++i) s += path.steps[i];
+        for (size_t i = 0; i < steps; ++i) {
+            std::string step = path.steps[i];
+            if (auto at = step.find("@BASE@"); at != std::string::npos)
+                step.replace(at, 6, base_.path().string());
+            s += step;
+        }
         return s + "get PlayerManager.dollar\nframes 3\nquit\n";
     }
 
@@ -153,18 +207,18 @@ class MoneyPathKills : public testing::TestWithParam<MoneyPath> {
             << "the restarted game: " << HowItEnded(status) << "; it said: " << ReadText(answers);
         const std::vector<json> said = Answers(answers);
         const bool offer = !said.empty() && said[0].value("GameManager.offerOpen", false);
-        return Snapshot(dir, GetParam().offline ? std::optional(offer) : std::nullopt);
+        return Snapshot(dir, GetParam().offline ? std::optional(offer) : std::nullopt,
+                        GetParam().copy == MoneyPath::Copy::Ring);
     }
 
     void SetUp() override {
-        WriteFixture(base_.path(), GetParam().offline);
+        WriteFixture(base_.path(), GetParam().offline, GetParam().copy);
         WriteText(restartScript_, "wait 5\nget GameManager.offerOpen\nquit\n");
     }
 
     // A fresh copy of the fixture.
     void CopyBase(const fs::path& to) {
-        for (const auto& e : fs::directory_iterator(base_.path()))
-            fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
+        fs::copy(base_.path(), to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
 
     TestFolder base_, scratch_;
