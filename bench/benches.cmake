@@ -32,3 +32,7 @@ target_link_libraries(window_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakewor
 target_compile_definitions(window_bench PRIVATE BAKEWORKS_BINARY="$<TARGET_FILE:bakeworks>"
                                                 BARE_WINDOW_BINARY="$<TARGET_FILE:bare_window>")
 add_dependencies(window_bench bakeworks bare_window)
+
+# The backups ring: one snapshot of the largest factory, and the ring's size on the disk.
+add_executable(saves_bench saves_bench.cpp)
+target_link_libraries(saves_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakeworks_game>" bakeworks_warnings)

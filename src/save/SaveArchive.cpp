@@ -1,9 +1,14 @@
 #include "save/SaveArchive.h"
 
+#include <zstd.h>
+
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "content/Content.h"
 #include "platform/Files.h"
@@ -44,6 +49,28 @@ bool Line(std::string_view text, std::size_t& at, std::string_view& line) {
     return true;
 }
 
+// The contents go compressed: a whole save is mostly the same few enciphered values and the
+// history's rows, and the ring keeps eight of them.
+std::string Compress(std::string_view text) {
+    std::string out(ZSTD_compressBound(text.size()), '\0');
+    const std::size_t n = ZSTD_compress(out.data(), out.size(), text.data(), text.size(), 1);
+    if (ZSTD_isError(n))
+        throw std::runtime_error(std::string("cannot compress a save: ") + ZSTD_getErrorName(n));
+    out.resize(n);
+    return out;
+}
+
+// Nothing when it is not one whole frame, or would be larger than any save.
+std::optional<std::string> Decompress(std::string_view bytes) {
+    const unsigned long long size = ZSTD_getFrameContentSize(bytes.data(), bytes.size());
+    if (size == ZSTD_CONTENTSIZE_ERROR || size == ZSTD_CONTENTSIZE_UNKNOWN || size > kArchiveMaxBytes * 4)
+        return std::nullopt;
+    std::string out(std::size_t(size), '\0');
+    const std::size_t n = ZSTD_decompress(out.data(), out.size(), bytes.data(), bytes.size());
+    if (ZSTD_isError(n) || n != size) return std::nullopt;
+    return out;
+}
+
 bool IsHex64(std::string_view s) {
     if (s.size() != 64) return false;
     for (char c : s)
@@ -52,21 +79,96 @@ bool IsHex64(std::string_view s) {
 }
 }  // namespace
 
+namespace {
+// A JSON string of `text`: written here rather than through a JSON tree, since a whole save is a
+// megabyte of text and a snapshot is taken between two frames.
+void Quoted(std::string& out, std::string_view text) {
+    static const char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.data() + from, i - from);
+        from = i + 1;
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += "\\u00";
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 15]);
+        }
+    }
+    out.append(text.data() + from, text.size() - from);
+    out.push_back('"');
+}
+}  // namespace
+
 std::string EncodeArchive(const SaveArchive& a) {
-    json body = {{"game", a.game},
-                 {"saveFormat", a.saveFormat},
-                 {"keyCheck", DataEncryptDecrypt::encryData(std::string(kKeyProbe))},
-                 {"takenAt", a.takenAt},
-                 {"kind", a.kind},
-                 {"playSeconds", a.playSeconds},
-                 {"awaySeconds", a.awaySeconds},
-                 {"files", json::object()},
-                 {"store", json::object()}};
-    for (const auto& [name, bytes] : a.files) body["files"][name] = bytes;
+    std::string body;
+    std::size_t size = 512;
+    for (const auto& [name, bytes] : a.files) size += name.size() + bytes.size() + bytes.size() / 8 + 8;
     for (const auto& [key, value] : a.store)
-        std::visit([&, k = key](const auto& v) { body["store"][k] = v; }, value);
-    // Replaced, not thrown: the writers give ASCII, the store's texts are the game's own.
-    const std::string text = body.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+        size +=
+            key.size() + 16 +
+            (std::holds_alternative<std::string>(value) ? std::get<std::string>(value).size() * 9 / 8 : 0);
+    body.reserve(size);
+    auto field = [&](const char* name) {
+        body += body.empty() ? "{" : ",";
+        Quoted(body, name);
+        body += ':';
+    };
+    field("game");
+    Quoted(body, a.game);
+    field("saveFormat");
+    body += std::to_string(a.saveFormat);
+    field("keyCheck");
+    Quoted(body, DataEncryptDecrypt::encryData(std::string(kKeyProbe)));
+    field("takenAt");
+    Quoted(body, a.takenAt);
+    field("kind");
+    Quoted(body, a.kind);
+    field("playSeconds");
+    body += std::to_string(a.playSeconds);
+    field("awaySeconds");
+    body += std::to_string(a.awaySeconds);
+    field("files");
+    char sep = '{';
+    for (const auto& [name, bytes] : a.files) {
+        body += std::exchange(sep, ',');
+        Quoted(body, name);
+        body += ':';
+        Quoted(body, bytes);
+    }
+    body += sep == '{' ? "{}" : "}";
+    field("store");
+    sep = '{';
+    for (const auto& [key, value] : a.store) {
+        body += std::exchange(sep, ',');
+        Quoted(body, key);
+        body += ':';
+        if (const auto* i = std::get_if<std::int32_t>(&value))
+            body += std::to_string(*i);
+        else
+            Quoted(body, std::get<std::string>(value));
+    }
+    body += sep == '{' ? "{}" : "}";
+    body += '}';
+    const std::string text = Compress(body);
     return std::string(kArchiveMagic) + " " + std::to_string(kArchiveFormat) + "\nsha256 " +
            DataEncryptDecrypt::Sha256Hex(text) + "\n" + text;
 }
@@ -97,8 +199,10 @@ ArchiveRead DecodeArchive(std::string_view bytes) {
         return Refuse(ArchiveProblem::Damaged,
                       "the checksum does not match: the file is damaged or cut short");
 
-    const json body = json::parse(text, nullptr, false);
     auto damaged = [](const std::string& why) { return Refuse(ArchiveProblem::Damaged, why); };
+    const std::optional<std::string> plain = Decompress(text);
+    if (!plain) return damaged("its contents do not decompress");
+    const json body = json::parse(*plain, nullptr, false);
     if (!body.is_object()) return damaged("its contents are not a JSON object");
     ArchiveRead r;
     SaveArchive& a = r.archive;

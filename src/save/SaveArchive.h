@@ -5,9 +5,10 @@
 //
 //   bakeworks-save 1                      the form and its version
 //   sha256 <64 hex digits>                the checksum of everything after this line
-//   {"game": "0.1.0", "saveFormat": 2, "keyCheck": "...", "takenAt": "2027-01-04T07:30:00Z",
-//    "kind": "export", "playSeconds": 5400, "awaySeconds": 7200,
-//    "files": {"Player.xml": "<?xml ...", ...}, "store": {"SaveLastTime": "...", "baguetteNum": 4}}
+//   <one zstd frame>                      the contents, compressed: a JSON object
+//     {"game": "0.1.0", "saveFormat": 2, "keyCheck": "...", "takenAt": "2027-01-04T07:30:00Z",
+//      "kind": "export", "playSeconds": 5400, "awaySeconds": 7200,
+//      "files": {"Player.xml": "<?xml ...", ...}, "store": {"SaveLastTime": "...", "baguetteNum": 4}}
 //
 // Reading checks all of it before anything is used, and refuses the whole file with one reason.
 #include <cstdint>

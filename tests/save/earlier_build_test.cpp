@@ -14,6 +14,8 @@
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
 #include "flow/Rails.h"
+#include "save/SaveBook.h"
+#include "save/SaveFormat.h"
 #include "selling/SalesStandManager.h"
 #include "shops/BuildingManager.h"
 #include "tutorial/Tutorial.h"
@@ -432,4 +434,25 @@ TEST_F(EarlierBuild, TheGameStartsOnItWithEveryValueAndKeepsThemThroughASaveAndA
         ExpectNothingTold();
     }
     End();
+}
+
+// Format 1 comes up to this build's on its first start (play time from 0), and the whole of it goes
+// through an export and an import into an empty folder with every value intact.
+TEST_F(EarlierBuild, IsSteppedUpToThisFormatAndKeepsEveryValueThroughAnExportAndAnImport) {
+    Launch();
+    EXPECT_EQ(Prefs().GetInt(kSaveFormatKey), kSaveFormatVersion);
+    EXPECT_EQ(Prefs().GetInt(kPlayTimeKey, -1), 0);
+    ExpectTheGameHoldsTheFixture();
+    End();
+    TestFolder other, out;
+    const fs::path file = out / "midgame.bwsave";
+    Paths::SetSaveFolder(dir.path().string());
+    const saves::Outcome exported = saves::Export(file);
+    ASSERT_TRUE(exported.ok) << exported.message;
+    ClosePrefs();
+    Paths::SetSaveFolder(other.path().string());
+    const saves::Outcome imported = saves::Import(file);
+    ASSERT_TRUE(imported.ok) << imported.message;
+    ClosePrefs();
+    ExpectFilesHoldTheFixture(other.path(), false);
 }

@@ -1,6 +1,7 @@
 // The one-file form of a whole save (an export, a snapshot): what it writes reads back equal, and
 // every kind of bad file is refused as a whole with its one reason, before anything is used.
 #include <gtest/gtest.h>
+#include <zstd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -44,10 +45,15 @@ SaveArchive MidGame(const TestFolder& dir) {
 // The body of an encoded save, to be changed and signed again (a file made by hand, or by another
 // build), so that the check after the checksum is the one that speaks.
 json Body(const std::string& encoded) {
-    return json::parse(encoded.substr(encoded.find('{')));
+    const std::string frame = encoded.substr(encoded.find('\n', encoded.find("sha256")) + 1);
+    std::string plain(ZSTD_getFrameContentSize(frame.data(), frame.size()), '\0');
+    plain.resize(ZSTD_decompress(plain.data(), plain.size(), frame.data(), frame.size()));
+    return json::parse(plain);
 }
 std::string Signed(const json& body, int form = kArchiveFormat) {
-    const std::string text = body.dump() + "\n";
+    const std::string dump = body.dump();
+    std::string text(ZSTD_compressBound(dump.size()), '\0');
+    text.resize(ZSTD_compress(text.data(), text.size(), dump.data(), dump.size(), 1));
     return "bakeworks-save " + std::to_string(form) + "\nsha256 " + DataEncryptDecrypt::Sha256Hex(text) +
            "\n" + text;
 }
@@ -62,7 +68,7 @@ TEST(SaveArchive, WhatIsWrittenReadsBackEqualWithItsSummary) {
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_EQ(r.archive, a);
     // The files go as they are stored: enciphered, never in the clear.
-    EXPECT_EQ(bytes.find("29894"), std::string::npos);
+    EXPECT_EQ(Body(bytes).dump().find("29894"), std::string::npos);
     EXPECT_EQ(bytes.find(DataEncryptDecrypt::BuildKey()), std::string::npos);
     const SaveSummary s = Summarise(r.archive);
     EXPECT_TRUE(s.hasPlayer);
@@ -89,6 +95,12 @@ TEST(SaveArchive, EveryKindOfBadFileIsRefusedWithItsReason) {
         {"cut in half", [&] { return good.substr(0, good.size() / 2); }, ArchiveProblem::Damaged, "checksum"},
         {"cut after the first line", [&] { return good.substr(0, good.find('\n') + 1); },
          ArchiveProblem::Damaged, "no checksum"},
+        {"a body that is not compressed, signed as good",
+         [&] {
+             const std::string text = Body(good).dump();
+             return "bakeworks-save 1\nsha256 " + DataEncryptDecrypt::Sha256Hex(text) + "\n" + text;
+         },
+         ArchiveProblem::Damaged, "decompress"},
         {"one byte changed",
          [&] {
              std::string b = good;

@@ -20,3 +20,5 @@ add_executable(make_save_fixture ${CMAKE_CURRENT_SOURCE_DIR}/save/make_save_fixt
 target_link_libraries(make_save_fixture PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakeworks_game>" bakeworks_warnings
   GTest::gtest GTest::gmock OpenSSL::Crypto SDL2_image::SDL2_image)
 target_include_directories(make_save_fixture PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# The archive tests make files by hand in the one-file form, compressed as the game compresses.
+target_link_libraries(test_save PRIVATE PkgConfig::ZSTD)
