@@ -9,7 +9,8 @@ packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-nanum libfontconfig-dev libbox2d-dev libpugixml-dev libssl-dev
   nlohmann-json3-dev libsqlite3-dev libzstd-dev libgtest-dev libgmock-dev libbenchmark-dev
-  openssl xvfb xauth desktop-file-utils clang clang-format libclang-rt-14-dev)
+  openssl xvfb xauth desktop-file-utils clang clang-format libclang-rt-14-dev
+  dpkg-dev lintian appstream)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace keys {
 namespace {
@@ -100,11 +101,5 @@ std::optional<KeyChord> Parse(std::string_view text) {
             return k;
         }
     return std::nullopt;
-}
-
-std::vector<int> Named() {
-    std::vector<int> codes;
-    for (const Entry& e : Keys()) codes.push_back(e.code);
-    return codes;
 }
 }  // namespace keys

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct KeyChord {
     int code = 0;  // scancode; 0: no key
@@ -31,6 +30,4 @@ std::string Name(const KeyChord& k);
 // The reverse, forgiving of case and spaces: "ctrl+z", "Page Up", "pageup", "/" or "?". Empty for
 // a text that names no key of the table.
 std::optional<KeyChord> Parse(std::string_view text);
-// Every key the table names, in the table's order (letters, digits, function keys, ...).
-std::vector<int> Named();
 }  // namespace keys

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The keys card in Korean and English (its first page, and a key waiting to be changed), into
-# docs/screenshots/keys_*_{kr,en}.png (headless, software renderer). Run after a build:
+# The keys card in Korean and English (its pages, and a key waiting to be changed) and the Undo
+# button after a sale, into docs/screenshots/keys_*_{kr,en}.png and undo_{kr,en}.png (headless,
+# software renderer). Run after a build:
 #   tools/shots/keys.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -29,6 +30,16 @@ tap KeysPrevBtn
 tap KeyBtn2
 wait 0.3
 screenshot $out/keys_wait_$lang.png
+key Escape
+key Escape
+wait 0.5
+tap slot 3
+wait 0.5
+call UIManager.OpenYesOrNo_Machine
+wait 0.5
+tap YesBtn
+wait 1
+screenshot $out/undo_$lang.png
 SCRIPT
   "$build/bakeworks" --headless --seed 7 --save-dir "$dir" --lang "$lang" --script "$dir/script.txt" \
     >"$dir/out.txt" 2>&1 || { cat "$dir/out.txt" >&2; exit 1; }
