@@ -8,6 +8,7 @@
 
 #include "TestGame.h"
 #include "board/BoardActions.h"
+#include "board/Swap.h"
 #include "content/Content.h"
 #include "flow/ObjectPool.h"
 #include "flow/Rails.h"
@@ -98,6 +99,8 @@ TEST_F(Undo, EveryUndoableActionIsPutBackExactly) {
         {"place a machine", [S] { Stored("2_Kneader_Pink", 60), Do(PlanPlace(Stored("1_Rail", 0), S(6))); },
          [S] { return Do(PlanPlace(TestGame::Inv().items[TestGame::Inv().items.size() - 2], S(6))); }},
         {"turn a rail", {}, [S] { return Do(PlanTurn(S(0))); }},
+        {"swap a stored machine for a placed one", [] { Stored("2_Kneader_Pink", 33); },
+         [S] { return board::DoSwap(TestGame::Inv().items.back(), S(3)); }},
         {"change the theme", [] { BuildingManager::instance->hasSnowCityNight = true; },
          [] {
              BuildingManager::instance->ApplyTheme(1);
