@@ -26,7 +26,10 @@ screenshot $out/keys_card_$lang.png
 tap KeysNextBtn
 wait 0.3
 screenshot $out/keys_card2_$lang.png
-tap KeysPrevBtn
+tap KeysNextBtn
+wait 0.3
+screenshot $out/keys_card3_$lang.png
+tap KeysNextBtn
 tap KeyBtn2
 wait 0.3
 screenshot $out/keys_wait_$lang.png
