@@ -325,3 +325,30 @@ TEST_F(Keys, ADamagedKeyMapGivesTheStandardKeysAndIsToldOnce) {
     EXPECT_FALSE(Told("standard keys")) << "told once";
 }
 }  // namespace
+
+namespace {
+TEST_F(Keys, TheMouseWheelMovesTheViewAStoreyANotchButNotUnderAPanel) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    game.Run(1);
+    TestGame::Told();
+    CameraHandler* cam = CameraHandler::instance;
+    cam->maxDis = 4.2f;  // four storeys
+    cam->SetPosition({0, 0});
+    struct Case {
+        int notches;
+        float expect;
+    } cases[] = {{1, 1.4f}, {2, 4.2f}, {1, 4.2f}, {-1, 2.8f}, {-5, 0.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notches);
+        game.engine.input().Wheel(c.notches);
+        game.Frames(1);
+        EXPECT_NEAR(cam->Position().y, c.expect, 1e-3);
+    }
+    game.Ui().OpenInventoryUI();
+    game.Frames(2);
+    game.engine.input().Wheel(2);
+    game.Frames(1);
+    EXPECT_NEAR(cam->Position().y, 0.f, 1e-3) << "the wheel scrolls no view under a panel";
+}
+}  // namespace
