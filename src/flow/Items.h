@@ -64,7 +64,7 @@ GameObject* MakeMovingItem(Engine& e, const std::string& itemName);
 // Items fall under gravity onto rails and pass through each other.
 void ConfigureItemPhysics(PhysicsWorld& physics);
 
-// Registers the templates of the 79 items and of "Smoke", "Dollar", "Gold" and "Touch".
+// Registers the templates of every item of the content and of "Smoke", "Dollar", "Gold" and "Touch".
 // The critical mark (CookingIngredientsController.isCrt) of a moving item; false for other objects.
 bool IsCritical(GameObject* item);
 void RegisterFlowPrefabs();

@@ -618,3 +618,62 @@ TEST_F(Gacha, ALevelUpWaitsUntilTheResultIsClosed) {
     game.Frames(30);
     EXPECT_FALSE(Shown(levelUp)) << "opened twice";
 }
+
+namespace {
+// Every shown label of the odds page's kind rows, in row order.
+std::vector<std::string> KindNames(TestGame& game) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (auto& o : game.engine.Objects())
+        if (o->name == "Name" && o->activeInHierarchy() && o->parent() &&
+            o->parent()->name.rfind("KindRow", 0) == 0)
+            rows.push_back({o->parent()->name, o->GetComponent<Label>()->text});
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return std::stoi(a.first.substr(7)) < std::stoi(b.first.substr(7));
+    });
+    std::vector<std::string> names;
+    for (const auto& r : rows) names.push_back(r.second);
+    return names;
+}
+}  // namespace
+
+// A grade with more kinds than the page has rows lists them on pages, every kind once.
+TEST_F(Gacha, TheOddsPagePagesAGradeWithMoreKindsThanRows) {
+    TestGame game(dir.path());
+    ASSERT_TRUE(game.Start());
+    const CatalogueEntry* model = G().Find("1_Oven_Black");
+    ASSERT_NE(model, nullptr);
+    std::vector<CatalogueEntry> kinds(20, *model);
+    std::vector<const CatalogueEntry*> drawn;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        kinds[i].name = "1_Kind" + std::to_string(i);
+        kinds[i].engName = kinds[i].machineName = "Kind " + std::to_string(i);
+        kinds[i].engVariant.clear();
+        drawn.push_back(&kinds[i]);
+    }
+    for (const CatalogueEntry* e : G().gachaObjs)
+        if (e->isRail || e->grade > 1) drawn.push_back(e);
+    G().gachaObjs = drawn;
+    TestGame::Ui().OpenGachaUI();
+    game.Run(0.3);
+    game.Do("tap OddsBtn");
+    game.Frames(2);
+    std::vector<std::string> seen = KindNames(game);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_LT(seen.size(), kinds.size()) << "the first page holds what fits";
+    EXPECT_EQ(seen.front(), "Kind 0");
+    GameObject* next = game.engine.Find("KindsNextBtn");
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(game.engine.Find("KindsPrevBtn")) << "nothing before the first page";
+    game.Do("tap KindsNextBtn");
+    game.Frames(2);
+    const std::vector<std::string> second = KindNames(game);
+    seen.insert(seen.end(), second.begin(), second.end());
+    EXPECT_EQ(seen.size(), kinds.size()) << "every kind once over the pages";
+    EXPECT_EQ(seen.back(), "Kind 19");
+    EXPECT_TRUE(game.engine.Find("KindsPrevBtn"));
+    EXPECT_FALSE(game.engine.Find("KindsNextBtn")) << "nothing after the last page";
+    // Another grade starts again on its first page.
+    game.Do("tap GradeRow2");
+    game.Frames(2);
+    EXPECT_FALSE(game.engine.Find("KindsPrevBtn"));
+}
