@@ -36,3 +36,7 @@ add_dependencies(window_bench bakeworks bare_window)
 # The backups ring: one snapshot of the largest factory, and the ring's size on the disk.
 add_executable(saves_bench saves_bench.cpp)
 target_link_libraries(saves_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakeworks_game>" bakeworks_warnings)
+
+add_executable(stats_bench stats_bench.cpp)
+target_link_libraries(stats_bench PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,bakeworks_game>" bakeworks_warnings
+                      benchmark::benchmark SDL2::SDL2)

@@ -10,12 +10,14 @@
 #include "board/RailDirection.h"
 #include "board/Slot.h"
 #include "board/StarRow.h"
+#include "core/History.h"
 #include "machines/Shortage.h"
 #include "platform/Animation.h"
 #include "shops/BuildingManager.h"
 #include "shops/InventoryManager.h"
 #include "shops/InventorySlot.h"
 #include "ui/Localization.h"
+#include "ui/StatisticsPanel.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -24,13 +26,40 @@ using ui::ButtonStyle;
 
 // The machine card's line under the stars: what a kneader or oven waits for, while it waits, so a
 // player sees which input is short without counting the overlay's figures.
+// What the tapped cell's storey earned a minute over the last ten minutes of play (the history's),
+// on the rail card and, while the machine is not waiting, on the machine card.
+std::string FloorRate() {
+    auto* b = CreateSlotItemManager::instance;
+    const int floor = b && b->slot ? HistoryManager::FloorOf(b->slot->gameObject) : -1;
+    const HistoryManager* h = HistoryManager::instance;
+    if (floor < 0 || !h) return {};
+    const history::Row recent = h->Recent(HistoryManager::kRateMinutes);
+    auto it = recent.floors.find(floor);
+    const double dollars = it != recent.floors.end() ? double(it->second.dollars) : 0;
+    const std::string rate = stats::RateText(recent.seconds > 0 ? dollars * 60 / recent.seconds : 0);
+    const std::string name = stats::FloorName(floor);
+    return Tr(name + " 수익: 최근 10분 동안 분당 " + rate + "달러",
+              name + ": " + rate + " dollars a minute over the last 10 min");
+}
+
+class FloorRateLine : public Component {
+  public:
+    Label* label = nullptr;
+    void Update(float) override {
+        if (label) label->text = FloorRate();
+    }
+};
+
 class WaitingLine : public Component {
   public:
     Label* label = nullptr;
     void Update(float) override {
         auto* b = CreateSlotItemManager::instance;
         GameObject* machine = b && b->slot ? b->slot->machine : nullptr;
-        if (label) label->text = machine ? WaitingText(ShortOf(machine)) : std::string();
+        if (!label) return;
+        label->text = machine ? WaitingText(ShortOf(machine)) : std::string();
+        label->color = label->text.empty() ? palette::kAccent : palette::kBlue;
+        if (label->text.empty()) label->text = FloorRate();
     }
 };
 
@@ -359,6 +388,11 @@ void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
         ui::Text(r, "SlotItemRailName", {-130, 70}, "", 32, palette::kText, TextAlign::Left, FontFace::Title);
     f.slotItemRailInfo = ui::Text(r, "SlotItemRailInfo", {-130, 0}, "", 22, palette::kText, TextAlign::Left);
     f.slotItemRailInfo->maxWidth = 440;
+    Label* rate =
+        ui::Text(r, "FloorRateText", {-130, -74}, "", 22, palette::kAccent, TextAlign::Left, FontFace::Title);
+    rate->maxWidth = 440;
+    rate->minFontSize = 20;
+    r->AddComponent<FloorRateLine>()->label = rate;
     f.slotItemRailSell = Chip(r, "SellChip", {-245, -140}, {130, 80}, "Price", "assets/art/fx/dollar.svg");
     f.slotItemRailSpeed = Chip(r, "SpeedChip", {-105, -140}, {130, 80}, "Speed");
     Btn(r, "RetrieveRailBtn", {67, -140}, {170, 88}, "Retrieve", Call(&UIManager::RetrieveRail),

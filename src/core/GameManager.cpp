@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <limits>
 
@@ -38,24 +39,47 @@ int32_t OfflinePayment(float revenue, int multiplier) {
 }
 
 namespace {
-// "1 h 23 min", "5 min", "42 s": how long the player was away.
-std::string AwayText(int64_t seconds) {
+// "1 h 23 min", "5 min", "42 s" and their Korean: how long.
+std::pair<std::string, std::string> Span(int64_t seconds) {
     const int64_t h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
-    std::string kr, en;
-    if (h > 0) {
-        kr = std::to_string(h) + "시간" + (m > 0 ? " " + std::to_string(m) + "분" : "");
-        en = std::to_string(h) + " h" + (m > 0 ? " " + std::to_string(m) + " min" : "");
-    } else if (m > 0) {
-        kr = std::to_string(m) + "분";
-        en = std::to_string(m) + " min";
-    } else {
-        kr = std::to_string(s) + "초";
-        en = std::to_string(s) + " s";
-    }
-    return Tr(kr + " 동안 자리를 비웠습니다.", "You were away for " + en + ".");
+    if (h > 0)
+        return {std::to_string(h) + "시간" + (m > 0 ? " " + std::to_string(m) + "분" : ""),
+                std::to_string(h) + " h" + (m > 0 ? " " + std::to_string(m) + " min" : "")};
+    if (m > 0) return {std::to_string(m) + "분", std::to_string(m) + " min"};
+    return {std::to_string(s) + "초", std::to_string(s) + " s"};
 }
 
 }  // namespace
+
+int64_t CountedSecondsCap() {
+    return int64_t(GameManager::kRevenueCapPerLevel / GameManager::kRevenuePerLevelSecond);
+}
+
+std::string AwayText(int64_t seconds, bool capped) {
+    const auto [kr, en] = Span(seconds);
+    std::string text = Tr(kr + " 동안 자리를 비웠습니다.", "You were away for " + en + ".");
+    const int64_t cap = CountedSecondsCap();
+    if (capped && seconds > cap) {
+        // The cap said plainly: how much of the time away earned, and why not all of it.
+        const std::string counted = std::to_string(cap / 60), away = std::to_string(seconds / 60);
+        text += Tr("\n" + away + "분 중 " + counted + "분이 계산되었습니다. 수익은 최대 " + counted +
+                       "분까지 쌓입니다.",
+                   "\nCounted " + counted + " of " + away + " minutes: earnings build up for " + counted +
+                       " minutes at most.");
+    } else if (capped) {  // exactly the cap
+        const std::string counted = std::to_string(cap / 60);
+        text += Tr(
+            "\n" + counted + "분 모두 계산되었습니다. 수익은 최대 " + counted + "분까지 쌓입니다.",
+            "\nAll " + counted + " minutes counted: earnings build up for " + counted + " minutes at most.");
+    } else if (seconds >= 60) {
+        const std::string away = std::to_string(seconds / 60);
+        text += Tr("\n" + away + "분 모두 계산되었습니다.", "\nAll " + away + " minutes counted.");
+    } else {
+        text += Tr("\n" + std::to_string(seconds) + "초 모두 계산되었습니다.",
+                   "\nAll " + std::to_string(seconds) + " seconds counted.");
+    }
+    return text;
+}
 
 // ---- the manager ----
 
@@ -90,6 +114,48 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::OnApplicationQuit() {
     SaveLastTime();
+}
+
+void GameManager::Update(float) {
+    // The board and the stand must be back before the panel can say what stands still.
+    if (offerOpen && !welcomeWritten_ && (!LoadingManager::instance || LoadingManager::instance->isDone))
+        WriteWelcome();
+}
+
+void GameManager::WriteWelcome() {
+    welcomeWritten_ = true;
+    std::vector<std::string> lines;
+    const int worn = links::WornMachines();
+    if (worn == 1)
+        lines.push_back(Tr("고장 난 기계가 1대 있습니다. 수리하면 그 라인이 다시 돌아갑니다.",
+                           "1 machine is worn out: its line runs again once it is repaired."));
+    else if (worn > 1)
+        lines.push_back(Tr(
+            "고장 난 기계가 " + std::to_string(worn) + "대 있습니다. 수리하면 그 라인들이 다시 돌아갑니다.",
+            std::to_string(worn) + " machines are worn out: their lines run again once they are repaired."));
+    const std::vector<std::string> empty = links::EmptyStandFamilies();
+    if (!empty.empty()) {
+        std::string names;
+        const size_t shown = std::min<size_t>(empty.size(), 3);
+        for (size_t i = 0; i < shown; ++i) names += (i ? ", " : "") + empty[i];
+        const std::string more = std::to_string(empty.size() - shown);
+        if (empty.size() > shown) names += Tr(" 외 " + more + "종", " and " + more + " more");
+        lines.push_back(Tr("판매대에 다 떨어진 빵: " + names, "Sold out at the stand: " + names));
+    }
+    for (const auto& [type, left] : endedBonuses_) {
+        const bonuses::Row* row = bonuses::Find(type);
+        if (!row) continue;
+        const std::string title = Tr(row->titleKr, row->titleEn);
+        const auto [kr, en] = Span(std::max<int64_t>(1, int64_t(left)));
+        lines.push_back(Tr(title + " 보너스는 게임을 닫을 때 끝났습니다(" + kr + " 남아 있었습니다).",
+                           "Your " + title + " bonus ended when the game closed (" + en + " were left)."));
+    }
+    if (lines.empty())
+        lines.push_back(Tr("돌아오신 걸 환영합니다! 공장은 모두 그대로입니다.",
+                           "Welcome back! Your factory is as you left it."));
+    std::string text;
+    for (const std::string& l : lines) text += (text.empty() ? "" : "\n") + l;
+    if (welcomeText) welcomeText->text = text;
 }
 
 std::optional<int64_t> GameManager::ReadAwayTimes(bool tell) {
@@ -187,12 +253,22 @@ void GameManager::OfflineRevenue() {
     if (revenueText) revenueText->text = ui::Amount(revenue);
     if (revenueTotalText) revenueTotalText->text = ui::Amount(revenue);
     if (adRevenueText) adRevenueText->text = ui::Amount(double(revenue) * kAdvertMultiplier);
-    if (awayText) {
-        std::string text = AwayText(away);
-        if (revenue >= level * kRevenueCapPerLevel)
-            text += Tr("\n(수익은 최대 66분까지 쌓입니다)", "\n(Up to 66 min of earnings are kept.)");
-        awayText->text = text;
+    if (awayText) awayText->text = AwayText(away, revenue >= level * kRevenueCapPerLevel);
+    // The bonuses the last leave ended, as its stamp recorded them.
+    endedBonuses_.clear();
+    const std::string ended = Prefs().GetString(kBonusesKey);
+    for (size_t at = 0; at < ended.size();) {
+        const size_t end = std::min(ended.find(';', at), ended.size());
+        const std::string one = ended.substr(at, end - at);
+        at = end + 1;
+        int type = -1;
+        float left = 0;
+        if (std::sscanf(one.c_str(), "%d:%f", &type, &left) == 2 && (type == 0 || type == 1) && left > 0 &&
+            left <= 3600)
+            endedBonuses_.emplace_back(type, left);
     }
+    welcomeWritten_ = false;
+    if (welcomeText) welcomeText->text.clear();
     if (sec > kMinSecondsAway) ShowOffer(true);
 }
 
@@ -279,6 +355,14 @@ void GameManager::WriteLastTime() {
     store.SetString(kLongAwayKey, FormatSpan(run_.longAway));
     store.SetString(kShiftKey, FormatSpan(run_.shift));
     store.SetInt(kBehindToldKey, run_.behindTold ? 1 : 0);
+    std::string bonuses;
+    for (const links::RunningBonus& b : links::RunningBonuses()) {
+        char one[32];
+        std::snprintf(one, sizeof one, "%s%d:%.1f", bonuses.empty() ? "" : ";", b.type,
+                      double(b.secondsLeft));
+        bonuses += one;
+    }
+    store.SetString(kBonusesKey, bonuses);
     // Written every 10 s in play: a store that keeps failing is logged once, until it works again.
     static bool failing = false;
     FileStatus st = store.Save();

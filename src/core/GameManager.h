@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/LastTime.h"
 #include "platform/Engine.h"
@@ -33,6 +35,9 @@ class GameManager : public Component {
     Label* adInfoTitle = nullptr;
     Label* awayText = nullptr;
     Label* revenueTotalText = nullptr;
+    // What the player should know on return, from what the game holds: worn machines, the stand's
+    // empty families, a bonus that the closing of the game ended. Written once the board is back.
+    Label* welcomeText = nullptr;
     // True while the offline offer may be collected: from the panel's showing to the first payment.
     bool offerOpen = false;
 
@@ -42,6 +47,9 @@ class GameManager : public Component {
     static constexpr const char* kLongAwayKey = "SaveLastTimeLongAway";
     static constexpr const char* kShiftKey = "SaveLastTimeShift";
     static constexpr const char* kBehindToldKey = "SaveLastTimeBehindTold";
+    // The timed bonuses running at the stamp ("1:123.5;0:40"): type and seconds left. Bonuses end
+    // with the game, so these are the ones the last leave ended.
+    static constexpr const char* kBonusesKey = "SaveLastTimeBonuses";
     static constexpr float kRevenuePerLevelSecond = 0.125f;
     static constexpr float kRevenueCapPerLevel = 500;
     static constexpr int kAdvertMultiplier = 3;
@@ -53,6 +61,7 @@ class GameManager : public Component {
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void Update(float dt) override;
 
     // Measures the time away and offers its revenue. Needs the player's level: the loading routine
     // runs it right after the player step.
@@ -78,14 +87,23 @@ class GameManager : public Component {
     void ShowOffer(bool shown);
     // Pays the offer `multiplier` times over and closes it.
     void CollectOffer(int multiplier);
+    void WriteWelcome();
     bool measured_ = false;  // the offline step has read the stamp of the last leave
-    bool read_ = false;      // the stored times are read into the run's
+    bool welcomeWritten_ = false;
+    std::vector<std::pair<int, float>> endedBonuses_;  // type, seconds that were left
+    bool read_ = false;                                // the stored times are read into the run's
     AwayTimes run_;          // what the next stamp stores; run_.mark: the run's mark
     int64_t lastClock_ = 0;  // the clock at the run's last stamp (or its start)
 };
 
 // The manager with its two panels and the coin burst, under the canvas.
 GameManager* BuildGameManager(GameObject* canvas);
+
+// The offline panel's lines on the time away: "You were away for 3 h 12 min." and how much of it
+// counted ("Counted 66 of 192 minutes: ...", or all of it), in the player's language.
+std::string AwayText(int64_t secondsAway, bool capped);
+// Seconds of time away that the revenue counts at most (the cap over the rate: 4,000).
+int64_t CountedSecondsCap();
 
 // What the offline panel offers for `secondsAway` at `level`: sec × level × 0.125, capped at
 // level × 500, in single precision.

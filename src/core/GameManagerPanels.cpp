@@ -32,24 +32,31 @@ Label* OfferButton(GameObject* card, const std::string& name, Vec2 pos, const st
 
 void BuildOfflinePanel(GameObject* canvas, GameManager* m) {
     // Closing the offer collects it: time away is never lost to a stray tap.
-    ui::Panel p = ui::MakePanel(canvas, "OfflineRevenueUI", {640, 900}, "Offline Earnings",
+    ui::Panel p = ui::MakePanel(canvas, "OfflineRevenueUI", {640, 1120}, "Offline Earnings",
                                 [m] { m->OnClickRevenue(); });
     p.close->operation = "GameManager.OnClickRevenue";
     GameObject* card = p.card;
-    ui::Picture(card, "Sleeping", {0, 180}, {400, 300}, "assets/art/ads/offline.svg");
-    m->awayText = ui::Text(card, "AwayText", {0, -20}, "", 28, palette::kText);
+    ui::Picture(card, "Sleeping", {0, 340}, {300, 225}, "assets/art/ads/offline.svg");
+    // How long, and how much of it counted.
+    m->awayText = ui::Text(card, "AwayText", {0, 170}, "", 26, palette::kText);
     m->awayText->maxWidth = 560;
-    ui::KeyedText(card, "EarnedLabel", {0, -92}, "Your factory earned", 28, Color::Hex(0x8a5a32),
+    ui::KeyedText(card, "EarnedLabel", {0, 72}, "Your factory earned", 28, Color::Hex(0x8a5a32),
                   TextAlign::Center, FontFace::Title);
     Image* well =
-        ui::Card(card, "RevenueWell", {0, -160}, {360, 76}, palette::kCream, 38, palette::kCardEdge, 3);
+        ui::Card(card, "RevenueWell", {0, 5}, {360, 76}, palette::kCream, 38, palette::kCardEdge, 3);
     ui::Picture(well->gameObject, "DollarIcon", {-130, 0}, {56, 56}, "assets/art/fx/dollar.svg");
     m->revenueTotalText = ui::Text(well->gameObject, "RevenueTotal", {-92, -2}, "", 44, palette::kText,
                                    TextAlign::Left, FontFace::Title);
-    m->revenueText = OfferButton(card, "RevenueBtn", {-148, -320}, "Collect", ui::ButtonStyle::Secondary,
+    // What to know on return.
+    Image* notes =
+        ui::Card(card, "WelcomeWell", {0, -175}, {580, 220}, palette::kCream, 24, palette::kCardEdge, 3);
+    m->welcomeText = ui::Text(notes->gameObject, "WelcomeText", {0, 0}, "", 24, palette::kText);
+    m->welcomeText->maxWidth = 540;
+    m->welcomeText->minFontSize = 20;
+    m->revenueText = OfferButton(card, "RevenueBtn", {-148, -420}, "Collect", ui::ButtonStyle::Secondary,
                                  "GameManager.OnClickRevenue", [m] { m->OnClickRevenue(); });
     m->adRevenueText =
-        OfferButton(card, "AdRevenueBtn", {148, -320}, "Collect ×3", ui::ButtonStyle::Primary,
+        OfferButton(card, "AdRevenueBtn", {148, -420}, "Collect ×3", ui::ButtonStyle::Primary,
                     "RewardedAdController.OnBtnViewAdClicked", [] { links::RequestRewardedAdvert(6); });
     m->offlineRevenueUi = p.root;
 
@@ -120,6 +127,8 @@ GameManager* BuildGameManager(GameObject* canvas) {
                         {"offerOpen", g->offerOpen},
                         {"revenueText", g->revenueText ? g->revenueText->text : std::string()},
                         {"adRevenueText", g->adRevenueText ? g->adRevenueText->text : std::string()},
+                        {"awayText", g->awayText ? g->awayText->text : std::string()},
+                        {"welcomeText", g->welcomeText ? g->welcomeText->text : std::string()},
                         {"lastTime", Prefs().GetString(GameManager::kLastTimeKey)}};
         nlohmann::json& panels = s["panels"];
         if (!panels.is_object()) panels = nlohmann::json::object();

@@ -427,9 +427,9 @@ int HistoryManager::Columns(Span span) {
         case Span::Hour:
             return 60;
         case Span::Day:
-            return 96;
+            return 72;
         case Span::Month:
-            return 120;
+            return 60;
     }
     return 60;
 }
@@ -440,7 +440,7 @@ std::vector<history::Column> HistoryManager::Chart(Span span) const {
     const long long m = totals_.minutes;
     // Minutes (or hours) per column, and the first one the chart shows.
     const bool byHour = span == Span::Month;
-    const long long per = span == Span::Hour ? 1 : span == Span::Day ? 15 : 6;
+    const long long per = span == Span::Hour ? 1 : span == Span::Day ? 20 : 12;
     const std::map<long long, Row>& rows = byHour ? hours_ : minutes_;
     const long long last = byHour ? (m > 0 ? HourOf(m - 1) : -1) : m - 1;  // the newest number
     const long long first = last - per * columns + 1;

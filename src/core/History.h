@@ -104,7 +104,7 @@ class HistoryManager : public Component {
 
     // ---- what the panels read ----
     // Every column of the chart of `span`, oldest first: the last 60 minutes, the last day in
-    // 15-minute columns, the last 30 days in 6-hour columns.
+    // 20-minute columns, the last 30 days in 12-hour columns.
     std::vector<history::Column> Chart(history::Span span) const;
     static int Columns(history::Span span);
     // The rows of `span` added up, with the minute being played: the last 60 minutes, the last 24

@@ -5,7 +5,9 @@
 #include "ads/ADBonusManager.h"
 #include "ads/RewardedAdController.h"
 #include "board/MachineStatus.h"
+#include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "content/Content.h"
 #include "core/Bonuses.h"
 #include "core/GameManager.h"
 #include "core/History.h"
@@ -60,6 +62,37 @@ void NoteSale(const std::string& bread, int quantity, int dollars, bool critical
     if (auto* h = HistoryManager::instance)
         h->NoteSale(bread, quantity, dollars, critical, customer ? -1 : HistoryManager::FloorOf(seller),
                     customer);
+}
+
+int WornMachines() {
+    int worn = 0;
+    if (auto* board = SlotManager::instance)
+        for (Slot* s : board->slots)
+            if (auto* m = s && s->machine ? s->machine->GetComponent<MachineStatus>() : nullptr)
+                worn += m->maxDurability > 0 && m->currentDurability < 1;
+    return worn;
+}
+
+std::vector<std::string> EmptyStandFamilies() {
+    std::vector<std::string> empty;
+    const SalesStandManager* stand = SalesStandManager::instance;
+    if (!stand || stand->maxSpace <= 0) return empty;
+    const float level = Level();
+    std::vector<std::pair<std::string, long long>> families;  // in the bread table's order
+    for (int i = 0; i < SalesStandManager::Breads() && size_t(i) < stand->counts.size(); ++i) {
+        const ItemEntry* e = content::Items().Find(SalesStandManager::BreadAt(i));
+        if (!e || !e->stockWindow || !e->stockWindow->Contains(level)) continue;
+        auto it = std::find_if(families.begin(), families.end(),
+                               [&](const auto& f) { return f.first == e->family; });
+        if (it == families.end()) it = families.insert(families.end(), {e->family, 0});
+        it->second += stand->counts[size_t(i)];
+    }
+    for (const auto& [family, count] : families) {
+        if (count > 0) continue;
+        const ItemEntry* plain = content::Items().Find(family);
+        empty.push_back(plain ? Tr(plain->korName, plain->engName) : family);
+    }
+    return empty;
 }
 
 void NoteGachaDraw() {
@@ -184,6 +217,15 @@ int AdvertType() {
 
 void SetAdvertType(int rewardType) {
     if (auto* c = RewardedAdController::instance) c->adType = rewardType;
+}
+
+std::vector<RunningBonus> RunningBonuses() {
+    std::vector<RunningBonus> running;
+    if (auto* b = ADBonusManager::instance) {
+        if (b->doubleCrt) running.push_back({0, b->crtTime});
+        if (b->doubleSpeed) running.push_back({1, b->spdTime});
+    }
+    return running;
 }
 
 bool TellIfBonusBusy(int bonusType) {

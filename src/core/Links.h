@@ -32,6 +32,12 @@ void SavePlayer();  // PlayerManager.Save
 void SpendHeld(double price, bool gold);
 void CommitHeld();  // the held spending into the player file (saves the player)
 
+// ---- What the welcome back tells ----
+int WornMachines();  // placed machines worn out (SlotManager.slots), 0 without a board
+// SalesStandManager: with a stand installed, the bread families of the player's level band of
+// which the stock holds none, by name in the player's language; empty without a stand.
+std::vector<std::string> EmptyStandFamilies();
+
 // ---- HistoryManager (core/History.h) ----
 // HistoryManager.NoteSale: a sale at the arrival point under `seller` (its storey), or a stand
 // customer's order (`customer`, no storey).
@@ -69,8 +75,14 @@ void GrantDollar(double amount);
 // row of the bonus table (core/Bonuses.h).
 // Without a controller the player is told that no advert could be had.
 void RequestRewardedAdvert(int rewardType);
-int AdvertType();                      // RewardedAdController.adType; -1 without a controller
-void SetAdvertType(int rewardType);    // RewardedAdController.adType
+int AdvertType();                    // RewardedAdController.adType; -1 without a controller
+void SetAdvertType(int rewardType);  // RewardedAdController.adType
+// ADBonusManager's timed bonuses running now (0 critical, 1 speed) with their seconds left.
+struct RunningBonus {
+    int type = 0;
+    float secondsLeft = 0;
+};
+std::vector<RunningBonus> RunningBonuses();
 bool TellIfBonusBusy(int bonusType);   // ADBonusManager.TellIfBusy: true (and told) while it runs
 void GrantBonus(int bonusType);        // what the bonus table's row grants (core/Bonuses.h)
 void OpenAdInfoCanvas(int bonusType);  // GameManager.OnClickOpenAdInfoCanvas

@@ -24,6 +24,7 @@
 #include "ui/ScaleConfirm.h"
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
+#include "ui/StatisticsPanel.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
 #include "ui/UndoButton.h"
@@ -91,10 +92,11 @@ void BuildTopBar(GameObject* hud, UIManager* m) {
     m->goldText = ui::Text(moneyCard, "GoldText", {-88, -38}, "0", 34, palette::kText, TextAlign::Left,
                            FontFace::Title);
 
-    // The earnings meter: a tap measures again.
-    Button* meter = Pill(hud, "EarningsBtn", {-34, ui::layout::kEarningsRowY}, {408, 88},
-                         [m] { m->ResetEarningsPerSecondTime(); });
-    meter->operation = "UIManager.ResetEarningsPerSecondTime";
+    // The earnings meter: a tap opens the statistics (where the meter can be restarted).
+    Button* meter = Pill(hud, "EarningsBtn", {-34, ui::layout::kEarningsRowY}, {408, 88}, [] {
+        if (StatisticsPanel::instance) StatisticsPanel::instance->OpenStatisticsUI();
+    });
+    meter->operation = "StatisticsPanel.OpenStatisticsUI";
     GameObject* meterObj = meter->gameObject;
     ui::Picture(meterObj, "CoinIcon", {-170, 0}, {48, 48}, "assets/art/fx/coin.svg");
     ui::KeyedText(meterObj, "EarningsLabel", {-138, 0}, "Earnings", 26, palette::kMuted, TextAlign::Left,
@@ -373,6 +375,7 @@ void BuildHud(Engine& e) {
     m->settingUI = ui::BuildSettingsPanel(canvas, [m] { m->CloseSettingUI(); });
     ui::BuildScaleConfirm(canvas);
     BuildMenuPanel(canvas, *m);
+    BuildStatisticsPanel(canvas);
     RegisterHudPanels();
     ui::BuildKeysCard(canvas);
     ui::BuildSavesPage(canvas);

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "platform/Reflect.h"
 #include "ui/Localization.h"
+#include "ui/StatisticsPanel.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -120,9 +121,20 @@ MenuController* BuildMenuPanel(GameObject* canvas, UIManager& m) {
     mc->pageText = ui::Text(p.card, "MenuPageText", {0, -420}, "1 / " + std::to_string(pages), 30,
                             palette::kText, TextAlign::Center, FontFace::Title);
     // Plays the guided first game again, in its own scene.
-    ui::TextButton(
-        p.card, "TutorialBtn", {0, -510}, {400, 88}, "Play the tutorial again", [&m] { m.TutorialStart(); },
-        ui::ButtonStyle::Secondary, 28);
+    Button* tutorial = ui::TextButton(
+        p.card, "TutorialBtn", {-152, -510}, {296, 88}, "Play the tutorial again",
+        [&m] { m.TutorialStart(); }, ui::ButtonStyle::Secondary, 28);
+    if (GameObject* c = tutorial->gameObject->FindChild("Caption"))
+        c->GetComponent<Label>()->minFontSize = 20;
+    // What the factory has done: the same panel the earnings meter opens.
+    Button* stats = ui::TextButton(
+        p.card, "StatisticsBtn", {152, -510}, {296, 88}, "Statistics",
+        [&m] {
+            m.CloseMenuUI();
+            if (StatisticsPanel::instance) StatisticsPanel::instance->OpenStatisticsUI();
+        },
+        ui::ButtonStyle::Primary, 28);
+    stats->operation = "StatisticsPanel.OpenStatisticsUI";
     m.menuUI = p.root;
     return mc;
 }

@@ -15,6 +15,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/ScaleConfirm.cpp
   src/ui/SettingsPanel.cpp
   src/ui/SoundManager.cpp
+  src/ui/StatisticsPanel.cpp
   src/ui/UIAnimation.cpp
   src/ui/Toast.cpp
   src/ui/UIManager.cpp

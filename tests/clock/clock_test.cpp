@@ -467,7 +467,7 @@ TEST_F(ClockBetweenRuns, TheTableOfClockMoves) {
         EXPECT_EQ(r.offered, m.sec > 10) << m.what << ": offered after more than 10 s away";
         EXPECT_EQ(r.paid, m.paid) << m.what;
         EXPECT_EQ(r.told, m.told) << m.what;
-        EXPECT_EQ(r.awayText.find("\n(Up to 66 min of earnings are kept.)") != std::string::npos, m.capped)
+        EXPECT_EQ(r.awayText.find("earnings build up for 66 minutes at most.") != std::string::npos, m.capped)
             << m.what << ": " << r.awayText;
         EXPECT_GE(r.sec, 0) << m.what;
         EXPECT_LE(r.sec, kSecCap) << m.what;

@@ -109,7 +109,7 @@ TEST_F(GameTest, TheHistoryKeepsADayOfMinutesAndAMonthOfHours) {
     };
     const long long last = played;  // the newest minute's dollars
     const Case cases[] = {
-        {Span::Hour, 1, last}, {Span::Day, 15, 15 * last - 105},  // last, last-1, ... last-14
+        {Span::Hour, 1, last}, {Span::Day, 20, 20 * last - 190},  // last, last-1, ... last-19
     };
     for (const Case& c : cases) {
         const auto chart = h.Chart(c.span);

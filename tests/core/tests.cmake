@@ -3,6 +3,7 @@ bakeworks_test(core
   core/scene_flow_test.cpp
   core/last_time_test.cpp
   core/history_test.cpp
+  core/welcome_back_test.cpp
   core/save_guard_test.cpp
   core/state_test.cpp
   core/store_payment_test.cpp

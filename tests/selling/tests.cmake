@@ -3,4 +3,5 @@ bakeworks_test(selling
   selling/floating_text_test.cpp
   selling/stand_test.cpp
   selling/customers_test.cpp
+  selling/welcome_stand_test.cpp
 )

@@ -381,6 +381,7 @@ TEST_F(HudOnBoard, EveryHudButtonOpensItsPanelAndTheBackKeyClosesIt) {
         {"RepairBonusBtn", "adInfoCanvas"},
         {"DollarBonusBtn", "advertCard"},
         {"StandBtn", "salesStandUI"},
+        {"EarningsBtn", "statisticsUI"},
     };
     auto upPanels = [&] {
         std::vector<std::string> up;
@@ -402,9 +403,7 @@ TEST_F(HudOnBoard, EveryHudButtonOpensItsPanelAndTheBackKeyClosesIt) {
         EXPECT_TRUE(CameraHandler::instance->bDragging);
         EXPECT_FALSE(game->engine.quitRequested());
     }
-    // The two switches of the top bar open nothing: the meter measures again, the view moves on.
-    game->Do("tap EarningsBtn\nframes 2");
-    EXPECT_TRUE(UIManager::instance->remeasureText->activeSelf());
+    // The view switch of the top bar opens nothing: the view moves on.
     game->Do("tap ItemViewBtn\nframes 2");
     EXPECT_EQ(UIManager::instance->itemViewCnt, 1);
     EXPECT_EQ(upPanels(), std::vector<std::string>{});

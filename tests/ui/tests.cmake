@@ -10,4 +10,5 @@ bakeworks_test(ui
   ui/localization_test.cpp
   ui/recipe_book_test.cpp
   ui/keys_test.cpp
+  ui/statistics_test.cpp
 )
