@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/Bonuses.h"
+#include "core/GoalStats.h"
 #include "core/Links.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
@@ -136,6 +137,7 @@ void ADBonusManager::Start(int type) {
     if (!t.flag) return;
     if (*t.flag) return TellBusy(*t.time);
     Begin(t);
+    goal_stats::Add("bonuses");
     const bonuses::Row* row = bonuses::Find(type);
     links::Info(row->beginKr, row->beginEn);
 }
@@ -151,6 +153,7 @@ void ADBonusManager::DoubleCrtBtn() {
 void ADBonusManager::AllRepairBtn() {
     // No flag and no cooldown: every call repairs, saves and tells.
     links::RepairAllMachines();
+    goal_stats::Add("bonuses");
     links::SaveBoard();
     links::RefreshRepairText();
     const bonuses::Row* row = bonuses::Find(bonuses::kRepairAll);
@@ -166,6 +169,7 @@ void ADBonusManager::DollarBtn() {
         links::SavePlayer();
         const int64_t ends = Engine::Get().clock().UtcNow() + int64_t(Seconds(bonuses::kDollar));
         Prefs().SetString(kDollarCooldownKey, std::to_string(ends));
+        goal_stats::Add("bonuses");
     }
     Begin(TimedOf(bonuses::kDollar));
     char digits[64];

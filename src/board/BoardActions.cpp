@@ -9,6 +9,7 @@
 #include "board/SlotManager.h"
 #include "board/Undo.h"
 #include "content/Content.h"
+#include "core/GoalStats.h"
 #include "core/Links.h"
 #include "flow/ObjectPool.h"
 #include "flow/Rails.h"
@@ -212,6 +213,10 @@ bool Do(const Plan& plan) {
             m->Repair();
             break;
     }
+    // The goals' counts of what the player did, written with it.
+    if (plan.act == Act::Place) goal_stats::Add("placed");
+    if (plan.act == Act::Turn) goal_stats::Add("railsTurned");
+    if (plan.act == Act::Repair) goal_stats::Add("repairs");
     SaveBoardAndInventory();
     if (unit) unit->Commit();
     // The sales stands recount their shared stock space when one comes or goes.

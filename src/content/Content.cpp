@@ -61,6 +61,16 @@ const StandContent& Stand() {
     return Cached(stand, [] { return LoadStand(File("stand.json"), Items(), Checked()); });
 }
 
+const GoalsContent& Goals() {
+    static std::unique_ptr<GoalsContent> goals;
+    return Cached(goals, [] { return LoadGoals(File("goals.json")); });
+}
+
+const MergesContent& Merges() {
+    static std::unique_ptr<MergesContent> merges;
+    return Cached(merges, [] { return LoadMerges(File("merges.json"), Kinds()); });
+}
+
 }  // namespace content
 
 GameContent LoadContent(const std::string& dataRoot, const ContentOptions& options) {

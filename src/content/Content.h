@@ -9,7 +9,9 @@
 
 #include "content/Catalogue.h"
 #include "content/Floors.h"
+#include "content/Goals.h"
 #include "content/Items.h"
+#include "content/Merges.h"
 #include "content/NewGame.h"
 #include "content/Reader.h"
 #include "content/Shops.h"
@@ -27,6 +29,8 @@ const FloorsContent& Floors();
 const ShopsContent& Shops();      // checked against the catalogue
 const StandContent& Stand();      // checked against the items
 const TutorialSteps& Tutorial();  // checked against the catalogue
+const GoalsContent& Goals();
+const MergesContent& Merges();  // checked against the catalogue
 }  // namespace content
 
 // ---- Everything at once, for tests and tools that read another data root ----

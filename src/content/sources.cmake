@@ -8,6 +8,8 @@ list(APPEND BAKEWORKS_SOURCES
   src/content/Stand.cpp
   src/content/Pools.cpp
   src/content/Shops.cpp
+  src/content/Goals.cpp
+  src/content/Merges.cpp
   src/content/TutorialSteps.cpp
   src/content/Content.cpp
 )

@@ -73,6 +73,7 @@ void BuildInGameScene(Engine& e) {
     BuildBonuses(e);
     BuildShops(e);
     BuildSalesStand(e);
+    BuildGoals(e);
     e.CreateObject("PlayClock")->AddComponent<PlayClock>();
 }
 

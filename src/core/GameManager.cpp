@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/Bonuses.h"
+#include "core/GoalStats.h"
 #include "core/Links.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -298,6 +299,7 @@ void GameManager::CollectOffer(int multiplier) {
         SaveUnit unit;
         if (PlayerManager::instance) PlayerManager::instance->SetDollar(OfflinePayment(revenue, multiplier));
         WriteLastTime();
+        if (multiplier == kAdvertMultiplier) goal_stats::Add("offlineAdvert");
     }
 }
 

@@ -23,6 +23,7 @@ void BuildBonuses(Engine& e);            // ads: ADBonusManager with the bonus b
 void BuildShops(Engine& e);              // shops: StoreManager, SecretShopManager, UIAnimation, the
                                          // gacha, store, secret shop and theme panels, the snow
 void BuildSalesStand(Engine& e);         // selling: SalesStandManager, the stock drawer, BottomMenu
+void BuildGoals(Engine& e);              // goals: GoalManager, the book's button, card and panel
 
 // Console hooks of each area (spawn, tap slot, extra commands).
 void InstallFlowConsole(Console& c);      // flow: spawn

@@ -5,6 +5,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/core/GameManagerPanels.cpp
   src/core/GameSettings.cpp
   src/core/GameWindow.cpp
+  src/core/GoalStats.cpp
   src/core/History.cpp
   src/core/LastTime.cpp
   src/core/LevelUpUI.cpp

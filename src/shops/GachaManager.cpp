@@ -242,8 +242,9 @@ void GachaManager::OpenResultGachaUI(int b) {
 }
 
 bool GachaManager::Deliver(const CatalogueEntry* entry, double price, bool gold, bool needsSpace) {
-    const shops::Purchase plan =
+    shops::Purchase plan =
         shops::PlanPurchase(entry ? entry->name : std::string(), {price, gold}, needsSpace);
+    plan.countsAs = "draws";
     if (!plan.allowed) {
         shops::Buy(plan);
         return false;

@@ -2,6 +2,7 @@
 
 #include "board/MachineStatus.h"
 #include "content/Content.h"
+#include "core/GoalStats.h"
 #include "core/Links.h"
 #include "flow/ObjectPool.h"
 #include "machines/CatalogueObjects.h"
@@ -85,6 +86,7 @@ bool Buy(const Purchase& plan) {
             links::SpendDollar(plan.price.amount);
         links::SavePlayer();
     }
+    if (!plan.countsAs.empty()) goal_stats::Add(plan.countsAs);
     unit.Commit();
     Tell(plan.said);
     return true;

@@ -25,6 +25,7 @@ struct Purchase {
     bool allowed = false;
     board::Said said;            // told when bought, or instead when refused (empty: silent)
     bool inventoryFull = false;  // refused for want of space: the capacity panel opens
+    std::string countsAs;        // a goal's count it adds one to, with the purchase (core/GoalStats.h)
 };
 
 // A new object of catalogue kind `kind` for `price`; `done` is told once it is there. With

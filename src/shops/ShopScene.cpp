@@ -6,6 +6,7 @@
 #include "core/SceneParts.h"
 #include "shops/BuildingManager.h"
 #include "shops/GachaManager.h"
+#include "shops/MergePanel.h"
 #include "shops/ShopPanels.h"
 #include "shops/StoreManager.h"
 #include "ui/UIAnimation.h"
@@ -46,6 +47,7 @@ class ShopPanels : public Component {
         BuildSecretShopPanel(canvas, SecretShopManager::instance);
         BuildSecretDoor(canvas, SecretShopManager::instance);
         BuildThemePanel(canvas, *m);
+        BuildMergePanel(canvas);
         if (auto* a = UIAnimation::instance) a->animators = motions;
         // Made before the building is loaded, which then starts it for a winter theme.
         if (auto* b = BuildingManager::instance) b->snow = BuildSnow(canvas);

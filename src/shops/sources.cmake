@@ -7,6 +7,8 @@ list(APPEND BAKEWORKS_SOURCES
   src/shops/GachaOdds.cpp
   src/shops/InventoryManager.cpp
   src/shops/InventorySlot.cpp
+  src/shops/Merge.cpp
+  src/shops/MergePanel.cpp
   src/shops/Purchase.cpp
   src/shops/SecretShopPanels.cpp
   src/shops/ShopScene.cpp

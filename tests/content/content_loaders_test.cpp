@@ -480,6 +480,8 @@ std::string LoadMessage(const std::string& file, const std::string& path) {
         if (file == "shops.json") LoadShops(path, shipped.catalogue);
         if (file == "stand.json") LoadStand(path, shipped.items);
         if (file == "tutorial.json") LoadTutorialSteps(path, kTutorialStepOperations, shipped.catalogue);
+        if (file == "goals.json") LoadGoals(path);
+        if (file == "merges.json") LoadMerges(path, shipped.catalogue);
     } catch (const ContentError& e) {
         return e.what();
     }
@@ -836,3 +838,40 @@ TEST(NameLists, MembershipFromTheContent) {
     }
     EXPECT_EQ(gradeOneKneaders, 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, BrokenContent,
+    testing::Values(
+        BrokenCase{"unknown stat", "goals.json",
+                   [](json& d) { EntryNamed(d, "goals", "id", "turn_rail")["stat"] = "railsTurnd"; },
+                   "entry \"turn_rail\": field \"stat\": unknown stat \"railsTurnd\""},
+        BrokenCase{"id twice", "goals.json",
+                   [](json& d) { EntryNamed(d, "goals", "id", "level_5")["id"] = "level_3"; },
+                   "entry \"level_3\": field \"id\": \"level_3\" is given twice"},
+        BrokenCase{"chain not rising", "goals.json",
+                   [](json& d) { EntryNamed(d, "goals", "id", "breads_1000")["target"] = 100; },
+                   "entry \"breads_1000\": field \"target\": must be above 100, the target of the goal "
+                   "before it on \"breadsSold\""},
+        BrokenCase{"no reward", "goals.json",
+                   [](json& d) { EntryNamed(d, "goals", "id", "ten_bonuses")["dollars"] = 0; },
+                   "entry \"ten_bonuses\": field \"gold\": a goal must pay gold or dollars"},
+        BrokenCase{"no English name", "goals.json",
+                   [](json& d) { EntryNamed(d, "goals", "id", "grade_3").erase("engName"); },
+                   "entry \"grade_3\": missing field \"engName\""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Merges, BrokenContent,
+    testing::Values(
+        BrokenCase{"unknown kind", "merges.json",
+                   [](json& d) { EntryNamed(d, "merges", "from", "1_Oven_Black")["to"] = "2_Oven_Grey"; },
+                   "merges entry \"1_Oven_Black\": field \"to\": unknown catalogue name \"2_Oven_Grey\""},
+        BrokenCase{"grade skipped", "merges.json",
+                   [](json& d) { EntryNamed(d, "merges", "from", "1_Oven_Black")["to"] = "3_Oven_Black"; },
+                   "merges entry \"1_Oven_Black\": field \"to\": \"3_Oven_Black\" is grade 3, not 2"},
+        BrokenCase{"kind merged twice", "merges.json",
+                   [](json& d) { EntryNamed(d, "merges", "from", "1_Oven_Blue")["from"] = "1_Oven_Black"; },
+                   "merges entry \"1_Oven_Black\": field \"from\": \"1_Oven_Black\" is merged twice"},
+        BrokenCase{"grade 3 cheaper", "merges.json", [](json& d) { d["prices"][1]["dollars"] = 10; },
+                   "field \"prices\": grade 3 must cost more than grade 2"},
+        BrokenCase{"grade without a price", "merges.json", [](json& d) { d["prices"].erase(1); },
+                   "merges entry \"2_Rail\": field \"to\": grade 3 has no price under \"prices\""}));

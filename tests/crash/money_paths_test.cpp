@@ -82,6 +82,11 @@ const MoneyPath kPaths[] = {
     {"snapshot", {"snapshot\n"}, false, MoneyPath::Copy::Ring},
     {"restore", {"restore 1\nwait 8\n"}, false, MoneyPath::Copy::InRing},
     {"import", {"import \"@BASE@/import.bwsave\"\nwait 8\n"}, false, MoneyPath::Copy::ImportFile},
+    // Three stored chickens out, a grade 2 one in, the price paid and the merge counted.
+    {"merge", {"call MergePanel.Merge \"1_Chicken\"\n"}},
+    // A draw reaches the first draw's goal; its gold is collected in a unit of its own.
+    {"goal_reward",
+     {"call GachaManager.NormalMachineGachaBtn\nwait 1.5\n", "call GoalManager.Collect \"first_draw\"\n"}},
     {"secret_shop",
      {"set SecretShopManager.isBtnActive true\ncall SecretShopManager.OpenShopBtn\ncall "
       "SecretShopManager.BuyOffer 0\n",
@@ -132,7 +137,9 @@ void WriteFixture(const fs::path& dir, bool offline, MoneyPath::Copy copy) {
                                     {2, "1_Chicken", 500, false, 999},
                                     {3, "1_Rail", 0, false, 999},
                                     {4, "1_Rail", 0, true, 1},
-                                    {5, "1_Oven_Black", 200, true, 1}},
+                                    {5, "1_Oven_Black", 200, true, 1},
+                                    {6, "1_Chicken", 300, false, 999},
+                                    {7, "1_Chicken", 20, false, 999}},
                                    dir / "Inventory.xml")
                     .ok);
     ASSERT_TRUE(WriteBuildingData({BuildingData(2, 0, false, false)}, dir / "Building.xml").ok);

@@ -1,6 +1,7 @@
 bakeworks_test(shops
   shops/inventory_test.cpp
   shops/inventory_view_test.cpp
+  shops/merge_test.cpp
   shops/building_test.cpp
   shops/gacha_test.cpp
   shops/odds_test.cpp

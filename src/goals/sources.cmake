@@ -1,0 +1,4 @@
+list(APPEND BAKEWORKS_SOURCES
+  src/goals/GoalManager.cpp
+  src/goals/GoalScene.cpp
+)

@@ -1,0 +1,3 @@
+bakeworks_test(goals
+  goals/goals_test.cpp
+)
