@@ -41,8 +41,9 @@ for lang in kr en; do
   cp -r "$day" "$dir"
   run "$dir" "$lang" <<SCRIPT
 scene InGame
-call SlotManager.AllRepairMachine
 wait 3
+call SlotManager.AllRepairMachine
+wait 8
 tap EarningsBtn
 wait 1
 tap StatsSpanTab1
