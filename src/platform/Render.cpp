@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Images.h"
 #include "platform/Input.h"
@@ -39,6 +40,7 @@ void ParticleEffect::Play() {
     playing_ = true;
     elapsed_ = 0;
     emitAcc_ = 1;  // the first puff appears at once
+    if (Animator::Instant() && !ambient) return;
     Vec2 origin = gameObject->WorldPosition();
     for (int i = 0; i < burst; ++i) {
         float a = Rand01() * 6.2831853f;
@@ -80,6 +82,16 @@ void ParticleEffect::Emit(Vec2 origin) {
 }
 
 void ParticleEffect::Update(float dt) {
+    constexpr float kSettleSeconds = 0.5f;
+    const bool still = Animator::Instant();
+    motion_ = std::clamp(motion_ + (still ? -dt : dt) / kSettleSeconds, 0.f, 1.f);
+    if (still && !ambient) {
+        particles_.clear();
+        if (!loop && playing_ && (elapsed_ += dt) >= duration) playing_ = false;
+        return;
+    }
+    // Still flakes neither fall, nor age away, nor make new ones.
+    dt *= motion_;
     if (playing_) {
         elapsed_ += dt;
         if (!loop && elapsed_ >= duration) playing_ = false;

@@ -105,6 +105,9 @@ class ParticleEffect : public Component {
     bool fadeOverLife = true;
     float fadeEdge = 0.15f;
     bool prewarm = false;  // Play starts as if it had been playing for a lifetime
+    // Under reduced motion (Animator::Instant) an ambient effect (the snow) slows within half a
+    // second to particles that stand still and stay; every other effect shows nothing.
+    bool ambient = false;
 
     void Play();
     void Stop();
@@ -123,6 +126,7 @@ class ParticleEffect : public Component {
 
   private:
     bool playing_ = false;
+    float motion_ = 1;  // 1 moving, 0 still (reduced motion)
     float emitAcc_ = 0, elapsed_ = 0;
     uint64_t seed_ = 0x2545F4914F6CDD1Dull;
     std::vector<Particle> particles_;

@@ -1,11 +1,13 @@
 #include "selling/FloatingText.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/World.h"
 #include "flow/ObjectPool.h"
 #include "flow/Prefabs.h"
 #include "platform/Reflect.h"
+#include "ui/Statuses.h"
 #include "ui/Widgets.h"
 
 // ---- FloatingText ----
@@ -39,6 +41,13 @@ void FloatingText::Update(float dt) {
         label->color.a = base.a * alpha;
         label->gameObject->transform.localScale = {pop, pop};
     }
+}
+
+void FloatingText::SetDollarColor(Color c) {
+    if (!haveColors_ && expText) expColor_ = expText->color;
+    haveColors_ = true;
+    dollarColor_ = c;
+    if (dollarText) dollarText->color = c;
 }
 
 void FloatingText::SetDollarText(const std::string& text) {
@@ -78,7 +87,12 @@ void Create(const char* poolName, const char* layerTag, const std::string& dolla
     text->SetWorldPosition({p.x + kFloatingTextOffset * world::kWorldUnit, p.y});
     text->transform.localScale = {1, 1};
     if (auto* ft = text->GetComponent<FloatingText>()) {
-        if (ft->dollarText) ft->dollarText->text = "+$ " + dollarText;
+        if (ft->dollarText) {
+            // A critical sale is told by its size and its "!!" as well as its colour.
+            const bool critical = std::string_view(poolName) == "CriDollarText";
+            ft->dollarText->text = ui::status::SaleText(dollarText, critical);
+            ft->SetDollarColor(ui::status::SaleColor(critical));
+        }
         if (ft->expText) ft->expText->text = "+EXP " + expText;
     }
     text->SetActive(true);

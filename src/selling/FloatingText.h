@@ -17,6 +17,8 @@ class FloatingText : public Component {
     void OnDisable() override;
     void Update(float dt) override;
     void SetDollarText(const std::string& text);
+    // The dollars' colour from now on (a sale's, in the palette chosen).
+    void SetDollarColor(Color c);
     void SetExpText(const std::string& text);
     void DestroyObj();
 

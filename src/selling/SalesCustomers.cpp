@@ -6,18 +6,22 @@
 #include "selling/SalesStandManager.h"
 #include "selling/StandParts.h"
 #include "ui/Localization.h"
+#include "ui/Statuses.h"
 #include "ui/Widgets.h"
 
 namespace {
 using stand_parts::Range;
 using stand_parts::Show;
 
-// The patience bar empties as the customer waits: green, then gold, then red.
+// The patience bar empties as the customer waits: green, then gold, then red (or the safe
+// palette's), with "!" and "!!" beside it.
 void ShowPatience(CustomerSlot& s) {
     if (!s.salesFill) return;
     const float left = std::clamp(1 - s.saleCnt / float(std::max(1, s.stdRan)), 0.f, 1.f);
+    const int band = ui::status::PatienceBand(left);
     s.salesFill->fillAmount = left;
-    s.salesFill->color = left > 0.5f ? palette::kGreen : left > 0.25f ? palette::kGold : palette::kRed;
+    s.salesFill->color = ui::status::PatienceColor(band);
+    if (s.patienceMark) s.patienceMark->text = ui::status::PatienceMark(band);
 }
 }  // namespace
 
@@ -99,7 +103,7 @@ void SalesStandManager::RefreshLook(int n) {
     const bool ready = CanServe(n);
     // A deep green under light text keeps the quantity readable (4.3 : 1).
     if (s.readyPill) {
-        s.readyPill->color = ready ? Color::Hex(0x2f8a3a) : palette::kCream;
+        s.readyPill->color = ready ? ui::status::ReadyColor() : palette::kCream;
         for (GameObject* c : s.readyPill->gameObject->children())
             if (auto* l = c->GetComponent<Label>()) l->color = ready ? palette::kTextLight : palette::kText;
     }

@@ -35,6 +35,7 @@ struct CustomerSlot {
     int stdRan = 5;                  // the customer's patience, whole seconds
     GameObject* salesObj = nullptr;  // the customer (shown while present; the tap target)
     Image* salesFill = nullptr;      // patience bar
+    Label* patienceMark = nullptr;   // "!" or "!!" as patience runs out
     Image* salesBreadImg = nullptr;  // the ordered bread
     Image* salesHumanImg = nullptr;  // the customer's picture
     Label* salesNumText = nullptr;   // the ordered quantity

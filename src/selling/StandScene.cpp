@@ -107,6 +107,9 @@ void BuildCustomer(GameObject* card, SalesStandManager* m, int n) {
         ui::Text(pill, "Quantity", {8, 0}, "1", 28, palette::kText, TextAlign::Center, FontFace::Title);
     s.salesFill = ui::Bar(obj, "Patience", {0, -104}, {136, 18}, palette::kAccent);
     s.salesFill->fillAmount = 1;
+    s.patienceMark =
+        ui::Text(obj, "PatienceMark", {78, -104}, "", 24, palette::kRed, TextAlign::Left, FontFace::Title);
+    s.patienceMark->color = palette::kText;
     s.statusText =
         ui::Text(obj, "Status", {0, -132}, "", 22, palette::kText, TextAlign::Center, FontFace::Title);
     s.statusText->maxWidth = 156;

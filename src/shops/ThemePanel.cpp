@@ -113,6 +113,7 @@ ParticleEffect* BuildSnow(GameObject* canvas) {
     auto* snow = o->AddComponent<ParticleEffect>();
     snow->sprite = "assets/art/fx/snowflake.svg";
     snow->rate = 7;
+    snow->ambient = true;  // reduced motion: the flakes stand still
     snow->lifetime = 22;
     snow->startSize = snow->endSize = 20;
     snow->sizeJitter = 0.4f;

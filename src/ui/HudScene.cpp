@@ -25,6 +25,7 @@
 #include "ui/SettingsPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/StatisticsPanel.h"
+#include "ui/Statuses.h"
 #include "ui/Toast.h"
 #include "ui/UIManager.h"
 #include "ui/UndoButton.h"
@@ -204,6 +205,16 @@ void HoldSoundPicture(Image* image, Image* SoundManager::*field) {
     }
 }
 
+// Keeps a legend chip in the palette chosen.
+class LegendColour : public Component {
+  public:
+    Image* image = nullptr;
+    std::function<Color()> color;
+    void Update(float) override { image->color = color(); }
+};
+
+void AddStatusLegend();
+
 // The display page's number form, interface scale and palette.
 void RegisterDisplaySettings() {
     auto settings = [] { return GameSettings::instance; };
@@ -243,6 +254,55 @@ void RegisterDisplaySettings() {
         [settings] {
             if (settings()) settings()->ToggleColourSafe();
         });
+    AddStatusLegend();
+}
+
+// Under the palette switch: each state the palette colours, with its mark, as the game shows it
+// (tools/colours/check_colours.py measures these on the shots).
+void AddStatusLegend() {
+    constexpr float kHeight = 150;
+    ui::AddSettingsRow(
+        {{"StatusLegend", "DisplayPageBtn", "Colours", 420}, kHeight, [](GameObject* row, float width) {
+             ui::Card(row, "RowBg", {0, 0}, {width, kHeight}, palette::kCream, 24, palette::kCardEdge, 2);
+             Label* l = ui::KeyedText(row, "RowLabel", {-width / 2 + 25, 46}, "How statuses look", 26,
+                                      palette::kMuted, TextAlign::Left, FontFace::Title);
+             l->maxWidth = width - 50;
+             struct Chip {
+                 const char* name;
+                 std::function<Color()> color;
+                 const char* mark;
+                 const char* sprite;
+             };
+             const Chip chips[] = {
+                 {"Plenty", [] { return ui::status::PatienceColor(0); }, "", nullptr},
+                 {"Hurry", [] { return ui::status::PatienceColor(1); }, "!", nullptr},
+                 {"Leaving", [] { return ui::status::PatienceColor(2); }, "!!", nullptr},
+                 {"Sale", [] { return ui::status::SaleColor(false); }, "+$", nullptr},
+                 {"Critical", [] { return ui::status::SaleColor(true); }, "+$!!", nullptr},
+                 {"Ready", [] { return ui::status::ReadyColor(); }, "", nullptr},
+                 {"Worn", nullptr, "", "assets/art/ui/badge_worn.svg"},
+                 {"Waiting", nullptr, "", "assets/art/ui/badge_waiting.svg"},
+             };
+             const int n = int(std::size(chips));
+             const float each = (width - 40) / n;
+             for (int i = 0; i < n; ++i) {
+                 const Chip& c = chips[i];
+                 const Vec2 at{-width / 2 + 20 + each * (i + 0.5f), -22};
+                 if (c.sprite) {
+                     ui::Picture(row, std::string("Legend") + c.name, at, {60, 60}, c.sprite);
+                     continue;
+                 }
+                 Image* chip = ui::Card(row, std::string("Legend") + c.name, at, {each - 10, 60}, c.color(),
+                                        14, palette::kOutline, 2);
+                 Label* mark = ui::Text(chip->gameObject, "Mark", {0, 0}, c.mark, 24, palette::kText,
+                                        TextAlign::Center, FontFace::Title);
+                 mark->outlineWidth = 3;
+                 mark->outlineColor = palette::kCard;
+                 auto* follow = chip->gameObject->AddComponent<LegendColour>();
+                 follow->image = chip;
+                 follow->color = c.color;
+             }
+         }});
 }
 
 // The HUD's own settings, registered with the settings panel (ui/SettingsPanel.h).

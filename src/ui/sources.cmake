@@ -14,6 +14,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/Panels.cpp
   src/ui/ScaleConfirm.cpp
   src/ui/SettingsPanel.cpp
+  src/ui/Statuses.cpp
   src/ui/SoundManager.cpp
   src/ui/StatisticsPanel.cpp
   src/ui/UIAnimation.cpp

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestKit.h"
+#include "platform/Render.h"
 
 namespace {
 
@@ -133,4 +134,53 @@ TEST_F(Panel, TriggersWithNoClipAreHarmless) {
     EXPECT_EQ(bare->lastTrigger(), "isOpen=false");
 }
 
+}  // namespace
+
+namespace {
+// Reduced motion: the snow (an ambient effect) settles into flakes that stand still and stay;
+// every other effect (bursts, smoke, sparkles) shows nothing, also when it was already playing.
+class ReducedMotionParticles : public EngineTest {
+  protected:
+    ParticleEffect *snow = nullptr, *burst = nullptr;
+    void SetUp() override {
+        Build([&](Engine& e) {
+            snow = e.CreateObject("Snow")->AddComponent<ParticleEffect>();
+            snow->ambient = true;
+            snow->rate = 20;
+            snow->lifetime = 30;
+            snow->velocity = {0, -40};
+            burst = e.CreateObject("Burst")->AddComponent<ParticleEffect>();
+            burst->loop = false;
+            burst->burst = 12;
+            burst->lifetime = 5;
+        });
+    }
+    void TearDown() override { Animator::SetInstant(false); }
+};
+
+TEST_F(ReducedMotionParticles, SnowStandsStillAndOtherEffectsShowNothing) {
+    snow->Play();
+    burst->Play();
+    Frames(50);
+    ASSERT_GT(snow->particles().size(), 10u);
+    EXPECT_GT(burst->particles().size(), 0u);
+
+    Animator::SetInstant(true);
+    Frames(50);  // a second: settled
+    EXPECT_TRUE(burst->particles().empty());
+    const auto still = snow->particles();
+    Frames(500);  // ten seconds more: not one flake moved, went or came
+    ASSERT_EQ(snow->particles().size(), still.size());
+    for (size_t i = 0; i < still.size(); ++i) {
+        EXPECT_EQ(snow->particles()[i].pos.x, still[i].pos.x);
+        EXPECT_EQ(snow->particles()[i].pos.y, still[i].pos.y);
+    }
+    burst->Play();  // a new burst under reduced motion
+    Frames(5);
+    EXPECT_TRUE(burst->particles().empty());
+
+    Animator::SetInstant(false);  // the snow falls again
+    Frames(50);
+    EXPECT_NE(snow->particles().front().pos.y, still.front().pos.y);
+}
 }  // namespace

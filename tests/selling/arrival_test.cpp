@@ -99,7 +99,9 @@ TEST_F(Arrival, EachItemIsPaidByTheTable) {
         if (c.textPool) {
             FloatingText* t = ShownText(c.textPool);
             ASSERT_NE(t, nullptr);
-            EXPECT_EQ(t->dollarText->text, "+$ " + std::to_string(c.paid));
+            // A critical sale also says so in letters, not in its colour alone.
+            const std::string mark = std::string(c.textPool) == "CriDollarText" ? " !!" : "";
+            EXPECT_EQ(t->dollarText->text, "+$ " + std::to_string(c.paid) + mark);
         } else {
             EXPECT_EQ(ShownText("DollarText"), nullptr);
             EXPECT_EQ(ShownText("CriDollarText"), nullptr);

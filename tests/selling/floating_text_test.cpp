@@ -32,7 +32,7 @@ TEST_F(FloatingTexts, FloatingTextsSitBesideTheSellerAndReturnAfterThreeSeconds)
         EXPECT_NEAR(shown->WorldPosition().x, 2.6f * world::kWorldUnit, 0.01f);
         EXPECT_NEAR(shown->WorldPosition().y, 3 * world::kWorldUnit, 0.01f);
         auto* t = shown->GetComponent<FloatingText>();
-        EXPECT_EQ(t->dollarText->text, "+$ 1");
+        EXPECT_EQ(t->dollarText->text, std::string(c.pool) == "CriDollarText" ? "+$ 1 !!" : "+$ 1");
         EXPECT_EQ(t->expText->text, "+EXP 7");
 
         // A second text at the same spot is a separate object.
