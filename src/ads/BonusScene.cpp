@@ -69,8 +69,11 @@ void BuildButton(GameObject* row, ADBonusManager* m, const BonusButton& b) {
     GameObject* running = b.icon ? ui::Node(o, "BuffIcon") : nullptr;
     Image* shade = running ? ui::Picture(running, "Fill", {0, 0}, {96, 96}, b.row->sprite) : nullptr;
     Image* tag = ui::Card(o, "AdTag", {30, 38}, {50, 30}, palette::kGold, 15, palette::kOutline, 2);
-    ui::Text(tag->gameObject, "AdTagText", {0, 0}, Tr("광고", "AD"), 20, palette::kText, TextAlign::Center,
-             FontFace::Title);
+    Label* adText = ui::Text(tag->gameObject, "AdTagText", {0, 0}, Tr("광고", "AD"), 20, palette::kText,
+                             TextAlign::Center, FontFace::Title);
+    auto* both = adText->gameObject->AddComponent<BilingualText>();  // follows a language change
+    both->kr = "광고";
+    both->en = "AD";
     if (!running) return;
     shade->color = Color{0.16f, 0.1f, 0.05f, 0.62f};
     shade->fillAmount = 0;

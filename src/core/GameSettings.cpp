@@ -9,6 +9,7 @@
 #include "platform/Reflect.h"
 #include "save/Prefs.h"
 #include "save/SaveBook.h"
+#include "ui/Localization.h"
 #include "ui/Numbers.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
@@ -64,7 +65,25 @@ void GameSettings::Load() {
     numberForm = ReadChecked(kNumberFormKey, 0, [](int v) { return v >= 0 && v < ui::kNumberForms; });
     interfaceScale = savedScale = ReadChecked(kInterfaceScaleKey, 100, &ValidScale);
     colourSafe = ReadChecked(kColourSafeKey, 0, [](int v) { return v == 0 || v == 1; }) == 1;
+    // A stray value is the system's language, as on the first start.
+    language = ReadChecked(kLanguageKey, kSystemLanguage,
+                           [](int v) { return v >= kSystemLanguage && v <= kEnglish; });
     Apply();
+    if (auto* lm = LocalizationManager::instance; lm && LocalizationManager::requestedLanguage.empty())
+        if (lm->language != LanguageOf(language)) lm->SetLanguage(LanguageOf(language));
+}
+
+std::string GameSettings::LanguageOf(int choice) {
+    return choice == kKorean ? "kr" : choice == kEnglish ? "en" : LocalizationManager::SystemLanguage();
+}
+
+void GameSettings::SetLanguage(int choice) {
+    if (choice != kKorean && choice != kEnglish) choice = kSystemLanguage;
+    language = choice;
+    Save(kLanguageKey, choice);
+    // A choice in the settings outlasts "--lang" from here on: the player asked for it.
+    LocalizationManager::requestedLanguage.clear();
+    if (auto* lm = LocalizationManager::instance) lm->SetLanguage(LanguageOf(choice));
 }
 
 void GameSettings::SetNumberForm(int form) {
@@ -178,5 +197,7 @@ BW_REFLECT(GameSettings) {
     r.op("RevertInterfaceScale", &GameSettings::RevertInterfaceScale);
     r.op("SetColourSafe", &GameSettings::SetColourSafe);
     r.op("ToggleColourSafe", &GameSettings::ToggleColourSafe);
+    r.field("language", &GameSettings::language, false);  // SetLanguage also saves and applies it
+    r.op("SetLanguage", &GameSettings::SetLanguage);
     r.op("Load", &GameSettings::Load);
 }

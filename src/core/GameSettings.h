@@ -19,6 +19,7 @@ class GameSettings : public Component {
     // 1: the statuses' colour-safe palette; 0 (a new game's) the game's own.
     static constexpr std::string_view kColourSafeKey = "ColourSafe";
     static constexpr int kScaleSteps[] = {80, 90, 100, 110, 125, 150};
+    static constexpr std::string_view kLanguageKey = "Language";
 
     // The window draws at most 30 frames a second, also on mains power.
     bool batterySaver = false;
@@ -31,6 +32,10 @@ class GameSettings : public Component {
     int interfaceScale = 100;
     int savedScale = 100;
     bool colourSafe = false;
+    // The language chosen in the settings: the system's until the player picks one. "--lang"
+    // overrides it for one run.
+    enum Language { kSystemLanguage = 0, kKorean = 1, kEnglish = 2 };
+    int language = kSystemLanguage;
 
     void Awake() override;
     void OnDestroy() override;
@@ -50,6 +55,10 @@ class GameSettings : public Component {
     void SetColourSafe(bool on);
     void ToggleColourSafe();
     static bool ValidScale(int percent);
+    // Saves the choice and shows every text in it at once.
+    void SetLanguage(int choice);
+    // "kr" or "en": what a choice means on this system.
+    static std::string LanguageOf(int choice);
 
   private:
     void Apply();

@@ -315,13 +315,22 @@ void RegisterHudSettings(UIManager* m) {
         std::function<void()> onClick;
         std::function<int()> level;
         Image* SoundManager::*image;
+        std::string stepName;  // the steps' buttons: stepName + 1..5
+        std::function<void(int)> setLevel;
     };
     const LevelRow levels[] = {
         {"Sound Effects", "EnvSoundBtn", "EnvSoundImg", 110, [m] { m->SoundSetEnv(); },
          [] { return SoundManager::instance ? SoundManager::instance->envSound : 0; },
-         &SoundManager::EnvSoundImg},
+         &SoundManager::EnvSoundImg, "EnvStep",
+         [](int level) {
+             if (SoundManager::instance) SoundManager::instance->SetEnvLevel(level);
+         }},
         {"Music", "BgmSoundBtn", "BgmImg", 120, [m] { m->SoundSetBgm(); },
-         [] { return SoundManager::instance ? SoundManager::instance->bgmSound : 0; }, &SoundManager::BgmImg},
+         [] { return SoundManager::instance ? SoundManager::instance->bgmSound : 0; }, &SoundManager::BgmImg,
+         "BgmStep",
+         [](int level) {
+             if (SoundManager::instance) SoundManager::instance->SetBgmLevel(level);
+         }},
     };
     for (const LevelRow& r : levels) {
         constexpr float kHeight = 116;
@@ -331,8 +340,24 @@ void RegisterHudSettings(UIManager* m) {
                  ui::Card(row, "RowBg", {0, 0}, {width, kHeight}, palette::kCream, 24, palette::kCardEdge, 2);
                  ui::KeyedText(row, "RowLabel", {left, 22}, r.key, 32, palette::kText, TextAlign::Left,
                                FontFace::Title);
-                 AddPips(row, {left + 10, -28}, r.level);
-                 Button* b = ui::IconButton(row, r.name, {width / 2 - 70, 0}, {100, 100},
+                 // Each step is a target of its own (88 wide, side by side); the button at the right
+                 // steps round as before, through silence.
+                 LevelPips* pips = AddPips(row, {left + 10, -14}, r.level);
+                 // Side by side from the left edge to the speaker button: 88 or more at 100 %.
+                 const float each = (width - 8 - 88) / 5;
+                 for (int i = 0; i < int(pips->pips.size()); ++i) {
+                     // A clear card: the target sits on the panel's layer, over the row's card.
+                     GameObject* step = ui::Card(row, r.stepName + std::to_string(i + 1),
+                                                 {-width / 2 + 4 + each / 2 + each * i, -14}, {each, 88},
+                                                 Color::Clear(), 0, Color::Clear(), 0)
+                                            ->gameObject;
+                     auto* b = step->AddComponent<Button>();
+                     b->size = {each, 88};
+                     b->onClick = [set = r.setLevel, i] { set(i + 1); };
+                     pips->pips[i]->gameObject->transform.localPosition.x =
+                         step->transform.localPosition.x - (left + 10);
+                 }
+                 Button* b = ui::IconButton(row, r.name, {width / 2 - 48, 0}, {88, 100},
                                             "assets/art/ui/sound_on.svg", r.onClick);
                  b->gameObject->tag = r.tag;
                  HoldSoundPicture(b->gameObject->GetComponent<Image>(), r.image);
@@ -385,16 +410,18 @@ void RegisterHudSettings(UIManager* m) {
                                 row, "SavesBtn", {each + 16, 0}, {each, 96}, "Saves",
                                 [] { ui::OpenSavesPage(); }, ui::ButtonStyle::Secondary, 30);
                         }});
-    ui::AddSettingsRow({{"LanguageRow", "", "", 400}, 92, [](GameObject* row, float width) {
-                            const float left = -width / 2 + 25;
-                            ui::KeyedText(row, "LanguageLabel", {left, 22}, "Language", 32, palette::kText,
-                                          TextAlign::Left, FontFace::Title);
-                            Label* info = ui::KeyedText(row, "LanguageInfo", {left, -24},
-                                                        "Follows your system language", 26, palette::kMuted,
-                                                        TextAlign::Left);
-                            info->maxWidth = width - 30;
-                            info->minFontSize = 20;
-                        }});
+    // The language: the system's (as on the first start), or one the player picks; every text
+    // follows at once.
+    ui::AddSettingsChoice(
+        {"LanguageRow", "", "", 400}, "Language", 3,
+        // The languages by their own names; the system's in the language shown.
+        [](int i) {
+            return i == 0 ? Tr("시스템", "System") : i == 1 ? std::string("한국어") : std::string("English");
+        },
+        [] { return GameSettings::instance ? GameSettings::instance->language : 0; },
+        [](int choice) {
+            if (GameSettings::instance) GameSettings::instance->SetLanguage(choice);
+        });
 }
 }  // namespace
 

@@ -129,6 +129,26 @@ void LocallzedText::Refresh() {
     label->text = lm->isKorean() ? lm->GetLocalizedValue(key) : key;
 }
 
+void BilingualText::Refresh() {
+    if (auto* label = gameObject->GetComponent<Label>()) label->text = IsKorean() ? kr : en;
+}
+
+void LocalizationManager::SetLanguage(const std::string& lang) {
+    language = lang == "kr" ? "kr" : "en";
+    SetFontLanguage(language);
+    Engine& e = Engine::Get();
+    std::vector<LanguageListener*> listeners;
+    for (const auto& o : e.Objects()) {
+        if (o->destroyed()) continue;
+        if (auto* t = o->GetComponent<LocallzedText>()) t->Refresh();
+        if (auto* t = o->GetComponent<BilingualText>()) t->Refresh();
+        if (auto* l = o->GetComponent<LanguageListener>()) listeners.push_back(l);
+    }
+    // After the labels: a listener may build or hide objects of its own.
+    for (LanguageListener* l : listeners)
+        if (l->onChange) l->onChange();
+}
+
 bool IsKorean() {
     return LocalizationManager::instance && LocalizationManager::instance->isKorean();
 }
@@ -147,4 +167,5 @@ BW_REFLECT(LocalizationManager) {
     r.op("Localizing", &LocalizationManager::Localizing);
     r.op("LoadLocalizedTextOnAndroid", &LocalizationManager::LoadLocalizedTextOnAndroid);
     r.op("LoadLocalizedTextFromFile", &LocalizationManager::LoadLocalizedTextFromFile);
+    r.op("SetLanguage", &LocalizationManager::SetLanguage);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,11 @@ class LocalizationManager : public Component {
     std::string GetLocalizedValue(const std::string& key) const;
     std::string GetLocalizedKey(const std::string& key) const { return key; }
     bool isKorean() const { return language == "kr"; }
+    // Changes the language while the game runs ("kr" or "en"; anything else is English): the
+    // fonts follow, every keyed and two-language label takes its new text at once, shown or not,
+    // and each LanguageListener hears of it. Texts a panel sets when it opens follow at its next
+    // opening.
+    void SetLanguage(const std::string& lang);
 
     // Parses "localizedText.json"; throws std::runtime_error with a specific message.
     static LocalizationData Parse(const std::string& text);
@@ -52,6 +58,23 @@ class LocallzedText : public Component {
         if (started()) Refresh();
     }
     void Refresh();
+};
+
+// A label whose text is no key of the table (a name from the content), kept in both languages.
+class BilingualText : public Component {
+  public:
+    std::string kr, en;
+    void Start() override { Refresh(); }
+    void OnEnable() override {
+        if (started()) Refresh();
+    }
+    void Refresh();
+};
+
+// Hears of a language change on an object of the scene (texts built once from the content).
+class LanguageListener : public Component {
+  public:
+    std::function<void()> onChange;
 };
 
 // The language test used by every message: Korean text when the language is "kr".

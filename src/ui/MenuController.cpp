@@ -69,6 +69,12 @@ void BuildEntry(GameObject* page, Vec2 pos, const BreadRecipe& r, MenuController
     const ItemEntry* bread = items.Find(r.bread);
     Label* name = ui::Text(c, "BreadName", {0, -22}, bread ? Tr(bread->korName, bread->engName) : r.bread, 24,
                            palette::kText, TextAlign::Center, FontFace::Title);
+    if (bread) {
+        // Follows a language change in the settings.
+        auto* both = name->gameObject->AddComponent<BilingualText>();
+        both->kr = bread->korName;
+        both->en = bread->engName;
+    }
     name->maxWidth = kCellW - 28;
     // The dough it bakes from: its picture and how many.
     ui::Picture(c, "DoughImg", {-30, -78}, {48, 48}, items.Sprite(r.dough));

@@ -74,6 +74,20 @@ void SoundManager::SetBgmSound() {
     Save();
 }
 
+void SoundManager::SetEnvLevel(int level) {
+    if (level < 0 || level > 5) return;
+    envSound = level;
+    SetEnv();
+    Save();
+}
+
+void SoundManager::SetBgmLevel(int level) {
+    if (level < 0 || level > 5) return;
+    bgmSound = level;
+    SetBgm();
+    Save();
+}
+
 void SoundManager::SetEnv() {
     if (envSound < 0 || envSound > 5) return;
     if (EnvSoundImg) EnvSoundImg->sprite = SoundSprites[envSound];
@@ -135,6 +149,8 @@ AudioPlayer* MainCameraMusic() {
 }
 
 BW_REFLECT(SoundManager) {
+    r.op("SetEnvLevel", &SoundManager::SetEnvLevel);
+    r.op("SetBgmLevel", &SoundManager::SetBgmLevel);
     r.field("envSound", &SoundManager::envSound);
     r.field("bgmSound", &SoundManager::bgmSound);
     r.field("path", &SoundManager::path);

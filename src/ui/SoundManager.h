@@ -27,6 +27,9 @@ class SoundManager : public Component {
     void SoundStop(int index);
     void SetEnvSound();
     void SetBgmSound();
+    // A tap on a step of the settings' bars: that level (0-5), shown, heard and saved.
+    void SetEnvLevel(int level);
+    void SetBgmLevel(int level);
     void SetEnv();
     void SetBgm();
     void Load();

@@ -215,11 +215,13 @@ TEST_F(SettingsPanel, APageOpensFromItsRowAndTheBackButtonOrKeyReturnsBeforeTheK
 TEST_F(SettingsPanel, ARowRegisteredAgainUnderItsNameReplacesTheOldOneEvenWhileOpen) {
     ui->OpenSettingUI();
     Run(0.5);
-    ASSERT_NE(engine.Find("LanguageLabel"), nullptr);
+    ui::OpenSettingsPage("");
+    while (!engine.Find("LanguageRow1") && ui::SettingsSheet() < 5) Tap("SettingsNextBtn");
+    ASSERT_NE(engine.Find("LanguageRow1"), nullptr);  // the language choice's second button
     int taps = 0;
     ui::AddSettingsButton({"LanguageRow", "", "", 400}, "Language", [&] { ++taps; });
     Run(0.1);
-    EXPECT_EQ(engine.Find("LanguageLabel"), nullptr);
+    EXPECT_EQ(engine.Find("LanguageRow1"), nullptr);
     Tap("LanguageRow");
     EXPECT_EQ(taps, 1);
     // A page of an unknown name is no page: the main page stays.

@@ -1,6 +1,7 @@
 bakeworks_test(ui
   ui/hud_test.cpp
   ui/back_key_test.cpp
+  ui/language_setting_test.cpp
   ui/sound_test.cpp
   ui/settings_test.cpp
   ui/settings_panel_test.cpp
