@@ -13,6 +13,7 @@
 #include "platform/Reflect.h"
 #include "save/Prefs.h"
 #include "save/SaveUnit.h"
+#include "ui/Widgets.h"
 
 float SavedDollarCooldown(std::string_view ends, int64_t utcNow) {
     int64_t end = 0;
@@ -32,9 +33,7 @@ std::string CountText(float seconds) {
 }
 
 namespace {
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
+using ui::Show;
 
 // A whole number of seconds, halves to the even neighbour (199.5 -> 200, 200.5 -> 200).
 long long RoundedSeconds(float t) {

@@ -19,9 +19,7 @@
 #include "ui/Widgets.h"
 
 namespace {
-bool Shown(const GameObject* o) {
-    return o && o->activeInHierarchy();
-}
+using ui::Shown;
 
 std::string Text(const Label* l) {
     return l ? l->text : std::string();

@@ -19,9 +19,6 @@
 
 namespace board {
 namespace {
-MachineStatus* RecordOf(GameObject* o) {
-    return o ? o->GetComponent<MachineStatus>() : nullptr;
-}
 
 Plan Refused(Act act, GameObject* object, Slot* slot, Said said = {}) {
     Plan p;

@@ -39,3 +39,15 @@ class MachineStatus : public Component {
     void StartSmoke();
     void StopSmoke();
 };
+
+// The record on the object itself; nullptr without one (or without an object).
+inline MachineStatus* RecordOf(GameObject* o) {
+    return o ? o->GetComponent<MachineStatus>() : nullptr;
+}
+// The record on the object or its nearest parent that has one: a machine's or rail's own parts
+// (exit points, belts) carry no record of their own.
+inline MachineStatus* RecordOfPart(GameObject* o) {
+    for (; o; o = o->parent())
+        if (auto* m = o->GetComponent<MachineStatus>()) return m;
+    return nullptr;
+}

@@ -22,6 +22,8 @@
 #include "ui/Widgets.h"
 
 namespace {
+using ui::Show;
+using ui::Shown;
 CreateSlotItemManager* Build() {
     return CreateSlotItemManager::instance;
 }
@@ -31,17 +33,7 @@ GameObject* SelectedMachine() {
     return b && b->slot ? b->slot->machine : nullptr;
 }
 
-MachineStatus* RecordOf(GameObject* o) {
-    return o ? o->GetComponent<MachineStatus>() : nullptr;
-}
 
-bool Shown(GameObject* o) {
-    return o && o->activeInHierarchy();
-}
-
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 BoardPanels* Parts() {
     return BoardPanels::instance;

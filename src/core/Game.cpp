@@ -20,11 +20,10 @@
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets.h"
 
 namespace {
-bool Shown(const GameObject* o) {
-    return o && o->activeInHierarchy();
-}
+using ui::Shown;
 
 // The shell's parts of `state`:
 //   "player": {level, currentExp, nextExp, dollar, gold, tempDollar} (absent outside the play scene)

@@ -7,9 +7,7 @@
 #include "ui/Widgets.h"
 
 namespace {
-bool Shown(const GameObject* o) {
-    return o && o->activeInHierarchy();
-}
+using ui::Shown;
 
 // A wide button with a keyed caption over a dollar amount; returns the amount's label.
 Label* OfferButton(GameObject* card, const std::string& name, Vec2 pos, const std::string& key,

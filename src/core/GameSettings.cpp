@@ -15,12 +15,7 @@
 #include "ui/Widgets.h"
 
 void GameSettings::Awake() {
-    if (instance && instance != this) {
-        Engine::Get().Destroy(gameObject);  // the first one stays
-        return;
-    }
-    instance = this;
-    gameObject->persistent = true;
+    if (!HoldPersistentInstance(this)) return;
     // A restored save brings its own settings.
     static const bool reloads = (saves::AddReload([] {
                                      if (instance) instance->Load();

@@ -107,7 +107,7 @@ GameObject* MakeMovingItem(Engine& e, const std::string& itemName) {
 void DestroyObj::OnEnable() {
     // One showing, one return: a return still pending from an earlier showing is dropped.
     Engine::Get().CancelInvoke(call_);
-    call_ = Engine::Get().Invoke(this, 1.0, [this] { PushToPool(); });
+    call_ = Engine::Get().Invoke(this, seconds, [this] { PushToPool(); });
 }
 
 void DestroyObj::OnDisable() {
@@ -118,20 +118,14 @@ void DestroyObj::PushToPool() {
     if (ObjectPool::instance) ObjectPool::instance->PushToPool(objName, gameObject);
 }
 
-void DollarDisabled::OnEnable() {
-    Engine::Get().CancelInvoke(call_);
-    call_ = Engine::Get().Invoke(this, 8.0, [this] { DisableObject(); });
-}
-
-void DollarDisabled::OnDisable() {
-    Engine::Get().CancelInvoke(call_);
-}
-
-void DollarDisabled::DisableObject() {
-    if (ObjectPool::instance) ObjectPool::instance->PushToPool("Dollar", gameObject);
-}
 
 namespace {
+void ReturnAfter(GameObject* o, const std::string& poolName, double seconds) {
+    auto* d = o->AddComponent<DestroyObj>();
+    d->objName = poolName;
+    d->seconds = seconds;
+}
+
 GameObject* MakeSmoke(Engine& e) {
     GameObject* o = e.CreateObject("Smoke");
     auto* p = o->AddComponent<ParticleEffect>();
@@ -179,7 +173,7 @@ GameObject* MakeTouch(Engine& e) {
     p->endSize = 84;
     p->sortingOrder = world::order::kFloatingText + 50;
     o->AddComponent<PlayOnEnable>();
-    o->AddComponent<DestroyObj>()->objName = "Touch";
+    ReturnAfter(o, "Touch", 1);
     return o;
 }
 }  // namespace
@@ -199,12 +193,12 @@ void RegisterFlowPrefabs() {
     RegisterPrefab("Smoke", MakeSmoke);
     RegisterPrefab("Dollar", [](Engine& e) {
         GameObject* o = MakeCoinBurst(e, "Dollar", "assets/art/fx/coin.svg");
-        o->AddComponent<DollarDisabled>();
+        ReturnAfter(o, "Dollar", 8);
         return o;
     });
     RegisterPrefab("Gold", [](Engine& e) {
         GameObject* o = MakeCoinBurst(e, "Gold", "assets/art/fx/gold.svg");
-        o->AddComponent<DestroyObj>()->objName = "Gold";
+        ReturnAfter(o, "Gold", 1);
         return o;
     });
     RegisterPrefab("Touch", MakeTouch);
@@ -218,9 +212,6 @@ BW_REFLECT(CookingIngredientsController) {
 
 BW_REFLECT(DestroyObj) {
     r.field("objName", &DestroyObj::objName);
+    r.field("seconds", &DestroyObj::seconds);
     r.op("PushToPool", &DestroyObj::PushToPool);
-}
-
-BW_REFLECT(DollarDisabled) {
-    r.op("DisableObject", &DollarDisabled::DisableObject);
 }

@@ -34,24 +34,15 @@ class CookingIngredientsController : public Component {
     void OnTriggerExit(Collider* other) override;
 };
 
-// Sends its object back to the pool `objName` one second after each showing.
+// Sends its object back to the pool `objName` `seconds` after each showing (the effects that
+// play once: the coin bursts, the touch ring).
 class DestroyObj : public Component {
   public:
     std::string objName;
+    double seconds = 1;
     void OnEnable() override;
     void OnDisable() override;
     void PushToPool();
-
-  private:
-    CallId call_ = 0;
-};
-
-// Sends the "Dollar" coin effect back to its pool eight seconds after each showing.
-class DollarDisabled : public Component {
-  public:
-    void OnEnable() override;
-    void OnDisable() override;
-    void DisableObject();
 
   private:
     CallId call_ = 0;

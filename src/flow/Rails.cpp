@@ -6,13 +6,6 @@
 #include "core/World.h"
 #include "platform/Reflect.h"
 
-namespace {
-MachineStatus* RecordOf(GameObject* o) {
-    for (; o; o = o->parent())
-        if (auto* m = o->GetComponent<MachineStatus>()) return m;
-    return nullptr;
-}
-}  // namespace
 
 RailController* RailOf(GameObject* rail) {
     return rail ? rail->GetComponent<RailController>() : nullptr;
@@ -28,11 +21,11 @@ void SetRailLeftCheck(GameObject* rail, bool left) {
 }
 
 void RailController::Start() {
-    machineStatus = RecordOf(gameObject);
+    machineStatus = RecordOfPart(gameObject);
 }
 
 void RailController::OnEnable() {
-    machineStatus = RecordOf(gameObject);
+    machineStatus = RecordOfPart(gameObject);
 }
 
 namespace {

@@ -9,11 +9,11 @@
 #include "platform/Reflect.h"
 
 void FountainController::Start() {
-    machineStatus = machine::RecordOf(gameObject);
+    machineStatus = RecordOfPart(gameObject);
 }
 
 void FountainController::OnEnable() {
-    machineStatus = machine::RecordOf(gameObject);
+    machineStatus = RecordOfPart(gameObject);
 }
 
 void FountainController::OnTriggerEnter(Collider* other) {

@@ -16,14 +16,14 @@ void Write(Label* l, int v) {
 }  // namespace
 
 void KneaderController::Start() {
-    machineStatus = machine::RecordOf(gameObject);
+    machineStatus = RecordOfPart(gameObject);
     if (parentSelectItem) parentSelectItem->SetActive(true);
     if (parentCookingIngredients) parentCookingIngredients->SetActive(false);
     SelectedDoughImg();
 }
 
 void KneaderController::OnEnable() {
-    machineStatus = machine::RecordOf(gameObject);
+    machineStatus = RecordOfPart(gameObject);
     if (parentSelectItem) parentSelectItem->SetActive(true);
     if (parentCookingIngredients) parentCookingIngredients->SetActive(false);
 }

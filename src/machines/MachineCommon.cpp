@@ -8,12 +8,6 @@
 
 namespace machine {
 
-MachineStatus* RecordOf(GameObject* o) {
-    for (; o; o = o->parent())
-        if (auto* m = o->GetComponent<MachineStatus>()) return m;
-    return nullptr;
-}
-
 WorkAnimation* WorkAnimationOf(GameObject* o) {
     return o ? o->GetComponentInChildren<WorkAnimation>(true) : nullptr;
 }

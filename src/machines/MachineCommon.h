@@ -9,7 +9,6 @@ class MachineStatus;
 class CookingIngredientsController;
 
 namespace machine {
-MachineStatus* RecordOf(GameObject* o);         // on the object or a parent
 WorkAnimation* WorkAnimationOf(GameObject* o);  // on the object or a child
 // Takes an item out of the pool and puts it at the exit point's world position and rotation,
 // still hidden; nullptr when no sub-pool has that name.

@@ -16,7 +16,7 @@ const BreadRecipe* ChosenBread(MachineStatus* m) {
 }  // namespace
 
 void OvenController::BecomeActive() {
-    machineStatus = machine::RecordOf(gameObject);
+    machineStatus = RecordOfPart(gameObject);
     if (parentSelectItem) parentSelectItem->SetActive(true);
     if (parentCookingIngredients) parentCookingIngredients->SetActive(false);
     animator = machine::WorkAnimationOf(gameObject);

@@ -16,7 +16,7 @@ namespace {
 // Record, animation and base rate, looked up when the machine first runs and whenever it is shown.
 template <class C>
 void LookUp(C& c) {
-    c.machineStatus = machine::RecordOf(c.gameObject);
+    c.machineStatus = RecordOfPart(c.gameObject);
     c.animator = machine::WorkAnimationOf(c.gameObject);
     c.defaultSpeed = machine::kBaseRate;
 }
@@ -115,7 +115,7 @@ void PillarController::Awake() {
 }
 
 void PillarController::OnEnable() {
-    machineStatus = machine::RecordOf(gameObject);
+    machineStatus = RecordOfPart(gameObject);
     if (machineStatus && machineStatus->isEquip) {
         isStart = true;
         Engine::Get().StartRoutine(this, GetItem());

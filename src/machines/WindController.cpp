@@ -25,7 +25,7 @@ void WakeItemsInside(Collider* area) {
 }  // namespace
 
 void WindController::Lookup() {
-    machineStatus = machine::RecordOf(gameObject);
+    machineStatus = RecordOfPart(gameObject);
     if (!windArea)
         if (GameObject* area = gameObject->FindChild("Wind")) windArea = area->GetComponent<Collider>();
 }

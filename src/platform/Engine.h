@@ -183,3 +183,17 @@ double ExactSeconds(float seconds);
 
 // Manager convention: a static instance set on creation and cleared on destruction.
 #define BW_INSTANCE(Class) static inline Class* instance = nullptr
+
+// For a manager kept across scenes (one per process) to call in Awake: the first one made holds
+// `instance` and is made persistent; a later copy (its scene built again) destroys its own object.
+// True for the holder.
+template <class T>
+bool HoldPersistentInstance(T* self) {
+    if (T::instance && T::instance != self) {
+        Engine::Get().Destroy(self->gameObject);
+        return false;
+    }
+    T::instance = self;
+    self->gameObject->persistent = true;
+    return true;
+}

@@ -14,6 +14,7 @@
 #include "ui/Localization.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets.h"
 
 const std::vector<const CatalogueEntry*>& CatalogueList() {
     static const std::vector<const CatalogueEntry*> list = [] {
@@ -35,16 +36,11 @@ const std::vector<const CatalogueEntry*>& GachaList() {
 }
 
 namespace {
+using ui::Show;
 constexpr int kBoxes = 3;
 constexpr Vec2 kBoxSize{180, 180};
 
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
-bool Shown(const GameObject* o) {
-    return o && o->activeSelf();
-}
 
 Random& Rng() {
     return Engine::Get().random();
@@ -81,7 +77,7 @@ const CatalogueEntry* GachaManager::Find(const std::string& name) const {
 }
 
 bool GachaManager::Offers(const std::array<GameObject*, 3>& buttons, int b) const {
-    return b >= 0 && b < kBoxes && b < int(tempObjs.size()) && Shown(gachaUI2) && Shown(buttons[size_t(b)]);
+    return b >= 0 && b < kBoxes && b < int(tempObjs.size()) && ui::SwitchedOn(gachaUI2) && ui::SwitchedOn(buttons[size_t(b)]);
 }
 
 void GachaManager::SetHint(const std::string& korean, const std::string& english) {
@@ -97,7 +93,7 @@ void GachaManager::OpenGachaBG_UI(int kind) {
     }
     if (kind < 0 || kind > 3) return;
     // One draw at a time: a second payment would discard the boxes of the first.
-    if (Shown(gachaUI2)) return;
+    if (ui::SwitchedOn(gachaUI2)) return;
     const bool gold = kind == 1 || kind == 3;
     const bool rail = kind >= 2;
     const double price = gold ? gacha::kGoldDrawPrice : gacha::BoxPrice(links::Level());
@@ -229,7 +225,7 @@ void GachaManager::SecondBoxOpened(int b) {
         Show(goldBarBtns[size_t(i)], false);
         if (i == b) ShowBox(i, true);
         // The box left over stays shut: a three-box draw gives two items at most.
-        else if (boxImgs[size_t(i)] && !Shown(getTexts[size_t(i)]))
+        else if (boxImgs[size_t(i)] && !ui::SwitchedOn(getTexts[size_t(i)]))
             boxImgs[size_t(i)]->color = Color{1, 1, 1, 0.45f};
     }
     Show(doneBtn, true);
@@ -279,7 +275,7 @@ void GachaManager::SetGrade(int grade) {
 
 void GachaManager::CloseGachaBG_UI() {
     // Only once the free box is open: closing sooner would throw away a paid draw.
-    if (!Shown(closeBtn)) return;
+    if (!ui::SwitchedOn(closeBtn)) return;
     links::SetDragging(false);  // the gacha panel beneath stays open
     ui::Animate("GachaUI2_Close");
     if (!UIAnimation::instance) Show(gachaUI2, false);

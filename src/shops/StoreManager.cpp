@@ -13,15 +13,11 @@
 #include "shops/Purchase.h"
 #include "ui/Localization.h"
 #include "ui/Numbers.h"
+#include "ui/Widgets.h"
 
 namespace {
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-
-bool Shown(const GameObject* o) {
-    return o && o->activeInHierarchy();
-}
+using ui::Show;
+using ui::Shown;
 
 const board::Said kBought{"구매 완료.", "Purchase completed."};
 }  // namespace

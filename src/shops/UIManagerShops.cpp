@@ -7,11 +7,10 @@
 #include "shops/GachaManager.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets.h"
 
 namespace {
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
+using ui::Show;
 }  // namespace
 
 void UIManager::OpenGachaUI() {

@@ -12,12 +12,7 @@
 #include "ui/Localization.h"
 
 void Tutorial::Awake() {
-    if (instance && instance != this) {
-        Engine::Get().Destroy(gameObject);  // the first holder stays
-        return;
-    }
-    instance = this;
-    gameObject->persistent = true;
+    if (!HoldPersistentInstance(this)) return;
     // A restored save says itself whether the tutorial was seen; without the file it was not.
     static const bool reloads = (saves::AddReload([] {
                                      if (!instance) return;

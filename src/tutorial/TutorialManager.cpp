@@ -6,14 +6,10 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TypingText.h"
 #include "ui/UIAnimation.h"
+#include "ui/Widgets.h"
 
 namespace {
-void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-bool Shown(const GameObject* o) {
-    return o && o->activeSelf();
-}
+using ui::Show;
 }  // namespace
 
 void TutorialManager::Awake() {
@@ -171,8 +167,8 @@ void TutorialManager::InstallSlot2() {
 
 void TutorialManager::Tutorial3_4() {
     // The first call installs the rail, the next one the milk cow on it.
-    if (Shown(rail) && !Shown(milkCow)) Show(milkCow, true);
-    if (!Shown(rail)) Show(rail, true);
+    if (ui::SwitchedOn(rail) && !ui::SwitchedOn(milkCow)) Show(milkCow, true);
+    if (!ui::SwitchedOn(rail)) Show(rail, true);
     Advance();
 }
 

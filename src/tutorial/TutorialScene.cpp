@@ -32,6 +32,7 @@
 #include "ui/Widgets.h"
 
 namespace {
+using ui::Shown;
 using ui::ButtonStyle;
 
 // Over the mock-up panels: the steps, then the skip button; the loading cover over everything.
@@ -492,9 +493,6 @@ GameObject* BuildStep(GameObject* canvas, const TutorialStep& s, size_t index, T
     return step;
 }
 
-bool Shown(const GameObject* o) {
-    return o && o->activeInHierarchy();
-}
 }  // namespace
 
 void BuildTutorialScene(Engine& e) {

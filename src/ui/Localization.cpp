@@ -13,13 +13,7 @@
 #include "ui/InfoMessageManager.h"
 
 void LocalizationManager::Awake() {
-    if (instance && instance != this) {
-        Engine::Get().Destroy(gameObject);  // the first manager stays
-        return;
-    }
-    instance = this;
-    gameObject->persistent = true;
-    Localizing();
+    if (HoldPersistentInstance(this)) Localizing();
 }
 
 void LocalizationManager::OnDestroy() {

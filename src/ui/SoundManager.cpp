@@ -17,12 +17,7 @@ constexpr float kStartVolumes[3] = {0.5f, 0.4f, 0.3f};
 }  // namespace
 
 void SoundManager::Awake() {
-    if (instance && instance != this) {
-        Engine::Get().Destroy(gameObject);  // the first manager stays
-        return;
-    }
-    instance = this;
-    gameObject->persistent = true;
+    if (!HoldPersistentInstance(this)) return;
     // A restored save brings its own sound levels.
     static const bool reloads = (saves::AddReload([] {
                                      if (instance) instance->Load();

@@ -25,9 +25,7 @@
 #include "ui/Widgets.h"
 
 namespace {
-void Show(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
+using ui::Show;
 
 // The overlays of every machine placed on the board: its durability, and on kneaders and ovens the
 // ingredient counts and the chosen recipe.

@@ -110,6 +110,19 @@ void SetColourSafe(bool on);
 // than fits the screen (and never below 100 % for that).
 float PanelScale(Vec2 cardSize);
 
+// Null-safe showing: a part a fixture or an earlier step never built is simply not there.
+inline void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+// On screen: the object and every parent are shown.
+inline bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+// Switched on itself, whether or not its parent is shown (a card's part while the card is away).
+inline bool SwitchedOn(const GameObject* o) {
+    return o && o->activeSelf();
+}
+
 }  // namespace ui
 
 // The start scene's look, shared by the loading overlay, the loading screens and the tutorial:

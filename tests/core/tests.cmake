@@ -7,4 +7,5 @@ bakeworks_test(core
   core/save_guard_test.cpp
   core/state_test.cpp
   core/store_payment_test.cpp
+  core/persistents_test.cpp
 )
