@@ -33,8 +33,6 @@ GameObject* SelectedMachine() {
     return b && b->slot ? b->slot->machine : nullptr;
 }
 
-
-
 BoardPanels* Parts() {
     return BoardPanels::instance;
 }

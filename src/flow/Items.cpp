@@ -118,7 +118,6 @@ void DestroyObj::PushToPool() {
     if (ObjectPool::instance) ObjectPool::instance->PushToPool(objName, gameObject);
 }
 
-
 namespace {
 void ReturnAfter(GameObject* o, const std::string& poolName, double seconds) {
     auto* d = o->AddComponent<DestroyObj>();

@@ -6,7 +6,6 @@
 #include "core/World.h"
 #include "platform/Reflect.h"
 
-
 RailController* RailOf(GameObject* rail) {
     return rail ? rail->GetComponent<RailController>() : nullptr;
 }

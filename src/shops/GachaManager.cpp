@@ -40,8 +40,6 @@ using ui::Show;
 constexpr int kBoxes = 3;
 constexpr Vec2 kBoxSize{180, 180};
 
-
-
 Random& Rng() {
     return Engine::Get().random();
 }
@@ -77,7 +75,8 @@ const CatalogueEntry* GachaManager::Find(const std::string& name) const {
 }
 
 bool GachaManager::Offers(const std::array<GameObject*, 3>& buttons, int b) const {
-    return b >= 0 && b < kBoxes && b < int(tempObjs.size()) && ui::SwitchedOn(gachaUI2) && ui::SwitchedOn(buttons[size_t(b)]);
+    return b >= 0 && b < kBoxes && b < int(tempObjs.size()) && ui::SwitchedOn(gachaUI2) &&
+           ui::SwitchedOn(buttons[size_t(b)]);
 }
 
 void GachaManager::SetHint(const std::string& korean, const std::string& english) {

@@ -7,11 +7,10 @@
 #include "shops/GachaManager.h"
 #include "shops/StoreManager.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets.h"
 
 namespace {
-bool Shown(const GameObject* o) {
-    return o && o->activeInHierarchy();
-}
+using ui::Shown;
 
 nlohmann::json Names(const std::vector<const CatalogueEntry*>& list) {
     nlohmann::json a = nlohmann::json::array();

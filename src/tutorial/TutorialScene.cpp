@@ -32,8 +32,8 @@
 #include "ui/Widgets.h"
 
 namespace {
-using ui::Shown;
 using ui::ButtonStyle;
+using ui::Shown;
 
 // Over the mock-up panels: the steps, then the skip button; the loading cover over everything.
 constexpr int kOverGacha = ui::layer::kPanel + 10;

@@ -25,7 +25,8 @@ TEST_F(Persistents, ASecondCopyLeavesTheFirstInChargeAndRemovesItsOwnObject) {
         std::function<Component*(GameObject*)> add;
     };
     const Case cases[] = {
-        {"Tutorial", [] { return Tutorial::instance; }, [](GameObject* o) { return o->AddComponent<Tutorial>(); }},
+        {"Tutorial", [] { return Tutorial::instance; },
+         [](GameObject* o) { return o->AddComponent<Tutorial>(); }},
         {"GameSettings", [] { return GameSettings::instance; },
          [](GameObject* o) { return o->AddComponent<GameSettings>(); }},
         {"LocalizationManager", [] { return LocalizationManager::instance; },
