@@ -21,10 +21,6 @@ struct Offered_ {
 } offered;
 bool undoing = false;
 
-MachineStatus* RecordOf(GameObject* o) {
-    return o ? o->GetComponent<MachineStatus>() : nullptr;
-}
-
 const board::Said kTaken{"그 칸에 다른 것이 놓여 있어 되돌릴 수 없습니다.",
                          "Can't undo: something else stands in that cell now."};
 const board::Said kGone{"그 물건이 이제 없어 되돌릴 수 없습니다.",
