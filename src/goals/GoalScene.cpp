@@ -14,10 +14,6 @@ namespace {
 constexpr int kRowsPerPage = 7;
 constexpr float kRowHeight = 112;
 
-bool Shown(const GameObject* o) {
-    return o && o->activeInHierarchy();
-}
-
 void BuildBookButton(Engine& e, GoalManager* m) {
     GameObject* levelCard = e.Find("LevelCard");
     GameObject* parent = levelCard ? levelCard : ui::Canvas(e);
@@ -148,10 +144,10 @@ void BuildGoals(Engine& e) {
         s["goals"] = {{"done", g->DoneCount()},
                       {"toCollect", g->WaitingCount()},
                       {"total", content::Goals().goals.size()},
-                      {"cardShown", Shown(g->goalCard)},
+                      {"cardShown", ui::Shown(g->goalCard)},
                       {"cardName", g->cardName ? g->cardName->text : ""},
                       {"waiting", g->CardWaiting()},
-                      {"bookShown", Shown(g->goalBookUI)},
+                      {"bookShown", ui::Shown(g->goalBookUI)},
                       {"page", g->page},
                       {"list", list}};
     });
