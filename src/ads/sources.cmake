@@ -1,4 +1,5 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/ads/AdsLinks.cpp
   src/ads/ADBonusManager.cpp
   src/ads/AdvertCard.cpp
   src/ads/BonusScene.cpp

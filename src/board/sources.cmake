@@ -1,4 +1,5 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/board/BoardLinks.cpp
   src/board/BoardScene.cpp
   src/board/MachineStatus.cpp
   src/board/Slot.cpp

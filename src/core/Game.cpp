@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/LevelUpUI.h"
+#include "core/Links.h"
 #include "core/LoadingManager.h"
 #include "core/PlayClock.h"
 #include "core/PlayerManager.h"
@@ -19,7 +20,6 @@
 #include "save/SaveUnit.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
-#include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -40,9 +40,9 @@ void AddShellSections() {
     AddStateSection("shell.panels", [](nlohmann::json& s) {
         nlohmann::json& panels = s["panels"];
         if (!panels.is_object()) panels = nlohmann::json::object();
-        if (auto* ui = UIManager::instance) panels["settingUI"] = Shown(ui->settingUI);
+        if (const auto shown = links::SettingsShown()) panels["settingUI"] = *shown;
         if (auto* l = LevelUpUI::instance) panels["levelUpUI"] = Shown(l->panel());
-        if (auto* m = InfoMessageManager::instance) panels["infoMessageUI"] = Shown(m->infoMessageUI);
+        if (const auto shown = links::InfoShown()) panels["infoMessageUI"] = *shown;
         if (auto* lm = LoadingManager::instance) panels["loadingUI"] = Shown(lm->loadingObj);
     });
     // "playTime": {played, away}: seconds played (counted so far) and away, in all.
@@ -52,9 +52,7 @@ void AddShellSections() {
         s["playTime"] = {{"played", played}, {"away", Prefs().GetInt(kTimeAwayKey, 0)}};
     });
     AddStateSection("info", [](nlohmann::json& s) {
-        auto* m = InfoMessageManager::instance;
-        s["info"] = {{"text", m && m->infoText ? m->infoText->text : std::string()},
-                     {"shown", m && Shown(m->infoMessageUI)}};
+        s["info"] = {{"text", links::InfoText()}, {"shown", links::InfoShown().value_or(false)}};
     });
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "core/Links.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
 #include "core/StateSections.h"
@@ -12,7 +13,6 @@
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "save/Prefs.h"
-#include "shops/BuildingManager.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 
@@ -489,13 +489,7 @@ history::Totals HistoryManager::TotalsNow() const {
 }
 
 int HistoryManager::FloorOf(const GameObject* object) {
-    const BuildingManager* b = BuildingManager::instance;
-    if (!b) return -1;
-    for (const GameObject* o = object; o; o = o->parent()) {
-        auto it = std::find(b->floors.begin(), b->floors.end(), o);
-        if (it != b->floors.end()) return int(it - b->floors.begin());
-    }
-    return -1;
+    return links::FloorOf(object);
 }
 
 BW_REFLECT(HistoryManager) {

@@ -2,26 +2,17 @@
 
 #include <algorithm>
 
-#include "ads/ADBonusManager.h"
-#include "ads/RewardedAdController.h"
-#include "board/MachineStatus.h"
-#include "board/Slot.h"
-#include "board/SlotManager.h"
-#include "content/Content.h"
-#include "core/Bonuses.h"
 #include "core/GameManager.h"
 #include "core/History.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
-#include "selling/SalesStandManager.h"
-#include "shops/GachaManager.h"
-#include "shops/InventoryManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
 #include "ui/Panels.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets.h"
 
 namespace links {
 
@@ -62,37 +53,6 @@ void NoteSale(const std::string& bread, int quantity, int dollars, bool critical
     if (auto* h = HistoryManager::instance)
         h->NoteSale(bread, quantity, dollars, critical, customer ? -1 : HistoryManager::FloorOf(seller),
                     customer);
-}
-
-int WornMachines() {
-    int worn = 0;
-    if (auto* board = SlotManager::instance)
-        for (Slot* s : board->slots)
-            if (auto* m = s && s->machine ? s->machine->GetComponent<MachineStatus>() : nullptr)
-                worn += m->maxDurability > 0 && m->currentDurability < 1;
-    return worn;
-}
-
-std::vector<std::string> EmptyStandFamilies() {
-    std::vector<std::string> empty;
-    const SalesStandManager* stand = SalesStandManager::instance;
-    if (!stand || stand->maxSpace <= 0) return empty;
-    const float level = Level();
-    std::vector<std::pair<std::string, long long>> families;  // in the bread table's order
-    for (int i = 0; i < SalesStandManager::Breads() && size_t(i) < stand->counts.size(); ++i) {
-        const ItemEntry* e = content::Items().Find(SalesStandManager::BreadAt(i));
-        if (!e || !e->stockWindow || !e->stockWindow->Contains(level)) continue;
-        auto it = std::find_if(families.begin(), families.end(),
-                               [&](const auto& f) { return f.first == e->family; });
-        if (it == families.end()) it = families.insert(families.end(), {e->family, 0});
-        it->second += stand->counts[size_t(i)];
-    }
-    for (const auto& [family, count] : families) {
-        if (count > 0) continue;
-        const ItemEntry* plain = content::Items().Find(family);
-        empty.push_back(plain ? Tr(plain->korName, plain->engName) : family);
-    }
-    return empty;
 }
 
 void NoteGachaDraw() {
@@ -172,28 +132,50 @@ void SoundPlay(int index) {
     if (auto* s = SoundManager::instance) s->SoundPlay(index);
 }
 
+void RefreshLevelText() {
+    if (auto* ui = UIManager::instance) ui->SetLevelText();
+}
+
+void RefreshGoldText() {
+    if (auto* ui = UIManager::instance) ui->SetGoldText();
+}
+
+void PulseDollarText() {
+    if (auto* ui = UIManager::instance) {
+        if (ui->dollarAnimator) ui->dollarAnimator->SetTrigger("Hit");
+        ui->SetDollarText();
+    }
+}
+
+void RefreshPlayerTexts() {
+    if (auto* ui = UIManager::instance) {
+        ui->SetLevelText();
+        ui->SetDollarText();
+        ui->SetGoldText();
+    }
+}
+
+std::optional<bool> SettingsShown() {
+    if (auto* ui = UIManager::instance) return ui::Shown(ui->settingUI);
+    return std::nullopt;
+}
+
+std::optional<bool> InfoShown() {
+    if (auto* m = InfoMessageManager::instance) return ui::Shown(m->infoMessageUI);
+    return std::nullopt;
+}
+
+std::string InfoText() {
+    auto* m = InfoMessageManager::instance;
+    return m && m->infoText ? m->infoText->text : std::string();
+}
+
+void UseMainCameraMusic() {
+    if (auto* s = SoundManager::instance) s->bgmSource = MainCameraMusic();
+}
+
 void RefreshRepairText() {
     if (auto* ui = UIManager::instance) ui->SetRepairText();
-}
-
-void SaveBoard() {
-    if (auto* s = SlotManager::instance) s->Save();
-}
-
-void RefreshSalesSpace() {
-    if (auto* m = SalesStandManager::instance) m->RefreshSpace();
-}
-
-std::vector<GameObject*> PlacedItems() {
-    std::vector<GameObject*> placed;
-    if (auto* inv = InventoryManager::instance)
-        for (GameObject* o : inv->items)
-            if (auto* m = o->GetComponent<MachineStatus>(); m && m->isEquip) placed.push_back(o);
-    return placed;
-}
-
-void RepairAllMachines() {
-    if (auto* s = SlotManager::instance) s->AllRepairMachine();
 }
 
 void GrantDollar(double amount) {
@@ -201,40 +183,6 @@ void GrantDollar(double amount) {
         p->dollar += amount;
         if (auto* ui = UIManager::instance) ui->SetDollarText();
     }
-}
-
-void RequestRewardedAdvert(int rewardType) {
-    if (auto* c = RewardedAdController::instance)
-        c->OnBtnViewAdClicked(rewardType);
-    else
-        Info("광고 연결에 실패했습니다.", "Ad failed to load");
-}
-
-int AdvertType() {
-    if (auto* c = RewardedAdController::instance) return c->adType;
-    return -1;
-}
-
-void SetAdvertType(int rewardType) {
-    if (auto* c = RewardedAdController::instance) c->adType = rewardType;
-}
-
-std::vector<RunningBonus> RunningBonuses() {
-    std::vector<RunningBonus> running;
-    if (auto* b = ADBonusManager::instance) {
-        if (b->doubleCrt) running.push_back({0, b->crtTime});
-        if (b->doubleSpeed) running.push_back({1, b->spdTime});
-    }
-    return running;
-}
-
-bool TellIfBonusBusy(int bonusType) {
-    if (auto* b = ADBonusManager::instance) return b->TellIfBusy(bonusType);
-    return false;
-}
-
-void GrantBonus(int bonusType) {
-    GrantBonusRow(bonusType);
 }
 
 void OpenAdInfoCanvas(int bonusType) {
@@ -247,20 +195,6 @@ void CloseAdInfoCanvas() {
 
 void CollectAdRevenue() {
     if (auto* g = GameManager::instance) g->OnClickAdRevenue();
-}
-
-// The box's own test (on offer still?) is the gacha's.
-void GachaAdBtn(int box) {
-    if (auto* g = GachaManager::instance) g->AdBtn(box);
-}
-
-uint64_t AdvertReceiver(int rewardType) {
-    const bonuses::Row* row = bonuses::Find(rewardType);
-    const Component* receiver = nullptr;
-    if (row && row->receiver == bonuses::Receiver::Bonuses) receiver = ADBonusManager::instance;
-    if (row && row->receiver == bonuses::Receiver::Offline) receiver = GameManager::instance;
-    if (row && row->receiver == bonuses::Receiver::Gacha) receiver = GachaManager::instance;
-    return receiver && receiver->gameObject ? receiver->gameObject->id() : 0;
 }
 
 }  // namespace links

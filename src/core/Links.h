@@ -6,8 +6,11 @@
 // component of an object in hand, a function with no manager behind it) are made directly.
 //
 // Adding an entry: one declaration here with the manager's documented name in its comment, one
-// definition in core/Links.cpp. Nothing here includes another area's header.
+// definition beside that manager: core/Links.cpp for the managers of core/ and ui/, the area's
+// own <Area>Links.cpp (board/BoardLinks.cpp, shops/ShopsLinks.cpp, ...) for a game area's, so that
+// core includes no game area. Nothing here includes another area's header.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,11 @@ void Info(const std::string& text);
 // Korean when the language is "kr", else English.
 void Info(const std::string& korean, const std::string& english);
 
+// ---- ObjectPool (flow) ----
+// ObjectPool.PopFromPool: an idle copy, hidden, under `parent` (the pool's holder when null);
+// nullptr without a pool or a sub-pool of that name.
+GameObject* PopFromPool(const std::string& name, GameObject* parent = nullptr);
+
 // ---- Camera, loading, sound, HUD, board ----
 void SetDragging(bool allowed);          // CameraHandler.bDragging
 void SetCameraMaxDis(float worldUnits);  // CameraHandler.maxDis
@@ -60,12 +68,31 @@ void LiftView(float worldUnits);
 // InventoryManager.items that stand on the board (MachineStatus.isEquip), in list order; empty
 // without an inventory.
 std::vector<GameObject*> PlacedItems();
-bool LoadingDone();         // LoadingManager.isDone; false without one
-void SoundPlay(int index);  // SoundManager.SoundPlay
-void RefreshRepairText();   // UIManager.SetRepairText
-void SaveBoard();           // SlotManager.Save
-void RefreshSalesSpace();   // SalesStandManager.RefreshSpace
-void RepairAllMachines();   // SlotManager.AllRepairMachine
+bool LoadingDone();                   // LoadingManager.isDone; false without one
+void SoundPlay(int index);            // SoundManager.SoundPlay
+void RefreshRepairText();             // UIManager.SetRepairText
+void RefreshLevelText();              // UIManager.SetLevelText
+void RefreshGoldText();               // UIManager.SetGoldText
+void PulseDollarText();               // UIManager: the dollar label's "Hit" pulse and SetDollarText
+void RefreshPlayerTexts();            // UIManager.SetLevelText, SetDollarText, SetGoldText
+std::optional<bool> SettingsShown();  // UIManager.settingUI on screen; none without a HUD
+std::optional<bool> InfoShown();      // InfoMessageManager.infoMessageUI on screen; none without it
+std::string InfoText();               // InfoMessageManager.infoText; empty without one
+void UseMainCameraMusic();            // SoundManager.bgmSource = the play scene's camera music
+// The loading routine's steps (each file's own Load).
+void OpenShop();        // StoreManager.OpenShopBtn (shops)
+void OpenFloorPanel();  // BuildingManager.OpenExtensionBuildingUI (shops)
+// BuildingManager.floors: the storey (0 the ground floor) the object stands on, -1 for none.
+int FloorOf(const GameObject* object);
+void LoadBuilding();                    // BuildingManager.Load (shops)
+void LoadInventory();                   // InventoryManager.Load (shops)
+void LoadBoard();                       // SlotManager.Load (board)
+int InventoryCapacity();                // InventoryManager.maxSpace; -1 without an inventory
+void SetInventoryCapacity(int places);  // InventoryManager.maxSpace
+bool TutorialSeen();                    // Tutorial.isCheck; false without the flag's holder (tutorial)
+void SaveBoard();                       // SlotManager.Save
+void RefreshSalesSpace();               // SalesStandManager.RefreshSpace
+void RepairAllMachines();               // SlotManager.AllRepairMachine
 // PlayerManager.dollar += amount and the dollar label, without its pulse or the earnings meter; the
 // caller saves the player.
 void GrantDollar(double amount);
@@ -92,4 +119,5 @@ void GachaAdBtn(int box);              // GachaManager.AdBtn
 // The object that takes rewards of this type now (its id), 0 when there is none: a reward is paid
 // only to the receiver that was there when the advert was asked for.
 uint64_t AdvertReceiver(int rewardType);
+uint64_t GachaAdvertReceiver();  // GachaManager's object: the receiver of the gacha boxes' rewards
 }  // namespace links

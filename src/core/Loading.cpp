@@ -1,9 +1,9 @@
 #include "core/Loading.h"
 
 #include "content/Content.h"
+#include "core/Links.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
-#include "tutorial/Tutorial.h"
 #include "ui/Localization.h"
 #include "ui/Widgets.h"
 
@@ -54,7 +54,7 @@ void NextScene::OnDestroy() {
 
 void NextScene::Start() {
     if (loadingText) loadingText->text = Tr("빵 정보를 가져오고 있습니다.", "Getting Bread information.");
-    const bool seen = Tutorial::instance && Tutorial::instance->isCheck;
+    const bool seen = links::TutorialSeen();
     const char* next = seen ? "InGame" : "Tutorial";
     Engine::Get().Invoke(this, delaySeconds, [next] { Engine::Get().LoadScene(next); });
 }

@@ -3,16 +3,13 @@
 #include <exception>
 #include <iostream>
 
-#include "board/SlotManager.h"
 #include "core/GameManager.h"
+#include "core/Links.h"
 #include "core/PlayerManager.h"
 #include "platform/Reflect.h"
 #include "save/SaveRecovery.h"
-#include "shops/BuildingManager.h"
-#include "shops/InventoryManager.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
-#include "ui/SoundManager.h"
 #include "ui/Widgets.h"
 
 void LoadingManager::Awake() {
@@ -54,7 +51,7 @@ void Guarded(const char* file, Notice rank, F work) {
 
 Routine LoadingManager::Load() {
     isDone = false;
-    if (SoundManager::instance) SoundManager::instance->bgmSource = MainCameraMusic();
+    links::UseMainCameraMusic();
 
     Step(1, "플레이어 정보를 가져오고 있습니다.", "Getting Player information.");
     Guarded("Player.xml", Notice::PlayerProgress, [] {
@@ -67,21 +64,15 @@ Routine LoadingManager::Load() {
     // The building adds its floors' slots before the board refers to them by number, and the
     // inventory holds the items before the board looks them up.
     Step(2, "공장 정보를 가져오고 있습니다.", "Getting Factory information.");
-    Guarded("Building.xml", Notice::Building, [] {
-        if (BuildingManager::instance) BuildingManager::instance->Load();
-    });
+    Guarded("Building.xml", Notice::Building, [] { links::LoadBuilding(); });
     co_await WaitForSeconds(0.5);
 
     Step(3, "창고 정보를 가져오고 있습니다.", "Getting Inventory information.");
-    Guarded("Inventory.xml", Notice::Inventory, [] {
-        if (InventoryManager::instance) InventoryManager::instance->Load();
-    });
+    Guarded("Inventory.xml", Notice::Inventory, [] { links::LoadInventory(); });
     co_await WaitForSeconds(0.5);
 
     Step(4, "아이템 정보를 가져오고 있습니다.", "Getting Item information.");
-    Guarded("Slot.xml", Notice::Board, [] {
-        if (SlotManager::instance) SlotManager::instance->Load();
-    });
+    Guarded("Slot.xml", Notice::Board, [] { links::LoadBoard(); });
     co_await WaitForSeconds(0.5);
 
     Step(5, "로딩이 완료되었습니다.", "Loading completed.");

@@ -5,6 +5,7 @@
 
 #include "core/History.h"
 #include "core/LevelUpUI.h"
+#include "core/Links.h"
 #include "core/StorePayment.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
@@ -12,10 +13,8 @@
 #include "save/SaveRecovery.h"
 #include "save/SaveRules.h"
 #include "save/TextForms.h"
-#include "shops/InventoryManager.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
-#include "ui/UIManager.h"
 
 double ExperienceFor(float level) {
     const float L = level;
@@ -66,7 +65,7 @@ void PlayerManager::OnDestroy() {
 }
 
 int32_t PlayerManager::MaxSpace() const {
-    if (InventoryManager::instance) return InventoryManager::instance->maxSpace;
+    if (const int places = links::InventoryCapacity(); places >= 0) return places;
     return savedMaxSpace_ >= 0 ? savedMaxSpace_ : DefaultMaxSpace();
 }
 
@@ -92,17 +91,13 @@ void PlayerManager::Load() {
             dollar = d.dollar;
             gold = d.gold;
             savedMaxSpace_ = d.maxSpace;
-            if (InventoryManager::instance) InventoryManager::instance->maxSpace = d.maxSpace;
+            links::SetInventoryCapacity(d.maxSpace);
         }
         SetNextExpAmount();
     }
     // A payment from the sales stand that a kill interrupted is settled before anything is paid.
     SettlePendingPayment(*this);
-    if (auto* ui = UIManager::instance) {
-        ui->SetLevelText();
-        ui->SetDollarText();
-        ui->SetGoldText();
-    }
+    links::RefreshPlayerTexts();
 }
 
 void PlayerManager::Save() {
@@ -127,22 +122,19 @@ void PlayerManager::SetNextExp(int32_t exp) {
         SetNextExpAmount();
         if (LevelUpUI::instance) LevelUpUI::instance->OpenLevelUpUI_Ani(level);
     }
-    if (UIManager::instance) UIManager::instance->SetLevelText();
+    links::RefreshLevelText();
     Save();
 }
 
 void PlayerManager::SetDollar(int32_t amount) {
     dollar += double(amount);
-    if (auto* ui = UIManager::instance) {
-        if (ui->dollarAnimator) ui->dollarAnimator->SetTrigger("Hit");
-        ui->SetDollarText();
-    }
+    links::PulseDollarText();
     Save();
 }
 
 void PlayerManager::SetGold(int32_t amount) {
     gold += double(amount);
-    if (UIManager::instance) UIManager::instance->SetGoldText();
+    links::RefreshGoldText();
     Save();
 }
 

@@ -6,9 +6,10 @@ class Console;
 
 // Objects that live across scenes, made once in the start scene: the tutorial flag holder,
 // localization and sound (ui, core) and the object pool (flow).
-void CreateShellPersistents(Engine& e);   // core/ui
-void CreatePool(Engine& e);               // flow
-void CreateAdvertPersistents(Engine& e);  // ads: the first advert provider's controller, the advert card
+void CreateShellPersistents(Engine& e);     // core/ui
+void CreateTutorialPersistents(Engine& e);  // tutorial: the flag's holder (made by the shell's)
+void CreatePool(Engine& e);                 // flow
+void CreateAdvertPersistents(Engine& e);    // ads: the first advert provider's controller, the advert card
 
 // The play scene ("InGame"), built in this order.
 void BuildCameraAndCanvases(Engine& e);  // ui: main camera with CameraHandler, touch effect, canvases

@@ -6,7 +6,6 @@
 #include "core/LoadingManager.h"
 #include "core/SceneParts.h"
 #include "platform/Engine.h"
-#include "tutorial/Tutorial.h"
 #include "ui/KeyBindings.h"
 #include "ui/Localization.h"
 #include "ui/SoundManager.h"
@@ -15,7 +14,7 @@
 void CreateShellPersistents(Engine& e) {
     // Localization first: the others may already have something to tell, in the player's language.
     e.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
-    e.CreateObject("Tutorial")->AddComponent<Tutorial>();
+    CreateTutorialPersistents(e);
     e.CreateObject("SoundManager")->AddComponent<SoundManager>();
     e.CreateObject("GameSettings")->AddComponent<GameSettings>();
     e.CreateObject("KeyBindings")->AddComponent<KeyBindings>();

@@ -1,4 +1,5 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/flow/FlowLinks.cpp
   src/flow/FlowScene.cpp
   src/flow/Items.cpp
   src/flow/ObjectPool.cpp

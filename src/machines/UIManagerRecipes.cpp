@@ -1,7 +1,15 @@
 // The recipe section of the HUD manager: showing and hiding the dough and bread choices.
+#include "board/CreateSlotItemManager.h"
+#include "board/MachineStatus.h"
+#include "board/Slot.h"
+#include "board/SlotManager.h"
+#include "machines/KneaderController.h"
+#include "machines/OvenController.h"
+#include "machines/RecipePanels.h"
 #include "platform/Animation.h"
 #include "platform/Reflect.h"
 #include "ui/UIManager.h"
+#include "ui/Widgets.h"
 
 namespace {
 void Open(GameObject* panel, const char* trigger) {
@@ -40,4 +48,40 @@ BW_REFLECT_MORE(UIManager, Recipes) {
     r.op("CloseSelectDoughUI", &UIManager::CloseSelectDoughUI);
     r.op("OpenSelectBreadUI", &UIManager::OpenSelectBreadUI);
     r.op("CloseSelectBreadUI", &UIManager::CloseSelectBreadUI);
+}
+
+// The overlays of every machine placed on the board: its durability, and on kneaders and ovens the
+// ingredient counts and the chosen recipe.
+void ShowMachineOverlays(bool durability, bool ingredients, bool recipe) {
+    using ui::Show;
+    if (!SlotManager::instance) return;
+    for (Slot* slot : SlotManager::instance->slots) {
+        GameObject* machine = slot ? slot->machine : nullptr;
+        if (!machine) continue;
+        if (auto* ms = machine->GetComponent<MachineStatus>()) Show(ms->parentDurability, durability);
+        if (auto* k = machine->GetComponent<KneaderController>()) {
+            Show(k->parentCookingIngredients, ingredients);
+            Show(k->parentSelectItem, recipe);
+        }
+        if (auto* o = machine->GetComponent<OvenController>()) {
+            Show(o->parentCookingIngredients, ingredients);
+            Show(o->parentSelectItem, recipe);
+        }
+    }
+}
+
+namespace {
+GameObject* OpenSlotMachine() {
+    auto* b = CreateSlotItemManager::instance;
+    return b && b->slot ? b->slot->machine : nullptr;
+}
+}  // namespace
+
+bool UIManager::RecipeChoiceAvailable() const {
+    GameObject* m = OpenSlotMachine();
+    return m && (m->GetComponent<KneaderController>() || m->GetComponent<OvenController>());
+}
+
+void UIManager::ShowRecipeChoice() {
+    if (RecipeChoiceAvailable()) OpenRecipeChoiceFor(OpenSlotMachine());
 }

@@ -1,4 +1,5 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/selling/SellingLinks.cpp
   src/selling/ArrivalPoint.cpp
   src/selling/BottomMenu.cpp
   src/selling/FloatingText.cpp

@@ -9,6 +9,7 @@
 #include "shops/MergePanel.h"
 #include "shops/ShopPanels.h"
 #include "shops/StoreManager.h"
+#include "ui/Panels.h"
 #include "ui/UIAnimation.h"
 
 namespace shop_panels {
@@ -61,4 +62,5 @@ void BuildShops(Engine& e) {
     managers->AddComponent<SecretShopManager>();
     managers->AddComponent<UIAnimation>();
     managers->AddComponent<ShopPanels>();
+    RegisterShopPanels();
 }

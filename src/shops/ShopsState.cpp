@@ -4,8 +4,11 @@
 #include "content/Content.h"
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
+#include "shops/BuildingManager.h"
 #include "shops/GachaManager.h"
+#include "shops/InventoryManager.h"
 #include "shops/StoreManager.h"
+#include "ui/Panels.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -78,4 +81,33 @@ void InstallShopsConsole(Console&) {
         if (auto* st = StoreManager::instance) panels["shopUI"] = Shown(st->shopUI);
         if (auto* se = SecretShopManager::instance) panels["secretShopUI"] = Shown(se->secretShopUI);
     });
+}
+
+namespace {
+template <class M>
+std::function<GameObject*()> Field(GameObject* M::*field) {
+    return [field]() -> GameObject* { return M::instance ? M::instance->*field : nullptr; };
+}
+
+template <class M>
+std::function<void()> Op(void (M::*op)()) {
+    return [op] {
+        if (M::instance) (M::instance->*op)();
+    };
+}
+}  // namespace
+
+void RegisterShopPanels() {
+    using ui::AddPanel;
+    AddPanel({"InvenExpansionUI", Field(&InventoryManager::InvenExpansionUI),
+              Op(&InventoryManager::CloseInvenExpansionUI)});
+    AddPanel({"extensionBuildingUI", Field(&BuildingManager::extensionBuildingUI),
+              Op(&BuildingManager::CloseExtensionBuildingUI)});
+    AddPanel({"gachaOddsUI", Field(&GachaManager::oddsUI), [] {
+                  if (GachaManager::instance && GachaManager::instance->oddsUI)
+                      GachaManager::instance->oddsUI->SetActive(false);
+              }});
+    AddPanel({"gachaUI2", Field(&GachaManager::gachaUI2), Op(&GachaManager::CloseGachaBG_UI)});
+    AddPanel({"shopUI", Field(&StoreManager::shopUI), Op(&StoreManager::CloseShopBtn)});
+    AddPanel({"secretShopUI", Field(&SecretShopManager::secretShopUI), Op(&SecretShopManager::CloseShopBtn)});
 }

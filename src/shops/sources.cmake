@@ -1,4 +1,5 @@
 list(APPEND BAKEWORKS_SOURCES
+  src/shops/ShopsLinks.cpp
   src/shops/BuildingManager.cpp
   src/shops/FloorTable.cpp
   src/shops/GachaLayout.cpp

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "core/Links.h"
+#include "core/SceneParts.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "save/SaveBook.h"
@@ -10,6 +12,14 @@
 #include "save/SaveRules.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Localization.h"
+
+void CreateTutorialPersistents(Engine& e) {
+    e.CreateObject("Tutorial")->AddComponent<Tutorial>();
+}
+
+bool links::TutorialSeen() {
+    return Tutorial::instance && Tutorial::instance->isCheck;
+}
 
 void Tutorial::Awake() {
     if (!HoldPersistentInstance(this)) return;

@@ -1,7 +1,7 @@
 #include "ui/CameraHandler.h"
 
+#include "core/Links.h"
 #include "core/World.h"
-#include "flow/ObjectPool.h"
 #include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
@@ -88,9 +88,9 @@ Routine TouchEffect::Touch() {
         if (SoundManager::instance) SoundManager::instance->SoundPlay(0);
         mousePosition = in.ScreenToWorld(in.pointerPosition());
         // With reduced motion the click stays and the mark is dropped.
-        if (!ObjectPool::instance || Animator::Instant()) continue;
+        if (Animator::Instant()) continue;
         // The mark stays under the pool's holder, so it lives across scenes like every pooled object.
-        if (GameObject* fx = ObjectPool::instance->PopFromPool("Touch")) {
+        if (GameObject* fx = links::PopFromPool("Touch")) {
             fx->SetWorldPosition(mousePosition);
             fx->MarkMoved();
             fx->SetActive(true);

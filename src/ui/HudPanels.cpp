@@ -4,10 +4,6 @@
 #include "core/LoadingManager.h"
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
-#include "shops/BuildingManager.h"
-#include "shops/GachaManager.h"
-#include "shops/InventoryManager.h"
-#include "shops/StoreManager.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/Panels.h"
 #include "ui/ScaleConfirm.h"
@@ -47,8 +43,6 @@ void RegisterHudPanels() {
     AddPanel({"themeUI", Field(&UIManager::themeUI), Op(&UIManager::CloseThemeUI)});
     // The board's: the inventory and its detail, a slot's panel and what opens over it.
     AddPanel({"inventoryUI", Field(&UIManager::inventoryUI), Op(&UIManager::CloseInventoryUI)});
-    AddPanel({"InvenExpansionUI", Field(&InventoryManager::InvenExpansionUI),
-              Op(&InventoryManager::CloseInvenExpansionUI)});
     AddPanel({"selectItemUI", Field(&UIManager::selectItemUI), Op(&UIManager::CloseSelectItemUI)});
     AddPanel({"slotItemUI", Field(&UIManager::slotItemUI), Op(&UIManager::CloseSlotItemInfoUI)});
     AddPanel({"selectDoughUI", Field(&UIManager::selectDoughUI), Op(&UIManager::CloseSelectDoughUI)});
@@ -58,18 +52,9 @@ void RegisterHudPanels() {
         {"yesOrNoUI_machine", Field(&UIManager::yesOrNoUI_machine), Op(&UIManager::CloseYesOrNo_Machine)});
     AddPanel({"yesOrNoUI_rail", Field(&UIManager::yesOrNoUI_rail), Op(&UIManager::CloseYesOrNo_Rail)});
     AddPanel({"yesOrNoUI_inven", Field(&UIManager::yesOrNoUI_inven), Op(&UIManager::CloseYesOrNo_Inven)});
-    AddPanel({"extensionBuildingUI", Field(&BuildingManager::extensionBuildingUI),
-              Op(&BuildingManager::CloseExtensionBuildingUI)});
-    // The shops'.
+    // The shops' (the shops add their managers' own panels, RegisterShopPanels).
     AddPanel({"gachaUI", Field(&UIManager::gachaUI), Op(&UIManager::CloseGachaUI)});
-    AddPanel({"gachaOddsUI", Field(&GachaManager::oddsUI), [] {
-                  if (GachaManager::instance && GachaManager::instance->oddsUI)
-                      GachaManager::instance->oddsUI->SetActive(false);
-              }});
-    AddPanel({"gachaUI2", Field(&GachaManager::gachaUI2), Op(&GachaManager::CloseGachaBG_UI)});
     AddPanel({"gachaResultUI", Field(&UIManager::gachaResultUI), Op(&UIManager::CloseGachaResultUI)});
-    AddPanel({"shopUI", Field(&StoreManager::shopUI), Op(&StoreManager::CloseShopBtn)});
-    AddPanel({"secretShopUI", Field(&SecretShopManager::secretShopUI), Op(&SecretShopManager::CloseShopBtn)});
     // The offline offer waits for one of its two buttons: the back key must not choose for the player.
     AddPanel({"offlineRevenueUi", Field(&GameManager::offlineRevenueUi), {}});
     AddPanel({"adInfoCanvas", Field(&GameManager::adInfoCanvas), Op(&GameManager::OnClickCloseAdInfoCanvas)});

@@ -6,13 +6,12 @@
 #include "core/GameSettings.h"
 #include "core/History.h"
 #include "core/LevelUpUI.h"
+#include "core/Links.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
 #include "core/SceneParts.h"
 #include "core/World.h"
 #include "platform/Input.h"
-#include "shops/BuildingManager.h"
-#include "shops/StoreManager.h"
 #include "ui/CameraHandler.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/KeysCard.h"
@@ -158,14 +157,9 @@ void BuildBottomBar(GameObject* hud, UIManager* m) {
         {"InventoryBtn", "btn_inventory", "Inventory", "UIManager.OpenInventoryUI",
          [m] { m->OpenInventoryUI(); }},
         {"GachaBtn", "btn_gacha", "Gacha", "UIManager.OpenGachaUI", [m] { m->OpenGachaUI(); }},
-        {"ShopBtn", "btn_shop", "Shop", "StoreManager.OpenShopBtn",
-         [] {
-             if (StoreManager::instance) StoreManager::instance->OpenShopBtn();
-         }},
+        {"ShopBtn", "btn_shop", "Shop", "StoreManager.OpenShopBtn", [] { links::OpenShop(); }},
         {"FloorsBtn", "btn_floors", "Add Floor", "BuildingManager.OpenExtensionBuildingUI",
-         [] {
-             if (BuildingManager::instance) BuildingManager::instance->OpenExtensionBuildingUI();
-         }},
+         [] { links::OpenFloorPanel(); }},
         {"MenuBtn", "btn_menu", "Menu", "UIManager.OpenMenuUI", [m] { m->OpenMenuUI(); }},
         {"SettingsBtn", "btn_settings", "Settings", "UIManager.OpenSettingUI", [m] { m->OpenSettingUI(); }},
     };

@@ -68,3 +68,6 @@ class PanelStack {
 
 // The play scene's panels, with the state section that reports them (ui/HudPanels.cpp).
 void RegisterHudPanels();
+// The inventory's, the building's, the gacha's and the stores' panels (shops/ShopsState.cpp), added
+// when the shops' part of the scene is built.
+void RegisterShopPanels();

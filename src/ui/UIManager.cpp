@@ -5,15 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "board/CreateSlotItemManager.h"
-#include "board/MachineStatus.h"
-#include "board/Slot.h"
-#include "board/SlotManager.h"
 #include "content/Content.h"
 #include "core/PlayerManager.h"
-#include "machines/KneaderController.h"
-#include "machines/OvenController.h"
-#include "machines/RecipePanels.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
 #include "save/TextForms.h"
@@ -26,25 +19,6 @@
 
 namespace {
 using ui::Show;
-
-// The overlays of every machine placed on the board: its durability, and on kneaders and ovens the
-// ingredient counts and the chosen recipe.
-void ApplyItemView(bool durability, bool ingredients, bool recipe) {
-    if (!SlotManager::instance) return;
-    for (Slot* slot : SlotManager::instance->slots) {
-        GameObject* machine = slot ? slot->machine : nullptr;
-        if (!machine) continue;
-        if (auto* ms = machine->GetComponent<MachineStatus>()) Show(ms->parentDurability, durability);
-        if (auto* k = machine->GetComponent<KneaderController>()) {
-            Show(k->parentCookingIngredients, ingredients);
-            Show(k->parentSelectItem, recipe);
-        }
-        if (auto* o = machine->GetComponent<OvenController>()) {
-            Show(o->parentCookingIngredients, ingredients);
-            Show(o->parentSelectItem, recipe);
-        }
-    }
-}
 
 std::string Fixed(double v, int decimals) {
     if (std::isnan(v)) return "NaN";
@@ -197,22 +171,6 @@ void UIManager::ShowRailCard() {
     CloseSelectBreadUI();
 }
 
-namespace {
-GameObject* OpenSlotMachine() {
-    auto* b = CreateSlotItemManager::instance;
-    return b && b->slot ? b->slot->machine : nullptr;
-}
-}  // namespace
-
-bool UIManager::RecipeChoiceAvailable() const {
-    GameObject* m = OpenSlotMachine();
-    return m && (m->GetComponent<KneaderController>() || m->GetComponent<OvenController>());
-}
-
-void UIManager::ShowRecipeChoice() {
-    if (RecipeChoiceAvailable()) OpenRecipeChoiceFor(OpenSlotMachine());
-}
-
 void UIManager::CloseMenuUI() {
     Show(menuUI, false);
     ui::SetDragging(true);
@@ -267,7 +225,7 @@ void UIManager::SwitchItemView() {
             return;
     }
     itemViewCnt = (itemViewCnt + 1) % 4;
-    ApplyItemView(next.durability, next.ingredients, next.recipe);
+    ShowMachineOverlays(next.durability, next.ingredients, next.recipe);
     for (GameObject* m : {durability, cookingIngredients, production, off}) Show(m, m == next.marker);
 }
 

@@ -61,7 +61,7 @@ class UIManager : public Component {
     // one to the other.
     void ShowRailCard();
     void ShowRecipeChoice();
-    bool RecipeChoiceAvailable() const;  // the open slot holds a kneader or an oven
+    bool RecipeChoiceAvailable() const;  // the open slot holds a kneader or an oven (machines/)
     // The panels up, in the order they came up (the back key closes the last).
     std::vector<std::string> OpenPanels() const { return panelStack_.Names(); }
     // The top panel still up (what the back key and Enter act on), or null.
@@ -172,3 +172,8 @@ class UIManager : public Component {
     CallId doubleClickCall_ = 0;
     ui::PanelStack panelStack_;
 };
+
+// The overlays of every machine placed on the board (durability; a kneader's or oven's ingredients
+// and recipe), shown or hidden with the HUD's view toggles; defined with the recipes' section
+// (machines/UIManagerRecipes.cpp).
+void ShowMachineOverlays(bool durability, bool ingredients, bool recipe);

@@ -1,0 +1,11 @@
+// The pool's half of the facade (core/Links.h).
+#include "core/Links.h"
+#include "flow/ObjectPool.h"
+
+namespace links {
+
+GameObject* PopFromPool(const std::string& name, GameObject* parent) {
+    return ObjectPool::instance ? ObjectPool::instance->PopFromPool(name, parent) : nullptr;
+}
+
+}  // namespace links
