@@ -13,6 +13,7 @@
 #include "ui/KeyBindings.h"
 #include "ui/Localization.h"
 #include "ui/Panels.h"
+#include "ui/StatisticsPanel.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -285,6 +286,16 @@ void RegisterHudKeys() {
                   Toggle("extensionBuildingUI", "FloorsBtn")});
     AddKeyAction(
         {"settings", "설정", "Settings", key_group::kPanels, {L('O')}, Toggle("settingUI", "SettingsBtn")});
+    // As the earnings meter's tap opens it (not over another panel); again, it closes.
+    AddKeyAction({"statistics", "통계", "Statistics", key_group::kPanels, {L('P')}, [] {
+                      StatisticsPanel* panel = StatisticsPanel::instance;
+                      const PanelEntry* top = UIManager::instance ? UIManager::instance->TopPanel() : nullptr;
+                      if (!panel) return;
+                      if (top && top->name == "statisticsUI")
+                          panel->CloseStatisticsUI();
+                      else if (!AnyPanelHoldingCamera())
+                          panel->OpenStatisticsUI();
+                  }});
     AddKeyAction({"turnRails", "레일 방향 바꾸기", "Turn rails mode", key_group::kBoard, {L('T')}, [] {
                       // Again: out of the mode, as its cancel button does.
                       if (RailDirection::instance && RailDirection::instance->railDirectionMode) {

@@ -162,6 +162,7 @@ std::map<std::string, Check> Checks() {
     c["recipes"] = Toggles("menuUI");
     c["floors"] = Toggles("extensionBuildingUI");
     c["settings"] = Toggles("settingUI");
+    c["statistics"] = Toggles("statisticsUI");
     c["standDrawer"] = Toggles("salesStandUI");
     c["turnRails"] = [](Keys& t, TestGame& g, const std::string& key) {
         t.Press(g, key);
