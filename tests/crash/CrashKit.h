@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -78,6 +79,21 @@ inline void KillAfter(pid_t pid, int ms) {
     const int status = KillAndReap(pid, ms);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the game ended before the kill: " << HowItEnded(status) << " (" << BAKEWORKS_BINARY << ")";
+}
+
+// Waits until the run has said `lines` lines; false if it ended first.
+inline bool WaitForLines(pid_t pid, const fs::path& answers, int lines = 1) {
+    for (int i = 0; i < 600000; ++i) {
+        std::error_code ec;
+        if (fs::file_size(answers, ec) > 0) {
+            const std::string text = ReadText(answers);
+            if (std::count(text.begin(), text.end(), '\n') >= lines) return true;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return false;
 }
 
 inline std::vector<json> Answers(const fs::path& file) {

@@ -267,7 +267,7 @@ const std::pair<double, double> kRound[] = {{50, 0}, {50, 0}, {0, 25}, {0, 25}, 
 
 void WritePurchaseScript(const fs::path& path, int rounds) {
     std::ofstream s(path);
-    s << "wait 8\n";
+    s << "wait 8\nget PlayerManager.dollar\n";  // the line the kill's delay counts from
     for (int i = 0; i < rounds; ++i) {
         s << "call StoreManager.BuyItem \"1_Rail\"\n"
              "call GachaManager.NormalMachineGachaBtn\n"
@@ -302,7 +302,9 @@ TEST(CrashConsistency, AKilledPurchaseNeverTakesMoneyWithoutTheItem) {
     WritePurchaseScript(script, 2000);
 
     std::mt19937 rng(777);
-    std::uniform_int_distribution<int> delayMs(40, 400);
+    // Counted from the run's first line, so a slow start (a loaded machine, the sanitizers) does not
+    // take the purchases' time.
+    std::uniform_int_distribution<int> delayMs(0, 360);
     // Each run starts its rounds afresh from what the last kill left on the disk.
     int bought = 0, leftUnfinished = 0, total = 0;
     double paidDollars = 0, paidGold = 0;
@@ -316,6 +318,7 @@ TEST(CrashConsistency, AKilledPurchaseNeverTakesMoneyWithoutTheItem) {
         }
         pid_t pid = StartGame(dir, script, answers, k);
         ASSERT_GT(pid, 0);
+        ASSERT_TRUE(WaitForLines(pid, answers)) << ReadText(answers);
         ASSERT_NO_FATAL_FAILURE(KillAfter(pid, delayMs(rng)));
         leftUnfinished += SettleAsAStartDoes(dir);
         auto player = AsLeft(dir / "Player.xml", ReadPlayerData);
@@ -367,7 +370,7 @@ TEST(CrashConsistency, AStandPurchaseKeepsThePaymentAndTheSoldStockTogether) {
     const fs::path buyAnswers = scratch / "buy.out", checkAnswers = scratch / "check.out";
     {
         std::ofstream s(buy);
-        s << "wait 8\n";
+        s << "wait 8\nget PlayerManager.dollar\n";  // the line the kill's delay counts from
         for (int i = 0; i < 20000; ++i)
             s << "set SalesStandManager.salesObj1 true\n"
                  "set SalesStandManager.reqBreadName1 \"Baguette\"\n"
@@ -377,13 +380,14 @@ TEST(CrashConsistency, AStandPurchaseKeepsThePaymentAndTheSoldStockTogether) {
     WriteText(check, "wait 5\nget PlayerManager.dollar\nget SalesStandManager.baguetteNum\nquit\n");
     const double invariant = 300 + 2.0 * kStock;
     std::mt19937 rng(777);
-    std::uniform_int_distribution<int> delayMs(60, 500);
+    std::uniform_int_distribution<int> delayMs(0, 440);  // from the run's first line
     double lastDollar = 300;
     int sold = 0, leftPending = 0;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
         pid_t pid = StartGame(dir, buy, buyAnswers, k);
         ASSERT_GT(pid, 0);
+        ASSERT_TRUE(WaitForLines(pid, buyAnswers)) << ReadText(buyAnswers);
         KillAndReap(pid, delayMs(rng));
         {
             KeyValueStore kv;  // what the kill left, before the next start settles it

@@ -232,20 +232,6 @@ class MoneyPathKills : public testing::TestWithParam<MoneyPath> {
     const fs::path restartScript_ = scratch_ / "restart.txt";
 };
 
-// Waits until the run has said `lines` lines; false if it ended first.
-bool WaitForLines(pid_t pid, const fs::path& answers, int lines = 1) {
-    for (int i = 0; i < 600000; ++i) {
-        std::error_code ec;
-        if (fs::file_size(answers, ec) > 0) {
-            const std::string text = ReadText(answers);
-            if (std::count(text.begin(), text.end(), '\n') >= lines) return true;
-        }
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-    }
-    return false;
-}
 }  // namespace
 
 TEST_P(MoneyPathKills, APathKilledAnywhereIsPaidAndDeliveredOrNeither) {
