@@ -288,13 +288,11 @@ void GachaManager::CloseGachaBG_UI() {
 }
 
 void GachaManager::SetGachaAmount() {
-    const float level = links::Level();
-    const std::string box = gacha::PlainPrice(gacha::BoxPrice(level));
-    const std::string single = gacha::PlainPrice(gacha::SinglePrice(level));
+    const gacha::DollarPriceTexts prices = gacha::DollarPrices(links::Level());
     for (Label* l : {machineAmountText, railAmountText})
-        if (l) l->text = box;
+        if (l) l->text = prices.box;
     for (Label* l : {machineSingleAmountText, railSingleAmountText})
-        if (l) l->text = single;
+        if (l) l->text = prices.single;
 }
 
 // ---- the single draw ----

@@ -106,4 +106,8 @@ std::string PlainPrice(double price) {
     return ui::Amount(price);
 }
 
+DollarPriceTexts DollarPrices(float level) {
+    return {PlainPrice(BoxPrice(level)), PlainPrice(SinglePrice(level))};
+}
+
 }  // namespace gacha

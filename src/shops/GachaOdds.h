@@ -55,5 +55,11 @@ constexpr double kGoldDrawPrice = 25;
 constexpr double kSecondBoxGold = 5;
 // A price as every amount is written (ui/Numbers.h): "35", "1,050".
 std::string PlainPrice(double price);
+// The dollar prices on the gacha panel's buttons at a level, as written: the three boxes' and the
+// single draw's. The tutorial's mock-up shows the same.
+struct DollarPriceTexts {
+    std::string box, single;
+};
+DollarPriceTexts DollarPrices(float level);
 
 }  // namespace gacha

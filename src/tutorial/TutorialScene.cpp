@@ -6,6 +6,7 @@
 
 #include "board/MachineStatus.h"
 #include "content/Content.h"
+#include "core/Links.h"
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
 #include "core/World.h"
@@ -16,7 +17,9 @@
 #include "machines/Producers.h"
 #include "platform/Animation.h"
 #include "platform/Input.h"
+#include "platform/Paths.h"
 #include "platform/Reflect.h"
+#include "save/SaveFiles.h"
 #include "save/TextForms.h"
 #include "shops/BuildingManager.h"
 #include "shops/GachaLayout.h"
@@ -197,11 +200,19 @@ Label* Key(GameObject* parent, const std::string& name, Vec2 pos, const std::str
 
 // The real panel's draw section, its buttons telling the steps they were pressed and showing the
 // prices of a first visit: the first three boxes of each are on the house.
+// The level the real gacha panel will ask its prices at once the tutorial ends: the saved player's
+// on a replay, else a new player's (no player lives in this scene, so the facade answers that one).
+float PlayerLevelAfter() {
+    const auto saved = ReadPlayerData(Paths::SaveFolder() + std::string(kPlayerFileName));
+    if (saved.ok() && saved.records.size() == 1 && saved.records[0].level >= 1) return saved.records[0].level;
+    return links::Level();
+}
+
 void DrawSection(GameObject* card, float y, bool rail) {
     const gacha_layout::DrawPrices prices = gacha_layout::BuildDrawSection(card, y, rail, Press);
-    prices.boxDollar->text = "Free";
-    prices.boxDollar->gameObject->AddComponent<LocallzedText>()->key = "Free";
-    prices.onceDollar->text = gacha::PlainPrice(gacha::SinglePrice(1));
+    const gacha::DollarPriceTexts real = gacha::DollarPrices(PlayerLevelAfter());
+    prices.boxDollar->text = real.box;
+    prices.onceDollar->text = real.single;
 }
 
 // A panel of the tutorial screen: the real panel's card, its close button hidden unless the step

@@ -12,6 +12,7 @@
 #include "tutorial/TutorialMachines.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TypingText.h"
+#include "ui/Numbers.h"
 
 namespace {
 
@@ -339,3 +340,44 @@ TEST_F(TutorialFlow, ReloadingThePlaySceneReturnsItsItems) {
 }
 
 }  // namespace
+
+// The mock-up gacha asks the dollars the real panel will ask once the tutorial ends: a new player's
+// price on a first launch, the player's own on a replay.
+TEST_F(TutorialFlow, TheMockUpGachaShowsThePricesOfTheRealPanelThatFollows) {
+    struct Case {
+        const char* name;
+        float replayLevel;  // 0: a first launch
+    } cases[] = {{"first launch", 0}, {"replay at level 9", 9}};
+    const char* const buttons[] = {"RailBoxDollarBtn", "RailOnceDollarBtn", "MachineBoxDollarBtn",
+                                   "MachineOnceDollarBtn"};
+    auto prices = [&](GameObject* panel) {
+        std::vector<std::string> out;
+        for (const char* b : buttons) {
+            GameObject* o = panel ? panel->FindChild(b) : nullptr;
+            GameObject* amount = o ? o->FindChild("Amount") : nullptr;
+            out.push_back(amount ? amount->GetComponent<Label>()->text : std::string("missing ") + b);
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        TestGame game(folder.path(), {.tutorialSeen = c.replayLevel > 0});
+        if (c.replayLevel > 0) {
+            ASSERT_TRUE(game.Start());
+            TestGame::Grant(int(c.replayLevel), 1000);
+            TestGame::Player().Save();
+            game.Do("tap MenuBtn\nwait 0.5\ntap TutorialBtn");
+        }
+        ASSERT_TRUE(game.RunUntilScene("Tutorial"));
+        game.Run(0.2);
+        const std::vector<std::string> mock = prices(M().gachaUI);
+        game.Do("tap SkipBtn");
+        ASSERT_TRUE(game.RunUntilScene("InGame", 3));
+        ASSERT_TRUE(game.Start());
+        game.Do("tap GachaBtn\nwait 0.5");
+        const std::vector<std::string> real = prices(TestGame::Ui().gachaUI);
+        EXPECT_EQ(mock, real);
+        EXPECT_EQ(real[0], c.replayLevel > 0 ? ui::Amount(c.replayLevel * 35) : "35");
+    }
+}
