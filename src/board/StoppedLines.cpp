@@ -14,6 +14,7 @@
 #include "platform/Reflect.h"
 #include "platform/Render.h"
 #include "ui/Localization.h"
+#include "ui/Panels.h"
 #include "ui/Toast.h"
 #include "ui/Widgets.h"
 
@@ -61,9 +62,25 @@ void StoppedLines::Update(float dt) {
         nextLook_ = now_ + kLookEvery;
         Look();
     }
-    // One notice at a time: a second floor that stops while the first is told waits its turn.
-    if (!waiting_.empty() && Toast::instance && !Toast::instance->shown()) {
-        Toast::instance->Show(waiting_.front(), kNoticeSeconds);
+    Toast* toast = Toast::instance;
+    if (!toast) return;
+    if (!showing_.empty()) {
+        shownFor_ += dt;
+        if (toast->line() != showing_) {
+            showing_.clear();  // gone by itself, or replaced by another line
+        } else if (ui::AnyPanelUp()) {
+            // The toast sits over the lower screen: it steps aside for a panel opened over it.
+            toast->Hide();
+            if (shownFor_ < kReadSeconds) waiting_.insert(waiting_.begin(), showing_);
+            showing_.clear();
+        }
+    }
+    // One notice at a time, and none over a panel: a second floor that stops while the first is
+    // told, or while a panel is up, waits its turn.
+    if (!waiting_.empty() && !toast->shown() && !ui::AnyPanelUp()) {
+        toast->Show(waiting_.front(), kNoticeSeconds);
+        showing_ = waiting_.front();
+        shownFor_ = 0;
         waiting_.erase(waiting_.begin());
     }
 }

@@ -18,6 +18,9 @@ class StoppedLines : public Component {
     static constexpr double kStarvedSeconds = 60;
     // How long the toast stays.
     static constexpr float kNoticeSeconds = 4;
+    // A notice a panel covers sooner than this is told again once the panels are closed; one seen
+    // longer counts as told (the floor's flag still says it).
+    static constexpr float kReadSeconds = 1;
 
     struct Stop {
         int floor = 0;  // 1 for the lowest
@@ -46,6 +49,8 @@ class StoppedLines : public Component {
     std::unordered_map<GameObject*, GameObject*> flags_;  // storey -> its flag
     std::vector<Stop> stops_;
     std::vector<std::string> waiting_;  // notices not yet shown
+    std::string showing_;               // the notice on the toast now, if it is ours
+    float shownFor_ = 0;
     double now_ = 0, nextLook_ = 0;
 
     void Look();

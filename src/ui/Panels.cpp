@@ -127,6 +127,12 @@ bool AnyPanelHoldingCamera() {
     return false;
 }
 
+bool AnyPanelUp() {
+    for (const PanelEntry& e : Table())
+        if ((e.close || e.holdsCamera) && e.root && PanelUp(e.root())) return true;
+    return false;
+}
+
 namespace {
 bool recheck = false;
 

@@ -35,6 +35,9 @@ void ShowWhile(GameObject* owner, GameObject* target, std::function<bool()> when
 bool PanelUp(GameObject* root);
 // A panel that holds the camera is up.
 bool AnyPanelHoldingCamera();
+// Any panel the back key would close, or one that holds the camera, is up (a cover such as the
+// loading one does not count): what a notice that goes by itself must not sit over.
+bool AnyPanelUp();
 // Camera dragging: off whenever asked, on only once no panel holds the camera.
 void SetDragging(bool allowed);
 // Settles a request to turn dragging on that came while its panel was still up (each frame).

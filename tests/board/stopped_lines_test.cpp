@@ -66,6 +66,10 @@ TEST_F(StoppedLine, AWornMachineOrAnInputMissingForAMinuteStopsTheFloorUntilItRu
         game->Run(c.quietFor);
         EXPECT_EQ(Stopped(), std::vector<int>{});
         EXPECT_EQ(Toasted(), "");
+        // The level-up card and its message that came meanwhile are closed, as a player does: the
+        // notice waits for them (TheNoticeWaitsForPanelsToClose).
+        game->Do("call LevelUpUI.CloseLevelUpUI_Ani\nwait 0.5");
+        game->CloseInfo();
         for (double t = c.quietFor; t < c.toldBy && Stopped().empty(); t += 0.25) game->Run(0.25);
         EXPECT_EQ(Stopped(), std::vector<int>{1});
         EXPECT_EQ(Toasted(), c.notice);
@@ -131,5 +135,45 @@ TEST_F(StoppedLine, TheSlotPanelSaysWhichInputIsShort) {
         if (l->gameObject->name == "SlotItemMachineWaiting") line = l;
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text, "Waiting for Dough No. 1: 0 of 1");
+}
+// The toast sits over the lower screen: it never shows over a panel. A floor that stops under a
+// panel is told once the panel is closed; a notice a panel covers before it could be read is told
+// again after it, one that was read is not.
+TEST_F(StoppedLine, TheNoticeWaitsForPanelsToClose) {
+    struct Case {
+        const char* name;
+        double openAfter;  // seconds after the notice showed; negative: open before the stop
+        bool toldAfterClosing;
+    } cases[] = {
+        {"a panel up when the floor stops", -1, true},
+        {"a panel opened as the notice comes", 0.3, true},
+        {"a panel opened once the notice was read", 2, false},
+    };
+    const std::string notice = "Floor 1 has stopped: the Black Oven is worn out.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.openAfter < 0) game->Do("tap InventoryBtn\nwait 0.5");
+        TestGame::Rec(TestGame::S(4)->machine)->currentDurability = 0;
+        if (c.openAfter < 0) {
+            game->Run(3);
+            EXPECT_EQ(Stopped(), std::vector<int>{1});
+            EXPECT_EQ(Toasted(), "") << "over the inventory";
+        } else {
+            for (int i = 0; i < 10 && Toasted().empty(); ++i) game->Run(0.1);
+            ASSERT_EQ(Toasted(), notice);
+            game->Run(c.openAfter);
+            game->Do("tap InventoryBtn\nframes 2");
+            EXPECT_EQ(Toasted(), "") << "over the inventory";
+            game->Run(2);
+            EXPECT_EQ(Toasted(), "");
+        }
+        game->Do("call UIManager.CloseInventoryUI\nwait 0.5");
+        EXPECT_EQ(Toasted(), c.toldAfterClosing ? notice : "");
+        game->Run(StoppedLines::kNoticeSeconds + 2);
+        EXPECT_EQ(Toasted(), "") << "told more than once";
+        TestGame::Rec(TestGame::S(4)->machine)->Repair();
+        game->Run(1);
+        ASSERT_EQ(Stopped(), std::vector<int>{});
+    }
 }
 }  // namespace
