@@ -27,40 +27,47 @@ run() {
   if grep -q '"error"' "$dir/out.txt"; then grep '"error"' "$dir/out.txt" >&2; exit 1; fi
 }
 
+# A shot with the goal-reached card out of the way: the game tells each goal reached on a card over
+# the top of the screen for a few seconds, and the walk's seeded player reaches several at once.
+# Closed in the same batch as the shot, so no later goal's card comes between.
+shot() {
+  printf 'call GoalManager.CloseGoalCard\nscreenshot %s\n' "$(printf "$s" "$1")"
+}
+
 for lang in kr en; do
   s="$out/hud_%s_$lang.png"
   run "$lang" <<SCRIPT
 scene InGame
 wait 5
-screenshot $(printf "$s" board)
+$(shot board)
 tap MenuBtn
 wait 1
-screenshot $(printf "$s" menu)
+$(shot menu)
 tap MenuNextBtn
 wait 0.5
-screenshot $(printf "$s" menu2)
+$(shot menu2)
 tap CloseBtn
 wait 1
 tap SettingsBtn
 wait 1
-screenshot $(printf "$s" settings)
+$(shot settings)
 tap ThemeBtn
 wait 1
-screenshot $(printf "$s" themes)
+$(shot themes)
 call UIManager.CloseThemeUI
 tap GachaBtn
 wait 1
-screenshot $(printf "$s" gacha)
+$(shot gacha)
 tap OddsBtn
 wait 1
-screenshot $(printf "$s" odds)
+$(shot odds)
 tap OddsCloseBtn
 call GachaManager.OpenGachaBG_UI 0
 wait 1
-screenshot $(printf "$s" boxes)
+$(shot boxes)
 tap SelectBtn0
 wait 1
-screenshot $(printf "$s" result)
+$(shot result)
 tap ResultOkBtn
 wait 1
 call GachaManager.CloseGachaBG_UI
@@ -68,45 +75,45 @@ call UIManager.CloseGachaUI
 wait 1
 tap ShopBtn
 wait 1
-screenshot $(printf "$s" store)
+$(shot store)
 tap StoreCloseBtn
 wait 1
 tap slot 3
 wait 1
-screenshot $(printf "$s" kneader)
+$(shot kneader)
 call UIManager.CloseSlotItemInfoUI
 wait 1
 tap slot 4
 wait 1
-screenshot $(printf "$s" oven)
+$(shot oven)
 tap RailTabBtn
 wait 0.5
-screenshot $(printf "$s" rail)
+$(shot rail)
 call UIManager.CloseSlotItemInfoUI
 wait 1
 call UIManager.SwitchItemView
 wait 0.5
-screenshot $(printf "$s" view)
+$(shot view)
 call UIManager.SwitchItemView
 call UIManager.SwitchItemView
 call UIManager.SwitchItemView
 tap StandBtn
 wait 1
-screenshot $(printf "$s" stand)
+$(shot stand)
 tap SalesStandCloseBtn
 wait 1
 tap FloorsBtn
 wait 1
-screenshot $(printf "$s" floors)
+$(shot floors)
 call BuildingManager.CloseExtensionBuildingUI
 tap InventoryBtn
 wait 1
-screenshot $(printf "$s" inventory)
+$(shot inventory)
 call UIManager.CloseInventoryUI
 wait 1
 tap SpeedBonusBtn
 wait 1
-screenshot $(printf "$s" bonus)
+$(shot bonus)
 SCRIPT
   # The secret shop once its door opens, and a placed machine worn out (its badge).
   run "$lang" <<SCRIPT
@@ -116,13 +123,13 @@ set SecretShopManager.shopCnt 0.1
 wait 1
 tap SecretShopBtn
 wait 1
-screenshot $(printf "$s" secret)
+$(shot secret)
 call SecretShopManager.CloseShopBtn
 wait 1600
 call LevelUpUI.CloseLevelUpUI_Ani
 call InfoMessageManager.CloseInfoMessageUI
 wait 1
-screenshot $(printf "$s" badges)
+$(shot badges)
 SCRIPT
 done
 ls -1 "$out"/hud_*
