@@ -33,6 +33,15 @@ std::optional<Behaviour> BehaviourNamed(std::string_view word) {
     return std::nullopt;
 }
 
+}  // namespace
+
+std::string_view BehaviourWord(Behaviour behaviour) {
+    for (const auto& b : kBehaviourNames)
+        if (b.behaviour == behaviour) return b.word;
+    return "?";
+}
+
+namespace {
 bool IsRailBehaviour(Behaviour b) {
     return b == Behaviour::Rail || b == Behaviour::RotatingRail || b == Behaviour::DownRail;
 }

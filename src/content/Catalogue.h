@@ -28,6 +28,10 @@ enum class Behaviour {
     Wind,
     SalesStand,
 };
+// How many behaviours there are (each has a row in core/Behaviours.h).
+inline constexpr std::size_t kBehaviourCount = std::size_t(Behaviour::SalesStand) + 1;
+// The word the catalogue file writes for a behaviour ("oven").
+std::string_view BehaviourWord(Behaviour behaviour);
 
 // Local position and scale of the object inside its slot; local z is always 0.
 struct Placement {

@@ -1,5 +1,6 @@
 list(APPEND BAKEWORKS_SOURCES
   src/core/Game.cpp
+  src/core/Behaviours.cpp
   src/core/Bonuses.cpp
   src/core/GameManager.cpp
   src/core/GameManagerPanels.cpp

@@ -4,5 +4,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/flow/Items.cpp
   src/flow/ObjectPool.cpp
   src/flow/Prefabs.cpp
+  src/flow/RailBehaviours.cpp
   src/flow/Rails.cpp
 )

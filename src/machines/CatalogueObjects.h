@@ -1,12 +1,12 @@
 #pragma once
-// The templates of the 80 machine and rail kinds. Each is built in the slot's building units:
+// The templates of the catalogue's machine and rail kinds. Each is built in the slot's building units:
 // the board attaches the object to a slot and gives it the placement table's local position
 // and scale; the parts inside are laid out so that every kind stands on the rail line.
 #include "content/Catalogue.h"
 #include "platform/Engine.h"
 
-// A fresh object of that kind (shown, not yet awake), with its machine record, picture and the
-// component of its behaviour.
+// A fresh object of that kind (shown, not yet awake): its machine record, then what its
+// behaviour's row builds (core/Behaviours.h). Throws ContentError for a behaviour with no row.
 GameObject* MakeCatalogueObject(const CatalogueEntry& entry);
 
 // Puts an object of that kind back as its template makes it: the record (durability, product,
@@ -14,7 +14,8 @@ GameObject* MakeCatalogueObject(const CatalogueEntry& entry);
 // critical marks, the work loop), smoke off. Objects come back to the pool as they were sold.
 void ResetToTemplate(GameObject* object, const CatalogueEntry& entry);
 
-// Registers MakeCatalogueObject for every catalogue name (the content is read on first use).
+// Registers MakeCatalogueObject for every catalogue name (the content is read on first use);
+// refuses, naming it, a kind whose behaviour no area registered.
 void RegisterCatalogueObjects();
 
 // Where things sit in a slot, in building units from the slot's centre.

@@ -6,6 +6,7 @@
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "content/Content.h"
+#include "core/Behaviours.h"
 #include "core/Links.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
@@ -220,16 +221,16 @@ void OpenRecipeChoiceFor(GameObject* machine) {
     UIManager* ui = UIManager::instance;
     // By what the kind does, never by its name: a new kind with a kneader's behaviour chooses a
     // dough like every kneader.
-    const CatalogueEntry* kind = content::Kinds().Find(m->objName);
-    const Behaviour behaviour = kind ? kind->behaviour : Behaviour::Rail;
-    if (behaviour == Behaviour::Kneader) {
+    const BehaviourRow* row = BehaviourOfKind(m->objName);
+    const RecipeChoice choice = row ? row->recipe : RecipeChoice::None;
+    if (choice == RecipeChoice::Dough) {
         if (ui) ui->OpenSelectDoughUI();
         if (auto* d = DoughManager::instance) {
             d->SetSelectedImg();
             d->SetDoughUI();
             d->SelectDoughtBtn(m->productionItemName);
         }
-    } else if (behaviour == Behaviour::Oven) {
+    } else if (choice == RecipeChoice::Bread) {
         if (ui) ui->OpenSelectBreadUI();
         if (auto* b = BreadManager::instance) {
             b->SetBreadUI();

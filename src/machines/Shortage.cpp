@@ -2,8 +2,6 @@
 
 #include "board/MachineStatus.h"
 #include "content/Content.h"
-#include "machines/KneaderController.h"
-#include "machines/OvenController.h"
 #include "platform/GameObject.h"
 #include "ui/Localization.h"
 
@@ -20,21 +18,9 @@ std::string KoreanCount(const ShortageWords& w, int n) {
 }
 
 std::vector<Shortage> ShortOf(GameObject* machine) {
-    std::vector<Shortage> out;
     auto* ms = machine ? machine->GetComponent<MachineStatus>() : nullptr;
-    if (!ms) return out;
-    if (auto* k = machine->GetComponent<KneaderController>()) {
-        const DoughRecipe* r = content::Items().FindDough(ms->productionItemName);
-        if (!r) return out;
-        if (k->eggCnt < r->egg) out.push_back({"Egg", k->eggCnt, r->egg});
-        if (k->flourCnt < r->flour) out.push_back({"Flour", k->flourCnt, r->flour});
-        if (k->milkCnt < r->milk) out.push_back({"Milk", k->milkCnt, r->milk});
-    } else if (auto* o = machine->GetComponent<OvenController>()) {
-        const BreadRecipe* r = content::Items().FindBread(ms->productionItemName);
-        // The oven bakes one bread from one dough of its recipe.
-        if (r && o->doughCnt < 1) out.push_back({r->dough, o->doughCnt, 1});
-    }
-    return out;
+    const BehaviourRow* row = ms ? BehaviourOfKind(ms->objName) : nullptr;
+    return row && row->lacking ? row->lacking(machine, *ms) : std::vector<Shortage>{};
 }
 
 std::string KoreanParticle(const std::string& word, const char* afterConsonant, const char* afterVowel) {

@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Behaviours.h"
+
 class GameObject;
 
-struct Shortage {
-    std::string item;  // "Egg", "Flour", "Milk" (units a kneader counts) or a dough's item name
-    int have = 0, need = 0;
-};
-
 // The inputs the chosen recipe of a kneader or oven lacks now, in the order egg, flour, milk, or
-// the oven's dough; empty when it has enough, has no recipe, or is another kind of machine.
+// the oven's dough; empty when it has enough, has no recipe, or is a kind that waits for nothing
+// (its behaviour's row says).
 std::vector<Shortage> ShortOf(GameObject* machine);
 
 // How an input is named: lower case inside an English sentence, the Korean name, and whether it is

@@ -3,6 +3,7 @@
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
+#include "core/Behaviours.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
 #include "machines/RecipePanels.h"
@@ -79,7 +80,9 @@ GameObject* OpenSlotMachine() {
 
 bool UIManager::RecipeChoiceAvailable() const {
     GameObject* m = OpenSlotMachine();
-    return m && (m->GetComponent<KneaderController>() || m->GetComponent<OvenController>());
+    auto* ms = m ? m->GetComponent<MachineStatus>() : nullptr;
+    const BehaviourRow* row = ms ? BehaviourOfKind(ms->objName) : nullptr;
+    return row && row->HasRecipeChoice();
 }
 
 void UIManager::ShowRecipeChoice() {

@@ -2,7 +2,9 @@ list(APPEND BAKEWORKS_SOURCES
   src/machines/ProductionScene.cpp
   src/machines/CatalogueObjects.cpp
   src/machines/FountainController.cpp
+  src/machines/KindParts.cpp
   src/machines/KneaderController.cpp
+  src/machines/MachineBehaviours.cpp
   src/machines/MachineCommon.cpp
   src/machines/MachineState.cpp
   src/machines/OvenController.cpp

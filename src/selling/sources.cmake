@@ -8,5 +8,6 @@ list(APPEND BAKEWORKS_SOURCES
   src/selling/SalesPayment.cpp
   src/selling/SalesStandConsole.cpp
   src/selling/SalesStandManager.cpp
+  src/selling/StandBehaviour.cpp
   src/selling/StandScene.cpp
 )

@@ -3,12 +3,10 @@
 #include "board/MachineStatus.h"
 #include "board/Slot.h"
 #include "board/SlotManager.h"
-#include "content/Content.h"
+#include "core/Behaviours.h"
 #include "core/GameSettings.h"
 #include "core/History.h"
 #include "core/World.h"
-#include "machines/KneaderController.h"
-#include "machines/OvenController.h"
 #include "platform/Reflect.h"
 #include "platform/Render.h"
 
@@ -42,29 +40,19 @@ MachineBadges::Status MachineBadges::Judge(GameObject* machine) {
     if (!w.found) {
         w.found = true;
         w.status = machine->GetComponent<MachineStatus>();
-        w.kneader = machine->GetComponent<KneaderController>();
-        w.oven = machine->GetComponent<OvenController>();
+        w.behaviour = w.status ? BehaviourOfKind(w.status->objName) : nullptr;
     }
     auto* ms = w.status;
     if (!ms) return Status::Working;
     if (ms->maxDurability > 0 && ms->currentDurability < 1) return Status::Worn;
-    long long counters = -1;
-    bool canMake = true;
-    if (auto* k = w.kneader) {
-        counters = (long long)k->eggCnt * 1000003LL + k->flourCnt * 1009LL + k->milkCnt;
-        const DoughRecipe* r = content::Items().FindDough(ms->productionItemName);
-        canMake = r && k->eggCnt >= r->egg && k->flourCnt >= r->flour && k->milkCnt >= r->milk;
-    } else if (auto* o = w.oven) {
-        counters = o->doughCnt;
-        canMake = o->doughCnt >= 1;
-    } else {
-        return Status::Working;  // producers and fountains never wait
-    }
-    if (w.counters != counters) {
-        w.counters = counters;
+    // Producers, fountains and the rest never wait.
+    if (!w.behaviour || !w.behaviour->intake) return Status::Working;
+    const Intake in = w.behaviour->intake(machine, *ms);
+    if (w.counters != in.counted) {
+        w.counters = in.counted;
         w.since = now_;
     }
-    return !canMake && now_ - w.since >= kWaitSeconds ? Status::Waiting : Status::Working;
+    return !in.canMake && now_ - w.since >= kWaitSeconds ? Status::Waiting : Status::Working;
 }
 
 MachineBadges::Status MachineBadges::StatusOf(GameObject* machine) const {

@@ -4,8 +4,7 @@
 #include "platform/Engine.h"
 
 class MachineStatus;
-class KneaderController;
-class OvenController;
+struct BehaviourRow;
 
 // A small badge on every placed machine that stands still, saying why by its shape and colour:
 // waiting for ingredients (a round blue hourglass) or worn out (an amber warning triangle). The
@@ -14,8 +13,9 @@ class MachineBadges : public Component {
   public:
     BW_INSTANCE(MachineBadges);
     enum class Status { Working, Waiting, Worn };
-    // A kneader or oven that could not make anything for this long, with nothing new coming in,
-    // is waiting; a line that merely gathers between products shows nothing.
+    // A machine that waits for inputs (a kneader or oven: its behaviour's row says) and could not
+    // make anything for this long, with nothing new coming in, is waiting; a line that merely
+    // gathers between products shows nothing.
     static constexpr double kWaitSeconds = 6;
 
     void Awake() override;
@@ -31,8 +31,7 @@ class MachineBadges : public Component {
         // The machine's parts, looked up once (a machine keeps its components while it lives).
         bool found = false;
         MachineStatus* status = nullptr;
-        KneaderController* kneader = nullptr;
-        OvenController* oven = nullptr;
+        const BehaviourRow* behaviour = nullptr;
     };
     // By the machine's id: an address may be reused by a later machine, an id never is.
     std::unordered_map<uint64_t, Watch> watch_;

@@ -2,9 +2,10 @@
 // tests/e2e/honey_cake/ go at the end of their lists in a copy of the game's data, with their
 // pictures beside the others, and the game is played on it headless. The bread is chosen on the
 // oven from its dough chosen on the kneader, baked, stocked at the stand, ordered and paid for by
-// customers, and the recipe book and the level-up card show it at its level. The new kind, a
-// kneader by behaviour under another name, is sold in the dollar store, never drawn by the gacha,
-// and chooses its dough like any kneader.
+// customers, and the recipe book and the level-up card show it at its level. The new kinds, a
+// kneader and an oven by behaviour under other names, are sold in the dollar store, never drawn
+// by the gacha, and are built, described, choose their recipe and wear their badges as any
+// kneader and oven do.
 //
 // Its own test program: the content is read once per process, here from the copy.
 //
@@ -18,13 +19,17 @@
 #include "TestGame.h"
 #include "content/Content.h"
 #include "core/LevelUpUI.h"
+#include "machines/MachineState.h"
+#include "machines/OvenController.h"
 #include "machines/RecipePanels.h"
+#include "machines/Shortage.h"
 #include "platform/Render.h"
 #include "selling/SalesLog.h"
 #include "selling/SalesStandManager.h"
 #include "shops/GachaManager.h"
 #include "shops/GachaOdds.h"
 #include "shops/StoreManager.h"
+#include "ui/MachineBadges.h"
 #include "ui/MenuController.h"
 #include "ui/Pages.h"
 
@@ -233,16 +238,26 @@ TEST(AddedBread, ANewKindOfAKnownBehaviourIsSoldWhereItsContentSays) {
     const CatalogueEntry* mixer = content::Kinds().Find("1_Mixer");
     ASSERT_NE(mixer, nullptr);
 
-    // Never drawn, so not on the odds page; a row of its own in the store, after the others.
+    const CatalogueEntry* brickOven = content::Kinds().Find("1_BrickOven");
+    ASSERT_NE(brickOven, nullptr);
+
+    // Never drawn, so not on the odds page; rows of their own in the store, after the others.
     const auto& drawn = GachaManager::instance->gachaObjs;
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), mixer), 0);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), brickOven), 0);
     for (bool rail : {false, true})
         for (const auto& grade : gacha::Odds(drawn, rail, gacha::Draw::Boxes))
-            for (const gacha::KindOdds& k : grade.kinds) EXPECT_NE(k.engName, "Stand Mixer");
-    EXPECT_EQ(StoreManager::instance->offers.back(), "1_Mixer");
+            for (const gacha::KindOdds& k : grade.kinds) {
+                EXPECT_NE(k.engName, "Stand Mixer");
+                EXPECT_NE(k.engName, "Brick Oven");
+            }
+    const auto& offers = StoreManager::instance->offers;
+    ASSERT_GE(offers.size(), 2u);
+    EXPECT_EQ(offers[offers.size() - 2], "1_Mixer");
+    EXPECT_EQ(offers.back(), "1_BrickOven");
     game.Do("tap ShopBtn");
     game.Frames(30);
-    ASSERT_NE(Engine::Get().Find("StoreNextBtn"), nullptr) << "seven offers take two pages";
+    ASSERT_NE(Engine::Get().Find("StoreNextBtn"), nullptr) << "eight offers take two pages";
     game.Do("tap StoreNextBtn");
     game.Frames(5);
     Shot(game, "added_store_en.png");
@@ -263,4 +278,36 @@ TEST(AddedBread, ANewKindOfAKnownBehaviourIsSoldWhereItsContentSays) {
     ASSERT_TRUE(DoughManager::instance->panel->activeInHierarchy());
     game.Do("tap Dough1");
     EXPECT_EQ(Product(3), "Dough1");
+    game.Do("call UIManager.CloseSlotItemInfoUI");
+    game.Frames(30);
+
+    // The oven of another name on the oven's cell: built with an oven's parts, described with its
+    // dough count, choosing its bread on the bread panel.
+    GameObject* oven = TestGame::AddStored("1_BrickOven");
+    ASSERT_NE(oven, nullptr);
+    ASSERT_NE(oven->GetComponent<OvenController>(), nullptr);
+    Retrieve(game, 4);
+    Install(game, oven, 4);
+    game.Do("set PlayerManager.level 10");
+    game.Do("tap slot 4");
+    game.Frames(30);
+    ASSERT_TRUE(BreadManager::instance->panel->activeInHierarchy());
+    EXPECT_FALSE(DoughManager::instance->panel->activeInHierarchy());
+    game.Do("tap Macaroon");
+    EXPECT_EQ(Product(4), "Macaroon");
+    game.Do("call UIManager.CloseSlotItemInfoUI");
+    game.Frames(30);
+    nlohmann::json described;
+    DescribeMachineCounters(oven, described);
+    EXPECT_EQ(described.value("doughCnt", -1), 0) << described.dump();
+
+    // The mixer kneads the first dough, the macaroon wants the second: the oven waits for it, says
+    // so and wears the waiting badge; the mixer, fed, does not.
+    game.Run(12);
+    TestGame::CloseInfo();
+    const std::vector<Shortage> lacking = ShortOf(oven);
+    ASSERT_EQ(lacking.size(), 1u);
+    EXPECT_EQ(lacking[0].item, "Dough2");
+    EXPECT_EQ(MachineBadges::instance->StatusOf(oven), MachineBadges::Status::Waiting);
+    EXPECT_EQ(MachineBadges::instance->StatusOf(TestGame::S(3)->machine), MachineBadges::Status::Working);
 }

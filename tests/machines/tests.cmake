@@ -4,4 +4,5 @@ bakeworks_test(machines
   machines/processing_test.cpp
   machines/wind_test.cpp
   machines/panels_test.cpp
+  machines/behaviours_test.cpp
 )
