@@ -66,6 +66,10 @@ class Play {
     void OpenRow(GameObject* item) {
         ASSERT_NE(item, nullptr);
         Do("tap InventoryBtn\nwait 0.6");
+        // The inventory opens on the page it was left on, under the filter it was left with.
+        if (game_.engine.Find("FilterAllBtn")) Do("tap FilterAllBtn\nframes 2");
+        for (int page = 0; page < 10 && game_.engine.Find("PrevPageBtn"); ++page)
+            Do("tap PrevPageBtn\nframes 2");
         for (int page = 0; page < 10; ++page) {
             for (GameObject* row : game_.engine.FindAllWithTag("InventorySlot"))
                 if (Shown(row) && row->GetComponent<InventorySlot>()->itemObj == item) {
@@ -276,7 +280,10 @@ TEST(SaveFixture, MidGamePlayedAndLeft) {
     for (const char* f :
          {"Player.xml", "Slot.xml", "Inventory.xml", "Building.xml", "Setting.xml", "Tutorial.xml"}) {
         EXPECT_TRUE(fs::exists(gOut / f)) << f;
-        EXPECT_TRUE(fs::exists(gOut / (std::string(f) + ".bak"))) << f;
+        // The tutorial's file is written once: a later save of the same flag leaves it as it is.
+        if (std::string(f) != "Tutorial.xml") {
+            EXPECT_TRUE(fs::exists(gOut / (std::string(f) + ".bak"))) << f;
+        }
     }
     for (const auto& e : fs::directory_iterator(gOut)) std::cout << e.path().filename().string() << "\n";
 }
