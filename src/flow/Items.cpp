@@ -182,6 +182,10 @@ void ConfigureItemPhysics(PhysicsWorld& physics) {
     // Items ride at rail speed and fall no faster than kMaxFallSpeed: well under half a rail's
     // thickness per step (tests/flow/tunnelling_test.cpp), so continuous collision buys nothing.
     physics.SetContinuous(false);
+    // Items never meet each other, yet Box2D pairs every two whose boxes overlap before it filters
+    // them: a crowd on one rail costs the square of its size. Past a lane's worth, items go into
+    // further worlds that share the static bodies.
+    physics.SpreadLayer(world::kItemLayer, itemlook::kItemsPerLane);
 }
 
 void RegisterFlowPrefabs() {

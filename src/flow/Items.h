@@ -17,6 +17,8 @@ constexpr float kRadius = 17;             // collision radius of an item at its 
 // 1,920 px/s.
 constexpr float kMaxFallSpeed = 900;
 constexpr float kNormalScale = 0.7f;
+// Items in one Box2D world before a further one is opened (PhysicsWorld::SpreadLayer).
+constexpr size_t kItemsPerLane = 128;
 }  // namespace itemlook
 
 // The component every moving item carries: its critical mark and its reaction to wind areas.

@@ -1,28 +1,10 @@
 #include "machines/WindController.h"
 
-#include <box2d/box2d.h>
-
 #include "board/MachineStatus.h"
 #include "machines/MachineCommon.h"
 #include "platform/Animation.h"
 #include "platform/Reflect.h"
 #include "platform/Render.h"
-
-namespace {
-// An item lying still in the area has gone to sleep, and a sleeping body does not notice an area
-// that appears around it; wake those inside so the new pulse catches them.
-void WakeItemsInside(Collider* area) {
-    b2Body* body = area->body();
-    if (!body || !body->GetFixtureList()) return;
-    struct Waker : b2QueryCallback {
-        bool ReportFixture(b2Fixture* f) override {
-            if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
-            return true;
-        }
-    } waker;
-    body->GetWorld()->QueryAABB(&waker, body->GetFixtureList()->GetAABB(0));
-}
-}  // namespace
 
 void WindController::Lookup() {
     machineStatus = RecordOfPart(gameObject);
@@ -54,7 +36,8 @@ void WindController::SetArea(bool on) {
         windArea->gameObject->SetActive(on);
         if (on) {
             if (auto* streaks = windArea->gameObject->GetComponent<ParticleEffect>()) streaks->Play();
-            WakeItemsInside(windArea);
+            // An item lying still in the area has gone to sleep and would not notice it.
+            windArea->WakeBodiesInside();
         }
     }
     // The blades turn while it blows.

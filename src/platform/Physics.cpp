@@ -34,22 +34,27 @@ struct PhysicsWorld::Listener : b2ContactListener {
     }
 };
 
-PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0, -9.8f))), listener_(std::make_unique<Listener>(this)) {
-    world_->SetContactListener(listener_.get());
+PhysicsWorld::PhysicsWorld() : listener_(std::make_unique<Listener>(this)) {
+    lanes_.push_back(std::make_unique<b2World>(b2Vec2(0, -9.8f)));
+    laneLoad_.push_back(0);
+    lanes_[0]->SetContactListener(listener_.get());
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider* c : colliders_) c->body_ = nullptr;
-    world_->SetContactListener(nullptr);
+    for (Collider* c : colliders_) {
+        c->body_ = nullptr;
+        c->copies_.clear();
+    }
+    for (auto& lane : lanes_) lane->SetContactListener(nullptr);
 }
 
 void PhysicsWorld::SetGravity(Vec2 g) {
-    world_->SetGravity(ToB2(g));
+    for (auto& lane : lanes_) lane->SetGravity(ToB2(g));
 }
 
 void PhysicsWorld::SetContinuous(bool on) {
-    world_->SetContinuousPhysics(on);
+    continuous_ = on;
+    for (auto& lane : lanes_) lane->SetContinuousPhysics(on);
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -67,30 +72,38 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
     return !(ignore_[a & 31] & (1u << (b & 31)));
 }
 
+void PhysicsWorld::SpreadLayer(int layer, size_t perLane) {
+    spreadLayer_ = perLane > 0 && layer >= 0 && layer <= 31 ? layer : -1;
+    perLane_ = perLane;
+}
+
 size_t PhysicsWorld::BodyCount() const {
-    return size_t(world_->GetBodyCount());
+    size_t n = size_t(lanes_[0]->GetBodyCount());
+    for (const Collider* c : colliders_)
+        if (c->body_ && c->lane_ > 0) ++n;
+    return n;
 }
 
 size_t PhysicsWorld::AwakeBodyCount() const {
     size_t n = 0;
-    for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
-        if (b->IsAwake() && b->GetType() != b2_staticBody) ++n;
+    for (size_t k = 0; k < lanes_.size(); ++k)
+        for (const b2Body* b = lanes_[k]->GetBodyList(); b; b = b->GetNext())
+            if (b->IsAwake() && (k == 0 ? b->GetType() != b2_staticBody : b->GetType() == b2_dynamicBody))
+                ++n;
     return n;
 }
 
-void PhysicsWorld::CreateBody(Collider* c) {
+b2Body* PhysicsWorld::MakeBody(Collider* c, b2World& world) {
     GameObject* o = c->gameObject;
     b2BodyDef def;
     def.type = c->bodyType == BodyType::Static      ? b2_staticBody
                : c->bodyType == BodyType::Kinematic ? b2_kinematicBody
                                                     : b2_dynamicBody;
-    Vec2 pos = o->WorldPosition();
-    float rot = o->WorldRotation();
-    def.position = ToB2(pos);
-    def.angle = rot * kDegToRad;
+    def.position = ToB2(o->WorldPosition());
+    def.angle = o->WorldRotation() * kDegToRad;
     def.gravityScale = c->gravityScale;
     def.fixedRotation = c->fixedRotation;
-    b2Body* body = world_->CreateBody(&def);
+    b2Body* body = world.CreateBody(&def);
     Vec2 scale = o->WorldScale();
     b2FixtureDef fd;
     b2PolygonShape box;
@@ -118,17 +131,119 @@ void PhysicsWorld::CreateBody(Collider* c) {
     fd.filter.maskBits = mask;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
     body->CreateFixture(&fd);
-    c->body_ = body;
-    c->syncedPos_ = pos;
-    c->syncedRot_ = rot;
-    c->syncedScale_ = scale;
+    return body;
+}
+
+size_t PhysicsWorld::LaneFor() {
+    for (size_t k = 0; k < lanes_.size(); ++k)
+        if (laneLoad_[k] < perLane_) return k;
+    AddLane();
+    return lanes_.size() - 1;
+}
+
+void PhysicsWorld::AddLane() {
+    auto lane = std::make_unique<b2World>(lanes_[0]->GetGravity());
+    lane->SetContinuousPhysics(continuous_);
+    lane->SetContactListener(listener_.get());
+    // The new lane gets a copy of every static and kinematic body, where and as the first lane has it.
+    for (Collider* c : colliders_) {
+        if (!c->body_ || c->spread_ || c->bodyType == BodyType::Dynamic) continue;
+        b2Body* copy = MakeBody(c, *lane);
+        copy->SetTransform(c->body_->GetPosition(), c->body_->GetAngle());
+        copy->SetLinearVelocity(c->body_->GetLinearVelocity());
+        copy->SetAngularVelocity(c->body_->GetAngularVelocity());
+        copy->SetEnabled(c->body_->IsEnabled());
+        c->copies_.push_back(copy);
+    }
+    lanes_.push_back(std::move(lane));
+    laneLoad_.push_back(0);
+}
+
+void PhysicsWorld::CreateBody(Collider* c) {
+    GameObject* o = c->gameObject;
+    c->spread_ = spreadLayer_ >= 0 && c->bodyType == BodyType::Dynamic && (o->layer & 31) == spreadLayer_;
+    c->lane_ = c->spread_ ? LaneFor() : 0;
+    c->body_ = MakeBody(c, *lanes_[c->lane_]);
+    c->copies_.clear();
+    if (c->bodyType != BodyType::Dynamic)
+        for (size_t k = 1; k < lanes_.size(); ++k) c->copies_.push_back(MakeBody(c, *lanes_[k]));
+    if (c->bodyType == BodyType::Kinematic) ++kinematic_;
+    Counted(c, true);
+    c->syncedPos_ = o->WorldPosition();
+    c->syncedRot_ = o->WorldRotation();
+    c->syncedScale_ = o->WorldScale();
     if (alive_.insert(c).second) colliders_.push_back(c);
+}
+
+void PhysicsWorld::Counted(Collider* c, bool enabled) {
+    if (!c->spread_ || c->counted_ == enabled) return;
+    c->counted_ = enabled;
+    if (enabled)
+        ++laneLoad_[c->lane_];
+    else
+        --laneLoad_[c->lane_];
+}
+
+void PhysicsWorld::Enable(Collider* c) {
+    GameObject* o = c->gameObject;
+    const b2Vec2 pos = ToB2(o->WorldPosition());
+    const float angle = o->WorldRotation() * kDegToRad;
+    if (c->spread_ && !c->counted_) {
+        // A hidden body has no contacts, so it can change lanes unnoticed: it fills the first lane
+        // with room, and the crowd goes back into one world as it thins.
+        const size_t lane = LaneFor();
+        if (lane != c->lane_) {
+            const b2Vec2 v = c->body_->GetLinearVelocity();
+            c->body_->GetWorld()->DestroyBody(c->body_);
+            c->lane_ = lane;
+            c->body_ = MakeBody(c, *lanes_[lane]);
+            c->body_->SetLinearVelocity(v);
+            c->syncedScale_ = o->WorldScale();
+        }
+    }
+    c->body_->SetTransform(pos, angle);
+    c->body_->SetEnabled(true);
+    c->body_->SetAwake(true);
+    for (b2Body* copy : c->copies_) {
+        copy->SetTransform(pos, angle);
+        copy->SetEnabled(true);
+        copy->SetAwake(true);
+    }
+    Counted(c, true);
+    c->syncedPos_ = o->WorldPosition();
+    c->syncedRot_ = o->WorldRotation();
+}
+
+void PhysicsWorld::Disable(Collider* c) {
+    if (!c->body_) return;
+    c->body_->SetEnabled(false);  // ends its contacts, which are reported as leaves
+    for (b2Body* copy : c->copies_) copy->SetEnabled(false);
+    Counted(c, false);
 }
 
 void PhysicsWorld::DestroyBody(Collider* c) {
     if (!c->body_) return;
-    world_->DestroyBody(c->body_);  // reports EndContact for every touching contact
+    Counted(c, false);
+    if (c->bodyType == BodyType::Kinematic) --kinematic_;
+    c->body_->GetWorld()->DestroyBody(c->body_);  // reports EndContact for every touching contact
+    for (b2Body* copy : c->copies_) copy->GetWorld()->DestroyBody(copy);
+    c->copies_.clear();
     c->body_ = nullptr;
+}
+
+void PhysicsWorld::WakeInside(Collider* c) {
+    if (!c->body_) return;
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    auto wake = [&](b2Body* b) {
+        if (b->GetFixtureList()) b->GetWorld()->QueryAABB(&waker, b->GetFixtureList()->GetAABB(0));
+    };
+    wake(c->body_);
+    for (b2Body* copy : c->copies_) wake(copy);
 }
 
 void PhysicsWorld::ForgetCollider(Collider* c) {
@@ -170,6 +285,10 @@ void PhysicsWorld::SyncBodies() {
         if (pos == c->syncedPos_ && rot == c->syncedRot_) continue;
         b->SetTransform(ToB2(pos), rot * kDegToRad);
         b->SetAwake(true);
+        for (b2Body* copy : c->copies_) {
+            copy->SetTransform(ToB2(pos), rot * kDegToRad);
+            copy->SetAwake(true);
+        }
         c->syncedPos_ = pos;
         c->syncedRot_ = rot;
     }
@@ -260,10 +379,11 @@ void PhysicsWorld::Dispatch() {
     }
     // Continuing contacts: once per step for every pair still touching.
     touching_.clear();
-    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
-        touching_.push_back({Of(c->GetFixtureA()), Of(c->GetFixtureB())});
-    }
+    for (auto& lane : lanes_)
+        for (b2Contact* c = lane->GetContactList(); c; c = c->GetNext()) {
+            if (!c->IsTouching() || !c->IsEnabled()) continue;
+            touching_.push_back({Of(c->GetFixtureA()), Of(c->GetFixtureB())});
+        }
     for (size_t i = 0; i < touching_.size(); ++i) {
         auto [a, b] = touching_[i];
         if (!a || !b || !a->body_ || !b->body_ || !a->body_->IsEnabled() || !b->body_->IsEnabled()) continue;
@@ -278,7 +398,10 @@ void PhysicsWorld::Dispatch() {
 void PhysicsWorld::Step(float dt) {
     SyncBodies();
     auto t0 = std::chrono::steady_clock::now();
-    world_->Step(dt, 6, 2);
+    // A lane with no spread body in play holds only copies that cannot touch each other; unless a
+    // kinematic one has to keep moving, it has nothing to step.
+    for (size_t k = 0; k < lanes_.size(); ++k)
+        if (k == 0 || laneLoad_[k] > 0 || kinematic_ > 0) lanes_[k]->Step(dt, 6, 2);
     box2dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ++steps;
     WriteBack();
@@ -289,19 +412,14 @@ void PhysicsWorld::Step(float dt) {
 
 void Collider::OnEnable() {
     auto& w = Engine::Get().physics();
-    if (!body_) {
+    if (!body_)
         w.CreateBody(this);
-        return;
-    }
-    body_->SetTransform(ToB2(gameObject->WorldPosition()), gameObject->WorldRotation() * kDegToRad);
-    syncedPos_ = gameObject->WorldPosition();
-    syncedRot_ = gameObject->WorldRotation();
-    body_->SetEnabled(true);
-    body_->SetAwake(true);
+    else
+        w.Enable(this);
 }
 
 void Collider::OnDisable() {
-    if (body_) body_->SetEnabled(false);  // ends its contacts, which are reported as leaves
+    if (body_) Engine::Get().physics().Disable(this);
 }
 
 void Collider::OnDestroy() {
@@ -325,11 +443,19 @@ void Collider::SetVelocity(Vec2 v) {
     if (!body_) return;
     body_->SetLinearVelocity(ToB2(v));
     body_->SetAwake(true);
+    for (b2Body* copy : copies_) {
+        copy->SetLinearVelocity(ToB2(v));
+        copy->SetAwake(true);
+    }
 }
 
 void Collider::AddForce(Vec2 f) {
     if (!body_) return;
     body_->ApplyForceToCenter(ToB2(f * body_->GetMass()), true);
+}
+
+void Collider::WakeBodiesInside() {
+    if (body_) Engine::Get().physics().WakeInside(this);
 }
 
 bool Collider::awake() const {

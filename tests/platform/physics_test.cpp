@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kItemLayer = 8;
+constexpr int kTwinLayer = 12;  // items that are not spread over several worlds
 
 // Moves every item that rests on it along x, once per physics step, like the game's rails.
 class Mover : public Component {
@@ -13,7 +14,7 @@ class Mover : public Component {
     float speed = 149.5f;  // px per second
     int stays = 0;
     void OnCollisionStay(const Collision& c) override {
-        if (c.gameObject->layer != kItemLayer) return;
+        if (c.gameObject->layer != kItemLayer && c.gameObject->layer != kTwinLayer) return;
         ++stays;
         c.gameObject->transform.localPosition.x += speed * Engine::Get().fixedDeltaTime();
     }
@@ -325,5 +326,144 @@ TEST_F(EngineTest, HidingAnItemInsideATriggerHandlerIsSafe) {
     Frames(60);
     EXPECT_EQ(counted, 2);
 }
+
+// A crowd that ignores itself, spread over several Box2D worlds, moves as it would in one: every
+// spread item has a twin on a layer that is not spread, started at the same place, and each case
+// ends by comparing the twins. The rail, the areas and the layer rules are shared by both.
+constexpr int kCrowd = 6;
+constexpr size_t kPerLane = 2;
+
+struct Crowd {
+    Collider* rail = nullptr;
+    Mover* mover = nullptr;
+    ContactLog* railLog = nullptr;
+    ContactLog* areaLog = nullptr;  // past the rail's end, where carried items fall
+    GameObject* wind = nullptr;     // hidden until a case shows it over the crowd
+    ContactLog* windLog = nullptr;
+    std::vector<Collider*> spread, twins;
+};
+
+struct SpreadCase {
+    const char* name;
+    std::function<void(EngineTest& t, Crowd& c, const std::function<void(int)>& frames)> act;
+};
+
+class Spread : public EngineTest, public ::testing::WithParamInterface<SpreadCase> {
+  protected:
+    Crowd crowd;
+
+    void SetUp() override {
+        auto& physics = engine.physics();
+        physics.IgnoreLayerCollision(kItemLayer, kItemLayer);
+        physics.IgnoreLayerCollision(kTwinLayer, kTwinLayer);
+        physics.IgnoreLayerCollision(kItemLayer, kTwinLayer);
+        physics.SpreadLayer(kItemLayer, kPerLane);
+        Build([&](Engine& e) {
+            crowd.rail = MakeBody(e, "Rail", {0, 0}, {600, 20}, BodyType::Static);
+            crowd.railLog = crowd.rail->gameObject->AddComponent<ContactLog>();
+            crowd.mover = crowd.rail->gameObject->AddComponent<Mover>();
+            crowd.areaLog = MakeBody(e, "Area", {340, -80}, {60, 100}, BodyType::Static, 0, true)
+                                ->gameObject->AddComponent<ContactLog>();
+            Collider* wind = MakeBody(e, "Wind", {-100, 20}, {400, 60}, BodyType::Static, 0, true);
+            crowd.wind = wind->gameObject;
+            crowd.windLog = crowd.wind->AddComponent<ContactLog>();
+            crowd.wind->SetActive(false);
+            for (int i = 0; i < kCrowd; ++i) {
+                const Vec2 at{-200.f + 40.f * float(i), 25.f + 15.f * float(i)};
+                for (int twin = 0; twin < 2; ++twin) {
+                    Collider* c = MakeBody(e, (twin ? "B" : "A") + std::to_string(i), at, {20, 20},
+                                           BodyType::Dynamic, twin ? kTwinLayer : kItemLayer);
+                    c->gameObject->AddComponent<ContactLog>();
+                    (twin ? crowd.twins : crowd.spread).push_back(c);
+                }
+            }
+        });
+    }
+};
+
+TEST_P(Spread, ItemsInFurtherWorldsMoveAndMeetAsTheirTwinsInTheFirst) {
+    GetParam().act(*this, crowd, [this](int n) { Frames(n); });
+    auto& physics = engine.physics();
+    EXPECT_EQ(physics.LaneCount(), size_t(kCrowd) / kPerLane) << "the crowd really is spread";
+    EXPECT_EQ(physics.BodyCount(), size_t(2 * kCrowd + 2 + (crowd.wind->activeSelf() ? 1 : 0)))
+        << "a copy in another world is not another body";
+    for (int i = 0; i < kCrowd; ++i) {
+        Collider* a = crowd.spread[size_t(i)];
+        Collider* b = crowd.twins[size_t(i)];
+        const Vec2 pa = a->gameObject->transform.localPosition, pb = b->gameObject->transform.localPosition;
+        EXPECT_FLOAT_EQ(pa.x, pb.x) << i;
+        EXPECT_FLOAT_EQ(pa.y, pb.y) << i;
+        EXPECT_EQ(a->awake(), b->awake()) << i;
+        auto* la = a->gameObject->GetComponent<ContactLog>();
+        auto* lb = b->gameObject->GetComponent<ContactLog>();
+        for (const char* kind : {"Enter", "Stay", "Exit", "TriggerEnter", "TriggerStay", "TriggerExit"}) {
+            EXPECT_EQ(la->Count(kind), lb->Count(kind)) << i << " " << kind;
+            EXPECT_EQ(crowd.railLog->Count(kind, "A" + std::to_string(i)),
+                      crowd.railLog->Count(kind, "B" + std::to_string(i)))
+                << i << " " << kind;
+            EXPECT_EQ(crowd.areaLog->Count(kind, "A" + std::to_string(i)),
+                      crowd.areaLog->Count(kind, "B" + std::to_string(i)))
+                << i << " " << kind;
+            EXPECT_EQ(crowd.windLog->Count(kind, "A" + std::to_string(i)),
+                      crowd.windLog->Count(kind, "B" + std::to_string(i)))
+                << i << " " << kind;
+        }
+        const uint64_t f = engine.frameCount();
+        EXPECT_LE(crowd.railLog->CountInFrame("Stay", "A" + std::to_string(i), f), 1)
+            << "one stay a step, however many worlds hold the rail";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Spread,
+    ::testing::Values(SpreadCase{"LandAndRide",
+                                 [](EngineTest&, Crowd& c, auto frames) {
+                                     frames(60);
+                                     for (Collider* a : c.spread)
+                                         EXPECT_NEAR(a->gameObject->transform.localPosition.y, 20, 2);
+                                 }},
+                      SpreadCase{"FollowTheRailMovedByCode",
+                                 [](EngineTest&, Crowd& c, auto frames) {
+                                     frames(30);
+                                     c.rail->gameObject->transform.localPosition.y = -100;
+                                     frames(40);
+                                     for (Collider* a : c.spread)
+                                         EXPECT_NEAR(a->gameObject->transform.localPosition.y, -80, 2)
+                                             << "landed again";
+                                 }},
+                      SpreadCase{"HiddenAndShownInTurnElsewhere",
+                                 [](EngineTest&, Crowd& c, auto frames) {
+                                     frames(60);
+                                     for (int twin = 0; twin < 2; ++twin)
+                                         for (Collider* a : twin ? c.twins : c.spread)
+                                             a->gameObject->SetActive(false);
+                                     frames(1);
+                                     for (int i = kCrowd - 1; i >= 0; --i)
+                                         for (int twin = 0; twin < 2; ++twin) {
+                                             GameObject* o =
+                                                 (twin ? c.twins : c.spread)[size_t(i)]->gameObject;
+                                             o->transform.localPosition = {-250.f + 30.f * float(i), 60};
+                                             o->SetActive(true);
+                                         }
+                                     frames(60);
+                                 }},
+                      SpreadCase{"CarriedOffTheEndThroughAnArea",
+                                 [](EngineTest&, Crowd& c, auto frames) {
+                                     frames(260);
+                                     for (Collider* a : c.spread)
+                                         EXPECT_EQ(c.areaLog->Count("TriggerEnter", a->gameObject->name), 1);
+                                 }},
+                      SpreadCase{"WokenByAnAreaShownAroundThemAsleep",
+                                 [](EngineTest&, Crowd& c, auto frames) {
+                                     c.mover->enabled = false;
+                                     frames(100);
+                                     for (Collider* a : c.spread) ASSERT_FALSE(a->awake());
+                                     c.wind->SetActive(true);
+                                     c.wind->GetComponent<Collider>()->WakeBodiesInside();
+                                     frames(2);
+                                     for (Collider* a : c.spread)
+                                         EXPECT_EQ(c.windLog->Count("TriggerEnter", a->gameObject->name), 1);
+                                 }}),
+    [](const auto& tp) { return tp.param.name; });
 
 }  // namespace
