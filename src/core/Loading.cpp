@@ -54,9 +54,8 @@ void NextScene::OnDestroy() {
 
 void NextScene::Start() {
     if (loadingText) loadingText->text = Tr("빵 정보를 가져오고 있습니다.", "Getting Bread information.");
-    const bool seen = links::TutorialSeen();
-    const char* next = seen ? "InGame" : "Tutorial";
-    Engine::Get().Invoke(this, delaySeconds, [next] { Engine::Get().LoadScene(next); });
+    Engine::Get().Invoke(this, delaySeconds,
+                         [] { Engine::Get().LoadScene(links::TutorialSeen() ? "InGame" : "Tutorial"); });
 }
 
 // The tip and the chooser are single objects of their scenes, reached through `instance`.

@@ -18,7 +18,7 @@ void CreateTutorialPersistents(Engine& e) {
 }
 
 bool links::TutorialSeen() {
-    return Tutorial::instance && Tutorial::instance->isCheck;
+    return Tutorial::instance && Tutorial::instance->Seen();
 }
 
 void Tutorial::Awake() {
@@ -31,7 +31,16 @@ void Tutorial::Awake() {
                                  }),
                                  true);
     (void)reloads;
-    Load();
+}
+
+void Tutorial::Start() {
+    // Start runs in the first frame, after its delayed calls: this one comes in the second.
+    Engine::Get().Invoke(this, 0, [this] { Seen(); });
+}
+
+bool Tutorial::Seen() {
+    if (!loaded_) Load();
+    return isCheck;
 }
 
 void Tutorial::OnDestroy() {
@@ -39,6 +48,7 @@ void Tutorial::OnDestroy() {
 }
 
 void Tutorial::Load() {
+    loaded_ = true;
     const std::string file = Paths::SaveFolder() + std::string(kTutorialFileName);
     Recovered<TutorialData> got =
         LoadWithRecovery(file, ReadTutorialData, LoadRules<TutorialData>{WriteTutorialData, CheckTutorial});

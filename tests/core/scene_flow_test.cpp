@@ -2,6 +2,7 @@
 
 #include "../save/SaveTestXml.h"
 #include "TestGame.h"
+#include "core/Links.h"
 #include "core/Loading.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -29,6 +30,36 @@ TEST_F(SceneFlow, FirstLaunchShowsTheTipThenTheTutorial) {
     ASSERT_TRUE(game.RunUntilScene("Tutorial", 1.0));
     EXPECT_FALSE(Tutorial::instance->isCheck);
 }
+
+// The tutorial flag is enciphered: a returning player's first frame does not read it (the cipher's
+// library would load for it), the second does, and a question before then reads it at once.
+struct EarlyAsk {
+    const char* name;
+    bool askInFirstFrame;
+};
+
+class TutorialFlagRead : public GameTest, public ::testing::WithParamInterface<EarlyAsk> {};
+
+TEST_P(TutorialFlagRead, AfterTheFirstFrameOrWhenAsked) {
+    TestGame game(dir.path());
+    ASSERT_NE(Tutorial::instance, nullptr);
+    game.Frame();
+    if (GetParam().askInFirstFrame) {
+        EXPECT_TRUE(links::TutorialSeen());
+        EXPECT_FALSE(Tutorial::instance->path.empty()) << "asked, the file is read at once";
+    } else {
+        EXPECT_TRUE(Tutorial::instance->path.empty()) << "the first frame reads no enciphered file";
+    }
+    game.Frame();
+    EXPECT_FALSE(Tutorial::instance->path.empty());
+    EXPECT_TRUE(Tutorial::instance->isCheck);
+    ASSERT_TRUE(game.RunUntilScene("InGame"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, TutorialFlagRead,
+                         ::testing::Values(EarlyAsk{"InTheSecondFrame", false},
+                                           EarlyAsk{"WhenAskedFirst", true}),
+                         [](const auto& tp) { return tp.param.name; });
 
 TEST_F(SceneFlow, CompletingTheTutorialSavesTheFlagAndLoadsThePlaySceneASecondLater) {
     TestGame game(dir.path(), {.tutorialSeen = false});
