@@ -10,6 +10,7 @@
 #include "save/TextForms.h"
 #include "ui/Localization.h"
 #include "ui/Panels.h"
+#include "ui/RecipeTexts.h"
 #include "ui/Widgets.h"
 
 void LevelUpUI::Awake() {
@@ -20,7 +21,58 @@ void LevelUpUI::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+LevelOpening OpensAtLevel(int level) {
+    LevelOpening o;
+    const ItemCatalogue& items = content::Items();
+    for (const BreadRecipe& r : items.breads)
+        if (r.unlockLevel > 0 && r.unlockLevel == level) o.breads.push_back(r.bread);
+    for (const DoughRecipe& r : items.doughs)
+        if (r.unlockLevel > 0 && r.unlockLevel == level) o.doughs.push_back(r.dough);
+    for (const FloorRow& f : content::Floors().floors)
+        if (f.level == level) o.floors.push_back(f.currentFloor);
+    return o;
+}
+
+int NextOpeningLevel(float level) {
+    int next = 0;
+    auto consider = [&](int l) {
+        if (float(l) > level && (next == 0 || l < next)) next = l;
+    };
+    for (const BreadRecipe& r : content::Items().breads) consider(r.unlockLevel);
+    for (const DoughRecipe& r : content::Items().doughs) consider(r.unlockLevel);
+    for (const FloorRow& f : content::Floors().floors) consider(f.level);
+    return next;
+}
+
 namespace {
+std::string Names(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& i : items) out += (out.empty() ? "" : ", ") + ui::ItemName(i);
+    return out;
+}
+
+// One line per kind of thing the level opens: the breads, the doughs, the highest floor.
+std::vector<std::string> Lines(const LevelOpening& o) {
+    std::vector<std::string> lines;
+    if (!o.breads.empty())
+        lines.push_back(Tr("새 빵: ", o.breads.size() > 1 ? "New breads: " : "New bread: ") +
+                        Names(o.breads));
+    if (!o.doughs.empty())
+        lines.push_back(Tr("새 반죽: ", o.doughs.size() > 1 ? "New doughs: " : "New dough: ") +
+                        Names(o.doughs));
+    if (!o.floors.empty()) {
+        const std::string f = std::to_string(*std::max_element(o.floors.begin(), o.floors.end()));
+        lines.push_back(Tr(f + "층까지 올릴 수 있습니다", "You can build up to floor " + f));
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, std::size_t from) {
+    std::string out;
+    for (std::size_t i = from; i < lines.size(); ++i) out += (i > from ? "\n" : "") + lines[i];
+    return out;
+}
+
 // The levels at which the oven's recipes open, each once, in order.
 std::vector<int> UnlockLevels() {
     std::vector<int> levels;
@@ -30,14 +82,19 @@ std::vector<int> UnlockLevels() {
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     return levels;
 }
-
-// The first bread of the recipe book that opens at `level`.
-const BreadRecipe* OpensAt(int level) {
-    for (const BreadRecipe& r : content::Items().breads)
-        if (r.unlockLevel == level) return &r;
-    return nullptr;
-}
 }  // namespace
+
+LevelUpLines LevelUpText(float lv) {
+    const int whole = int(lv);
+    if (float(whole) == lv) {
+        const std::vector<std::string> now = Lines(OpensAtLevel(whole));
+        if (!now.empty()) return {now.front(), Joined(now, 1)};
+    }
+    const int next = NextOpeningLevel(lv);
+    if (next == 0) return {"", Tr("모든 레시피가 열렸습니다.", "Every recipe is open.")};
+    const std::string n = std::to_string(next);
+    return {Tr(n + "레벨이 되면", "Coming at level " + n), Joined(Lines(OpensAtLevel(next)), 0)};
+}
 
 void LevelUpUI::OpenLevelUpUI_Ani(float lv) {
     // Not over a gacha result: the player would lose sight of what they drew. The newest level
@@ -50,29 +107,25 @@ void LevelUpUI::OpenLevelUpUI_Ani(float lv) {
     for (GameObject* b : bakerys)
         if (b) b->SetActive(false);
     if (recipeArt) recipeArt->gameObject->SetActive(false);
-    const std::vector<int> levels = UnlockLevels();
-    const auto next = std::find_if(levels.begin(), levels.end(), [lv](int l) { return float(l) >= lv; });
-    if (next != levels.end() && float(*next) == lv) {
-        // The k-th recipe to open has its own picture while there is one, else the bread's.
-        const std::size_t k = std::size_t(next - levels.begin());
+    const int whole = int(lv);
+    const LevelOpening opens = float(whole) == lv ? OpensAtLevel(whole) : LevelOpening{};
+    if (!opens.breads.empty()) {
+        // The k-th recipe level has its own picture while there is one, else the bread's.
+        const std::vector<int> levels = UnlockLevels();
+        const auto k = std::size_t(std::find(levels.begin(), levels.end(), whole) - levels.begin());
         if (k < bakerys.size() && bakerys[k]) {
             bakerys[k]->SetActive(true);
-        } else if (const BreadRecipe* r = OpensAt(*next); r && recipeArt) {
-            recipeArt->sprite = content::Items().Sprite(r->bread);
+        } else if (recipeArt) {
+            recipeArt->sprite = content::Items().Sprite(opens.breads.front());
             recipeArt->gameObject->SetActive(true);
         }
-        if (infoText1) infoText1->text = Tr("새로운 레시피가 추가되었습니다.", "The bread is added.");
-        if (infoText2) infoText2->text.clear();
-    } else {
-        if (infoText1) infoText1->text.clear();
-        if (infoText2 && next == levels.end()) {
-            infoText2->text = Tr("모든 레시피가 열렸습니다.", "Every recipe is open.");
-        } else if (infoText2) {
-            const std::string r = FloatToText(float(*next) - lv);  // levels until the next recipe
-            infoText2->text = Tr(r + "레벨 후에 새로운 레시피가 추가됩니다.",
-                                 "A new recipe will be added after level " + r);
-        }
+    } else if (!opens.doughs.empty() && recipeArt) {
+        recipeArt->sprite = content::Items().Sprite(opens.doughs.front());
+        recipeArt->gameObject->SetActive(true);
     }
+    const LevelUpLines text = LevelUpText(lv);
+    if (infoText1) infoText1->text = text.first;
+    if (infoText2) infoText2->text = text.second;
     // The decoration fills the picture's place whenever no bread picture is shown.
     if (noRecipeArt) {
         bool any = false;
@@ -128,9 +181,10 @@ LevelUpUI* BuildLevelUpPanel(GameObject* canvas) {
     ui::Picture(deco, "Sparkle3", {-100, -110}, {48, 48}, "assets/art/fx/sparkle.svg");
     m->noRecipeArt = deco;
     m->infoText1 =
-        ui::Text(card, "InfoText1", {0, -200}, "", 32, palette::kText, TextAlign::Center, FontFace::Title);
+        ui::Text(card, "InfoText1", {0, -182}, "", 32, palette::kText, TextAlign::Center, FontFace::Title);
     m->infoText1->maxWidth = 540;
-    m->infoText2 = ui::Text(card, "InfoText2", {0, -250}, "", 28, palette::kText);
+    m->infoText1->minFontSize = 24;
+    m->infoText2 = ui::Text(card, "InfoText2", {0, -242}, "", 28, palette::kText);
     m->infoText2->maxWidth = 540;
     ui::TextButton(card, "LevelUpOkBtn", {0, -340}, {280, 96}, "OK", [m] { m->CloseLevelUpUI_Ani(); });
     ui::SetSortingOrder(p.root, ui::layer::kLevelUp);

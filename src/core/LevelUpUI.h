@@ -1,13 +1,27 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Render.h"
 
-// The level-up panel: the new level, and either the bread that opens at it (the recipes'
-// `unlockLevel`) or how many levels are left until the next one.
+// What the content opens at a level: the oven breads and doughs whose recipes open there
+// (`unlockLevel`) and the floors that can be bought from there.
+struct LevelOpening {
+    std::vector<std::string> breads, doughs;
+    std::vector<int> floors;
+};
+LevelOpening OpensAtLevel(int level);
+// The first level above `level` at which anything opens; 0 when nothing is left.
+int NextOpeningLevel(float level);
+// The card's two texts for the new level `lv`: what it opens, else what comes next and at which
+// level (in the language shown).
+using LevelUpLines = std::pair<std::string, std::string>;
+LevelUpLines LevelUpText(float lv);
+
+// The level-up panel: the new level and what it opens, or what the next opening level brings.
 class LevelUpUI : public Component {
   public:
     BW_INSTANCE(LevelUpUI);

@@ -14,6 +14,7 @@
 #include "platform/Reflect.h"
 #include "ui/Localization.h"
 #include "ui/Pages.h"
+#include "ui/RecipeTexts.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -93,7 +94,65 @@ std::string BreadPicture(int index) {
     const auto& breads = content::Items().breads;
     return index >= 0 && index < int(breads.size()) ? ItemPicture(breads[index].bread) : "";
 }
+
+// The picture of the dough `b` is baked from: the panel's own when it has one.
+std::string NeededDough(const std::vector<std::string>& panelPictures, const BreadRecipe& b) {
+    const int i = DoughIndex(b.dough);
+    return i >= 0 && i < int(panelPictures.size()) ? panelPictures[size_t(i)] : DoughPicture(i);
+}
+
+// Locked as the dough panel shows it: every dough but the first has a cover until its level.
+bool DoughLocked(const std::string& dough, float level) {
+    const int i = DoughIndex(dough);
+    return i > 0 && level < float(content::Items().doughs[size_t(i)].unlockLevel);
+}
+
+void SetText(Label* l, const std::string& text) {
+    if (l) l->text = text;
+}
+
+void FillStrip(RecipeStrip& strip, const RecipeStripText& t) {
+    SetText(strip.nameText, t.name);
+    SetText(strip.valueText, t.value);
+    SetText(strip.statusText, t.status);
+    if (strip.statusText) strip.statusText->color = t.locked ? palette::kAccent : palette::kGreen;
+}
 }  // namespace
+
+RecipeStripText BreadStripText(const std::string& recipe, const std::string& chosen, float level) {
+    RecipeStripText t;
+    const BreadRecipe* b = content::Items().FindBread(recipe);
+    if (!b) return t;
+    t.name = ui::ItemName(recipe);
+    t.value = ui::SellsForText(content::Items().BreadValue(recipe).value_or(0));
+    t.locked = !(b->unlockLevel == 0 || level >= float(b->unlockLevel));
+    t.status = t.locked           ? ui::OpensAtText(b->unlockLevel)
+               : recipe == chosen ? Tr("지금 굽는 중", "Baking now")
+                                  : Tr("누르면 굽습니다", "Tap to bake it");
+    return t;
+}
+
+RecipeStripText DoughStripText(const std::string& recipe, const std::string& chosen, float level) {
+    RecipeStripText t;
+    const DoughRecipe* d = content::Items().FindDough(recipe);
+    if (!d) return t;
+    t.name = ui::ItemName(recipe);
+    t.locked = DoughLocked(recipe, level);
+    t.status = t.locked           ? ui::OpensAtText(d->unlockLevel)
+               : recipe == chosen ? Tr("지금 반죽하는 중", "Kneading now")
+                                  : Tr("누르면 만듭니다", "Tap to knead it");
+    return t;
+}
+
+std::vector<DoughBread> BreadsOfDough(const std::string& dough, float level) {
+    std::vector<DoughBread> out;
+    const ItemCatalogue& items = content::Items();
+    for (const BreadRecipe& b : items.breads)
+        if (b.dough == dough)
+            out.push_back({b.bread, items.BreadValue(b.bread).value_or(0),
+                           b.unlockLevel != 0 && level < float(b.unlockLevel)});
+    return out;
+}
 
 // ---- DoughManager ----------------------------------------------------------------------------
 
@@ -123,6 +182,7 @@ void DoughManager::SetDoughUI() {
 
 void DoughManager::SetSelectedImg() {
     HideAll(selectedImgs);
+    HideAll(peekImgs);
     MachineStatus* m = SelectedRecord();
     int i = m ? DoughIndex(m->productionItemName) : -1;
     if (i >= 0 && i < int(selectedImgs.size()) && selectedImgs[i]) ShowChosen(selectedImgs[i], pager);
@@ -130,23 +190,60 @@ void DoughManager::SetSelectedImg() {
 
 void DoughManager::SelectDoughtBtn(std::string itemName) {
     HideAll(selectedImgs);
+    HideAll(peekImgs);
     MachineStatus* m = SelectedRecord();
     if (!m) return;
     m->productionItemName = itemName;
     if (UIManager::instance) UIManager::instance->SetProductImg(itemName);
     auto* kneader = SelectedMachineComponent<KneaderController>();
     if (kneader) kneader->SelectedDoughImg();
+    ShowInfo(itemName);
     const int i = DoughIndex(itemName);
     if (i < 0) return;
-    const DoughRecipe& recipe = content::Items().doughs[size_t(i)];
-    UIManager* ui = UIManager::instance;
-    const std::pair<Label*, int> needs[] = {{ui ? ui->eggCntText : eggCntText, recipe.egg},
-                                            {ui ? ui->flourCntText : flourCntText, recipe.flour},
-                                            {ui ? ui->milkCntText : milkCntText, recipe.milk}};
-    for (auto [label, units] : needs)
-        if (label) label->text = std::to_string(units) + "EA";
     if (i < int(selectedImgs.size()) && selectedImgs[i]) selectedImgs[i]->SetActive(true);
     if (kneader && kneader->selectItemImg) kneader->selectItemImg->sprite = DoughPicture(i);
+}
+
+void DoughManager::PeekDough(std::string itemName) {
+    HideAll(peekImgs);
+    const int i = DoughIndex(itemName);
+    if (i < 0) return;
+    if (i < int(peekImgs.size()) && peekImgs[i]) peekImgs[i]->SetActive(true);
+    ShowInfo(itemName);
+}
+
+void DoughManager::ShowInfo(const std::string& itemName) {
+    const DoughRecipe* recipe = content::Items().FindDough(itemName);
+    if (!recipe) {
+        // A product that is no dough: the strip tells nothing rather than something old.
+        FillStrip(strip, {});
+        for (const RecipeStrip::Entry& e : strip.breads) ui::Show(e.root, false);
+        SetText(strip.moreText, "");
+        return;
+    }
+    MachineStatus* m = SelectedRecord();
+    const float level = links::Level();
+    FillStrip(strip, DoughStripText(itemName, m ? m->productionItemName : "", level));
+    const std::vector<DoughBread> breads = BreadsOfDough(itemName, level);
+    for (size_t k = 0; k < strip.breads.size(); ++k) {
+        const RecipeStrip::Entry& e = strip.breads[k];
+        ui::Show(e.root, k < breads.size());
+        if (k >= breads.size()) continue;
+        if (e.picture) {
+            e.picture->sprite = ItemPicture(breads[k].bread);
+            // A bread whose level is not reached yet is there, but faded.
+            e.picture->color = breads[k].locked ? Color{1, 1, 1, 0.45f} : Color::White();
+        }
+        SetText(e.valueText, std::to_string(breads[k].value));
+    }
+    const std::size_t beyond = breads.size() > strip.breads.size() ? breads.size() - strip.breads.size() : 0;
+    SetText(strip.moreText, beyond ? "+" + std::to_string(beyond) : "");
+    UIManager* ui = UIManager::instance;
+    const std::pair<Label*, int> needs[] = {{ui ? ui->eggCntText : eggCntText, recipe->egg},
+                                            {ui ? ui->flourCntText : flourCntText, recipe->flour},
+                                            {ui ? ui->milkCntText : milkCntText, recipe->milk}};
+    for (auto [label, units] : needs)
+        if (label) label->text = std::to_string(units) + "EA";
 }
 
 // ---- BreadManager ----------------------------------------------------------------------------
@@ -173,6 +270,7 @@ void BreadManager::SetBreadUI() {
 
 void BreadManager::SetSelectedImg() {
     HideAll(selectedImgs);
+    HideAll(peekImgs);
     MachineStatus* m = SelectedRecord();
     int i = m ? content::Items().BreadIndex(m->productionItemName) : -1;
     if (i >= 0 && i < int(selectedImgs.size()) && selectedImgs[i]) ShowChosen(selectedImgs[i], pager);
@@ -180,6 +278,7 @@ void BreadManager::SetSelectedImg() {
 
 void BreadManager::SelectBreadBtn(std::string itemName) {
     HideAll(selectedImgs);
+    HideAll(peekImgs);
     MachineStatus* m = SelectedRecord();
     if (m && ChoosableBread(itemName)) {
         m->productionItemName = itemName;
@@ -198,11 +297,8 @@ void BreadManager::SelectBreadBtn(std::string itemName) {
 void BreadManager::SetReqItemImage(std::string productionItemName) {
     const BreadRecipe* b = ChoosableBread(productionItemName);
     if (!b) return;
-    int doughIndex = DoughIndex(b->dough);
-    std::string dough = doughIndex >= 0 && doughIndex < int(reqItemsImg.size()) ? reqItemsImg[doughIndex]
-                                                                                : DoughPicture(doughIndex);
-    if (reqItemImg) reqItemImg->sprite = dough;
-    if (reqItemCntText) reqItemCntText->text = std::to_string(b->doughCount) + "EA";
+    ShowInfo(productionItemName);
+    const std::string dough = NeededDough(reqItemsImg, *b);
     int index = content::Items().BreadIndex(b->bread);
     if (auto* oven = SelectedMachineComponent<OvenController>()) {
         if (oven->selectItemImg) oven->selectItemImg->sprite = BreadPicture(index);
@@ -210,6 +306,24 @@ void BreadManager::SetReqItemImage(std::string productionItemName) {
     }
     if (index >= 0 && index < int(selectedImgs.size()) && selectedImgs[index])
         selectedImgs[index]->SetActive(true);
+}
+
+void BreadManager::PeekBread(std::string itemName) {
+    HideAll(peekImgs);
+    const int i = content::Items().BreadIndex(itemName);
+    if (i < 0) return;
+    if (i < int(peekImgs.size()) && peekImgs[i]) peekImgs[i]->SetActive(true);
+    ShowInfo(itemName);
+}
+
+void BreadManager::ShowInfo(const std::string& itemName) {
+    const BreadRecipe* b = content::Items().FindBread(itemName);
+    if (!b) return;
+    MachineStatus* m = SelectedRecord();
+    FillStrip(strip, BreadStripText(itemName, m ? m->productionItemName : "", links::Level()));
+    if (reqItemImg) reqItemImg->sprite = NeededDough(reqItemsImg, *b);
+    SetText(reqItemCntText, std::to_string(b->doughCount) + "EA");
+    SetText(reqItemNameText, ui::ItemName(b->dough));
 }
 
 // ---- opening from the machine information panel ------------------------------------------------
@@ -289,25 +403,29 @@ Card RecipeCard(GameObject* canvas, const std::string& name, const std::string& 
 struct ChoiceButton {
     GameObject* cell;
     GameObject* mark;
+    GameObject* peek;
     GameObject* cover;
 };
 
-// One product button: a thick orange frame when chosen, and optionally a lock cover.
+// One product button: a thick orange frame when chosen, a gold one when its cover was pressed,
+// and optionally a lock cover. A press on the cover tells of the locked product (`onPeek`)
+// instead of choosing it.
 ChoiceButton MakeChoice(GameObject* parent, const std::string& name, Vec2 pos, float side,
-                        const std::string& picture, std::function<void()> onClick, int lockLevel) {
+                        const std::string& picture, std::function<void()> onClick,
+                        std::function<void()> onPeek, int lockLevel) {
     GameObject* cell = ui::Node(parent, name, pos);
     Image* mark = ui::Card(cell, "Selected", {0, 0}, {side + 12, side + 12}, palette::kAccent, 22,
                            palette::kOutline, 3);
+    Image* peek =
+        ui::Card(cell, "Peek", {0, 0}, {side + 12, side + 12}, palette::kGold, 22, palette::kOutline, 3);
     Image* bg = ui::Card(cell, "Button", {0, 0}, {side, side}, palette::kCream, 18, palette::kCardEdge, 3);
     auto* b = bg->gameObject->AddComponent<Button>();
     b->size = {side, side};
-    b->onClick = std::move(onClick);
     ui::Picture(bg->gameObject, "Picture", {0, 2}, {side * 0.78f, side * 0.78f}, picture);
     GameObject* cover = nullptr;
     if (lockLevel > 0) {
         Image* c = ui::Card(bg->gameObject, "Lock", {0, 0}, {side, side}, Color{0.23f, 0.15f, 0.08f, 0.72f},
                             18, Color::Clear(), 0);
-        c->raycastTarget = true;  // a locked button cannot be pressed
         ui::Picture(c->gameObject, "LockIcon", {0, 12}, {side * 0.42f, side * 0.42f},
                     "assets/art/fx/lock.svg");
         // One line in both languages: "Lv. 100" fits the smallest cell.
@@ -318,8 +436,15 @@ ChoiceButton MakeChoice(GameObject* parent, const std::string& name, Vec2 pos, f
         l->outlineWidth = 2;
         cover = c->gameObject;
     }
+    b->onClick = [cover, onClick = std::move(onClick), onPeek = std::move(onPeek)] {
+        if (cover && cover->activeSelf())
+            onPeek();
+        else
+            onClick();
+    };
     mark->gameObject->SetActive(false);
-    return {cell, mark->gameObject, cover};
+    peek->gameObject->SetActive(false);
+    return {cell, mark->gameObject, peek->gameObject, cover};
 }
 
 // What a choice panel holds: each product's name and level, in panel order.
@@ -331,6 +456,7 @@ struct Choice {
 struct Choices {
     std::vector<std::string> pictures;
     std::vector<GameObject*> marks;
+    std::vector<GameObject*> peeks;
     std::vector<GameObject*> covers;
     std::vector<int> coverLevels;  // the level that lifts each cover
     ui::Pager* pager = nullptr;
@@ -340,7 +466,8 @@ struct Choices {
 // the last when none does: the arrows go to the card's lower corners (`arrowsY`), the page number
 // to the header's right.
 Choices BuildChoices(GameObject* body, const std::vector<Choice>& list, const std::vector<ui::Grid>& grids,
-                     float arrowsY, const std::function<void(const std::string&)>& pick) {
+                     float arrowsY, const std::function<void(const std::string&)>& pick,
+                     const std::function<void(const std::string&)>& peek) {
     Choices out;
     const ui::Grid& grid = ui::FitGrid(grids, list.size());
     std::vector<std::vector<GameObject*>> pages;
@@ -351,8 +478,9 @@ Choices BuildChoices(GameObject* body, const std::vector<Choice>& list, const st
         // The first product is always there to choose.
         ChoiceButton cb = MakeChoice(
             body, name, grid.Place(i), grid.side, ItemPicture(name), [pick, name] { pick(name); },
-            i == 0 ? 0 : c.unlockLevel);
+            [peek, name] { peek(name); }, i == 0 ? 0 : c.unlockLevel);
         out.marks.push_back(cb.mark);
+        out.peeks.push_back(cb.peek);
         if (cb.cover) {
             out.covers.push_back(cb.cover);
             out.coverLevels.push_back(c.unlockLevel);
@@ -366,20 +494,91 @@ Choices BuildChoices(GameObject* body, const std::vector<Choice>& list, const st
     return out;
 }
 
-// An "EA" requirement: a picture with its label under it.
-Label* Requirement(GameObject* parent, const std::string& name, Vec2 pos, const std::string& picture,
-                   const std::string& captionKey, Image** pictureOut = nullptr) {
+struct RequirementParts {
+    Label* count = nullptr;
+    Image* picture = nullptr;
+    Label* caption = nullptr;
+};
+
+// An "EA" requirement: a picture with its count beside it and a caption under both (a keyed
+// text, or one the panel sets: `keyed` false).
+RequirementParts Requirement(GameObject* parent, const std::string& name, Vec2 pos,
+                             const std::string& picture, const std::string& caption, bool keyed,
+                             Color fill = palette::kCream) {
     GameObject* cell = ui::Node(parent, name, pos);
-    const bool captioned = !captionKey.empty();
-    const float y = captioned ? 14.f : 0.f;
-    ui::Card(cell, "Back", {0, captioned ? 6.f : 0.f}, {captioned ? 150.f : 170.f, captioned ? 112.f : 88.f},
-             palette::kCream, 18, palette::kCardEdge, 3);
-    Image* pic = ui::Picture(cell, "Picture", {-36, y}, {58, 58}, picture);
-    if (pictureOut) *pictureOut = pic;
-    Label* count =
-        ui::Text(cell, "Count", {34, y}, "1EA", 28, palette::kText, TextAlign::Center, FontFace::Title);
-    if (captioned) ui::KeyedText(cell, "Caption", {0, -32}, captionKey, 22, palette::kMuted);
-    return count;
+    RequirementParts out;
+    ui::Card(cell, "Back", {0, 6}, {150, 112}, fill, 18, palette::kCardEdge, 3);
+    out.picture = ui::Picture(cell, "Picture", {-36, 14}, {58, 58}, picture);
+    out.count =
+        ui::Text(cell, "Count", {34, 14}, "1EA", 28, palette::kText, TextAlign::Center, FontFace::Title);
+    out.caption = keyed ? ui::KeyedText(cell, "Caption", {0, -32}, caption, 22, palette::kMuted)
+                        : ui::Text(cell, "Caption", {0, -32}, caption, 22, palette::kMuted);
+    out.caption->maxWidth = 138;
+    out.caption->minFontSize = 20;
+    return out;
+}
+
+// A left-aligned line of the strip that shrinks (then wraps) rather than run past its column.
+Label* StripLine(GameObject* parent, const std::string& name, Vec2 pos, float size, float width, Color color,
+                 FontFace face) {
+    Label* l = ui::Text(parent, name, pos, "", size, color, TextAlign::Left, face);
+    l->maxWidth = width;
+    l->minFontSize = 20;
+    return l;
+}
+
+// The kneader's card, from the top: the header, two rows of doughs, the strip about the dough
+// pressed or chosen (its name and state on the left, the breads it bakes into with their prices on
+// the right), then what one dough takes of each ingredient; the page arrows (when the doughs
+// need pages) beside the ingredients.
+constexpr float kDoughStripY = -72, kDoughStripH = 84;
+constexpr std::size_t kStripBreads = 3;
+constexpr float kDoughNeedsY = -226;
+
+void DoughStripParts(GameObject* body, RecipeStrip& strip) {
+    GameObject* s = ui::Card(body, "RecipeStrip", {0, kDoughStripY}, {660, kDoughStripH}, palette::kCream, 18,
+                             palette::kCardEdge, 3)
+                        ->gameObject;
+    strip.nameText = StripLine(s, "RecipeName", {-310, 18}, 28, 260, palette::kText, FontFace::Title);
+    strip.statusText = StripLine(s, "RecipeStatus", {-310, -20}, 24, 260, palette::kGreen, FontFace::Body);
+    // The breads on the right, under their caption: room for the dough with the most, up to
+    // three; a dough with more shows "+N" after them.
+    constexpr float kLeft = -30, kPitch = 100, kSide = 40;
+    ui::KeyedText(s, "BakesInto", {kLeft, 24}, "Bakes", 22, palette::kMuted, TextAlign::Left);
+    std::size_t most = 1;
+    for (const DoughRecipe& d : content::Items().doughs)
+        most = std::max(most, BreadsOfDough(d.dough, 0).size());
+    for (std::size_t k = 0; k < std::min<std::size_t>(most, kStripBreads); ++k) {
+        // A picture, and its price beside it.
+        RecipeStrip::Entry e;
+        e.root = ui::Node(s, "Bread" + std::to_string(k), {kLeft + kPitch * float(k), -12});
+        e.picture = ui::Picture(e.root, "Picture", {kSide / 2, 0}, {kSide, kSide}, "");
+        ui::Picture(e.root, "Dollar", {kSide + 15, 0}, {26, 18}, "assets/art/fx/dollar.svg");
+        e.valueText = ui::Text(e.root, "Value", {kSide + 30, 0}, "", 24, palette::kText, TextAlign::Left,
+                               FontFace::Title);
+        strip.breads.push_back(e);
+    }
+    strip.moreText = ui::Text(s, "MoreBreads", {318, -12}, "", 22, palette::kMuted, TextAlign::Right);
+}
+
+// The oven's strip, between the page arrows under the grid: the bread's name, price and state on
+// the left, the dough one bread takes on the right.
+constexpr float kBreadStripY = -194;
+
+void BreadStripParts(GameObject* body, BreadManager& bm) {
+    GameObject* s = ui::Card(body, "RecipeStrip", {0, kBreadStripY}, {480, 164}, palette::kCream, 18,
+                             palette::kCardEdge, 3)
+                        ->gameObject;
+    bm.strip.nameText = StripLine(s, "RecipeName", {-222, 50}, 30, 280, palette::kText, FontFace::Title);
+    bm.strip.valueText = StripLine(s, "RecipeValue", {-222, 2}, 24, 280, palette::kText, FontFace::Body);
+    bm.strip.statusText = StripLine(s, "RecipeStatus", {-222, -44}, 24, 280, palette::kGreen, FontFace::Body);
+    ui::KeyedText(s, "Needed", {150, 62}, "Dough Needed", 20, palette::kMuted);
+    RequirementParts dough =
+        Requirement(s, "Dough", {150, -22}, ItemPicture(content::Items().breads.front().dough), "", false,
+                    palette::kCard);
+    bm.reqItemCntText = dough.count;
+    bm.reqItemImg = dough.picture;
+    bm.reqItemNameText = dough.caption;
 }
 
 void BuildDoughPanel(Engine& e, GameObject* canvas) {
@@ -390,22 +589,32 @@ void BuildDoughPanel(Engine& e, GameObject* canvas) {
     dm->panel = card.root;
     std::vector<Choice> list;
     for (const DoughRecipe& d : items.doughs) list.push_back({d.dough, d.unlockLevel});
-    // Two rows over the ingredients: large cells (their rows a little further apart than their
-    // columns), else the bread panel's.
-    const std::vector<ui::Grid> grids = {{5, 2, 108, 124, 140, 126}, {7, 2, 88, 97, 146}};
-    Choices c = BuildChoices(card.body, list, grids, -188, [](const std::string& name) {
-        if (DoughManager::instance) DoughManager::instance->SelectDoughtBtn(name);
-    });
+    // Two rows over the strip: large cells (their rows a little closer than their columns, to
+    // leave the strip its room), else the bread panel's.
+    const std::vector<ui::Grid> grids = {{5, 2, 100, 124, 146, 110}, {7, 2, 88, 97, 146}};
+    Choices c = BuildChoices(
+        card.body, list, grids, kDoughNeedsY,
+        [](const std::string& name) {
+            if (DoughManager::instance) DoughManager::instance->SelectDoughtBtn(name);
+        },
+        [](const std::string& name) {
+            if (DoughManager::instance) DoughManager::instance->PeekDough(name);
+        });
     dm->selectItemImgs = std::move(c.pictures);
     dm->selectedImgs = std::move(c.marks);
+    dm->peekImgs = std::move(c.peeks);
     dm->lockDoughs = std::move(c.covers);
     dm->coverLevels = std::move(c.coverLevels);
     dm->pager = c.pager;
-    ui::KeyedText(card.body, "Needed", {0, -86}, "Ingredients Needed", 26, palette::kText, TextAlign::Center,
+    DoughStripParts(card.body, dm->strip);
+    ui::KeyedText(card.body, "Needed", {0, -138}, "Ingredients Needed", 26, palette::kText, TextAlign::Center,
                   FontFace::Title);
-    dm->eggCntText = Requirement(card.body, "Egg", {-170, -188}, ItemPicture("Egg1"), "Egg");
-    dm->flourCntText = Requirement(card.body, "Flour", {0, -188}, ItemPicture("Flour1"), "Flour");
-    dm->milkCntText = Requirement(card.body, "Milk", {170, -188}, ItemPicture("Milk1"), "Milk");
+    dm->eggCntText =
+        Requirement(card.body, "Egg", {-170, kDoughNeedsY}, ItemPicture("Egg1"), "Egg", true).count;
+    dm->flourCntText =
+        Requirement(card.body, "Flour", {0, kDoughNeedsY}, ItemPicture("Flour1"), "Flour", true).count;
+    dm->milkCntText =
+        Requirement(card.body, "Milk", {170, kDoughNeedsY}, ItemPicture("Milk1"), "Milk", true).count;
     AddPanelMotion(card.root, "SelectDough_Open", "SelectDough_Close");
     SetOrder(card.root, kOrder);
     card.root->SetActive(false);
@@ -420,18 +629,21 @@ void BuildBreadPanel(Engine& e, GameObject* canvas) {
     for (const DoughRecipe& d : items.doughs) bm->reqItemsImg.push_back(ItemPicture(d.dough));
     std::vector<Choice> list;
     for (const BreadRecipe& b : items.breads) list.push_back({b.bread, b.unlockLevel});
-    Choices c = BuildChoices(card.body, list, {{7, 3, 88, 97, 146}}, -194, [](const std::string& name) {
-        if (BreadManager::instance) BreadManager::instance->SelectBreadBtn(name);
-    });
+    Choices c = BuildChoices(
+        card.body, list, {{7, 3, 88, 97, 146}}, kBreadStripY,
+        [](const std::string& name) {
+            if (BreadManager::instance) BreadManager::instance->SelectBreadBtn(name);
+        },
+        [](const std::string& name) {
+            if (BreadManager::instance) BreadManager::instance->PeekBread(name);
+        });
     bm->selectItemImgs = std::move(c.pictures);
     bm->selectedImgs = std::move(c.marks);
+    bm->peekImgs = std::move(c.peeks);
     bm->lockBreads = std::move(c.covers);
     bm->coverLevels = std::move(c.coverLevels);
     bm->pager = c.pager;
-    ui::KeyedText(card.body, "Needed", {-110, -194}, "Dough Needed", 26, palette::kText, TextAlign::Center,
-                  FontFace::Title);
-    bm->reqItemCntText = Requirement(card.body, "Dough", {110, -194}, ItemPicture(items.breads.front().dough),
-                                     "", &bm->reqItemImg);
+    BreadStripParts(card.body, *bm);
     AddPanelMotion(card.root, "SelectBread_Open", "SelectBread_Close");
     SetOrder(card.root, kOrder);
     card.root->SetActive(false);
@@ -451,6 +663,7 @@ BW_REFLECT(DoughManager) {
     r.op("SetDoughUI", &DoughManager::SetDoughUI);
     r.op("SetSelectedImg", &DoughManager::SetSelectedImg);
     r.op("SelectDoughtBtn", &DoughManager::SelectDoughtBtn);
+    r.op("PeekDough", &DoughManager::PeekDough);
 }
 
 BW_REFLECT(BreadManager) {
@@ -464,4 +677,5 @@ BW_REFLECT(BreadManager) {
     r.op("SetSelectedImg", &BreadManager::SetSelectedImg);
     r.op("SelectBreadBtn", &BreadManager::SelectBreadBtn);
     r.op("SetReqItemImage", &BreadManager::SetReqItemImage);
+    r.op("PeekBread", &BreadManager::PeekBread);
 }

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "platform/Reflect.h"
 #include "ui/Localization.h"
+#include "ui/RecipeTexts.h"
 #include "ui/StatisticsPanel.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
@@ -81,13 +82,30 @@ void BuildEntry(GameObject* page, Vec2 pos, const BreadRecipe& r, MenuController
     ui::Text(c, "DoughText", {-2, -78}, "×" + std::to_string(r.doughCount), 26, palette::kMuted,
              TextAlign::Left, FontFace::Title);
     if (r.unlockLevel <= 0) return;
-    // The cover: a tied parcel with the level that opens it.
+    // The cover: a tied parcel that tells what is coming and the level that opens it.
     Image* cover =
         ui::Picture(c, "HideMenu", {0, 0}, {kCellW - 12, kCellH - 12}, "assets/art/recipe/locked.svg");
-    ui::Picture(cover->gameObject, "Lock", {0, 14}, {80, 80}, "assets/art/fx/lock.svg");
-    ui::Card(cover->gameObject, "LevelPill", {0, -72}, {120, 44}, palette::kText, 22, Color::Clear(), 0);
-    ui::Text(cover->gameObject, "LevelText", {0, -72}, "Lv. " + std::to_string(r.unlockLevel), 26,
-             palette::kTextLight, TextAlign::Center, FontFace::Title);
+    GameObject* k = cover->gameObject;
+    ui::Picture(k, "Lock", {0, 40}, {60, 60}, "assets/art/fx/lock.svg");
+    ui::Card(k, "NameTag", {0, -26}, {kCellW - 36, 44}, palette::kCream, 14, palette::kCardEdge, 2);
+    Label* coming = ui::Text(k, "ComingName", {0, -26}, bread ? Tr(bread->korName, bread->engName) : r.bread,
+                             22, palette::kText, TextAlign::Center, FontFace::Title);
+    coming->maxWidth = kCellW - 48;
+    coming->minFontSize = 20;
+    ui::Card(k, "LevelPill", {0, -74}, {kCellW - 36, 40}, palette::kText, 20, Color::Clear(), 0);
+    Label* opens = ui::Text(k, "LevelText", {0, -74}, ui::OpensAtText(r.unlockLevel), 20, palette::kTextLight,
+                            TextAlign::Center, FontFace::Title);
+    opens->maxWidth = kCellW - 48;
+    opens->minFontSize = 20;
+    // Both follow a language change in the settings.
+    auto* levelBoth = opens->gameObject->AddComponent<BilingualText>();
+    levelBoth->kr = ui::OpensAtText(r.unlockLevel, true);
+    levelBoth->en = ui::OpensAtText(r.unlockLevel, false);
+    if (bread) {
+        auto* both = coming->gameObject->AddComponent<BilingualText>();
+        both->kr = bread->korName;
+        both->en = bread->engName;
+    }
     mc.hideMenus.push_back(cover->gameObject);
     mc.hideLevels.push_back(r.unlockLevel);
 }

@@ -10,6 +10,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/ui/MachineBadges.cpp
   src/ui/MenuController.cpp
   src/ui/Pages.cpp
+  src/ui/RecipeTexts.cpp
   src/ui/Numbers.cpp
   src/ui/Panels.cpp
   src/ui/ScaleConfirm.cpp

@@ -5,6 +5,7 @@
 #include "core/LevelUpUI.h"
 #include "core/PlayerManager.h"
 #include "save/SaveFiles.h"
+#include "save/TextForms.h"
 #include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
@@ -84,7 +85,8 @@ TEST_F(Player, ExperienceLevelsUpOnceAndDropsTheSurplus) {
     EXPECT_EQ(player->nextExp, 24);
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(levelUp->levelText->text, "LEVEL 2");
-    EXPECT_EQ(levelUp->infoText2->text, "A new recipe will be added after level 3");
+    EXPECT_EQ(levelUp->infoText1->text, "Coming at level 3");
+    EXPECT_EQ(levelUp->infoText2->text, "You can build up to floor 2");
     EXPECT_EQ(hud->expText->text, "0/24\n(0%)");
     EXPECT_EQ(Saved(), PlayerData(2, 0, 300, 0, 20));
 
@@ -147,38 +149,67 @@ TEST_F(Player, BalanceAndExperienceLabels) {
     EXPECT_EQ(hud->expText->text, "1/24\n(4.167%)");
 }
 
+// Each row a new level: what the card says it opens (or what comes next, and at which level) and
+// the picture it shows.
 TEST_F(Player, LevelUpPanelTellsWhatTheLevelBrings) {
     struct Case {
         float lv;
         const char* info1;
         const char* info2;
-        int picture;  // index in bakerys, -1: none, -2: the bread's own
+        int picture;  // index in bakerys, -1: none, -2: the recipe's own
     };
     const Case cases[] = {
-        {2, "", "A new recipe will be added after level 3", -1},
-        {4, "", "A new recipe will be added after level 1", -1},
-        {5, "The bread is added.", "", 0},
-        {7, "", "A new recipe will be added after level 3", -1},
-        {10, "The bread is added.", "", 1},
-        {100, "The bread is added.", "", -2},  // beyond the pictures: the bread's own
+        {2, "Coming at level 3", "You can build up to floor 2", -1},
+        {3, "You can build up to floor 2", "", -1},  // a floor alone: no picture
+        {4, "Coming at level 5", "New bread: Bread Stick", -1},
+        {4.5f, "Coming at level 5", "New bread: Bread Stick", -1},
+        {5, "New bread: Bread Stick", "", 0},
+        {9, "Coming at level 10", "New bread: Macaron\nNew dough: Dough No. 2", -1},
+        {10, "New bread: Macaron", "New dough: Dough No. 2", 1},
+        {26, "Coming at level 28", "You can build up to floor 7", -1},
+        {44, "Coming at level 45", "New bread: Pretzel", -1},  // past the last floor
+        {100, "New bread: Two-Tier Choco Cake", "", -2},       // beyond the pictures: the bread's own
         {101, "", "Every recipe is open.", -1},
         {500, "", "Every recipe is open.", -1},
     };
     ASSERT_GE(levelUp->bakerys.size(), 2u);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.lv);
         levelUp->OpenLevelUpUI_Ani(c.lv);
-        EXPECT_EQ(levelUp->levelText->text, "LEVEL " + std::to_string(int(c.lv)));
-        EXPECT_EQ(levelUp->infoText1->text, c.info1) << c.lv;
-        EXPECT_EQ(levelUp->infoText2->text, c.info2) << c.lv;
+        EXPECT_EQ(levelUp->levelText->text, "LEVEL " + FloatToText(c.lv));
+        EXPECT_EQ(levelUp->infoText1->text, c.info1);
+        EXPECT_EQ(levelUp->infoText2->text, c.info2);
         for (int k = 0; k < int(levelUp->bakerys.size()); ++k)
-            EXPECT_EQ(levelUp->bakerys[k]->activeSelf(), k == c.picture)
-                << "level " << c.lv << " picture " << k;
-        EXPECT_EQ(levelUp->noRecipeArt->activeSelf(), c.picture == -1) << c.lv;
-        EXPECT_EQ(levelUp->recipeArt->gameObject->activeSelf(), c.picture == -2) << c.lv;
+            EXPECT_EQ(levelUp->bakerys[k]->activeSelf(), k == c.picture) << "picture " << k;
+        EXPECT_EQ(levelUp->noRecipeArt->activeSelf(), c.picture == -1);
+        EXPECT_EQ(levelUp->recipeArt->gameObject->activeSelf(), c.picture == -2);
         if (c.picture == -2) {
             EXPECT_EQ(levelUp->recipeArt->sprite, content::Items().Sprite("TwoTieredChocoCake"));
         }
         levelUp->CloseLevelUpUI_Ani();
+    }
+}
+
+// Every level a recipe of the content opens at names its bread (and its dough) on the card, and
+// the level before says it is coming there.
+TEST_F(Player, TheCardNamesEachBreadOfTheContentAtItsLevel) {
+    const ItemCatalogue& items = content::Items();
+    for (const BreadRecipe& r : items.breads) {
+        if (r.unlockLevel <= 0) continue;
+        SCOPED_TRACE(r.bread);
+        const std::string name = items.Find(r.bread)->engName;
+        levelUp->OpenLevelUpUI_Ani(float(r.unlockLevel));
+        EXPECT_NE(levelUp->infoText1->text.find(name), std::string::npos) << levelUp->infoText1->text;
+        levelUp->OpenLevelUpUI_Ani(float(r.unlockLevel) - 0.5f);
+        EXPECT_EQ(levelUp->infoText1->text, "Coming at level " + std::to_string(r.unlockLevel));
+        EXPECT_NE(levelUp->infoText2->text.find(name), std::string::npos) << levelUp->infoText2->text;
+    }
+    for (const DoughRecipe& r : items.doughs) {
+        if (r.unlockLevel <= 0) continue;
+        SCOPED_TRACE(r.dough);
+        levelUp->OpenLevelUpUI_Ani(float(r.unlockLevel));
+        const std::string both = levelUp->infoText1->text + "\n" + levelUp->infoText2->text;
+        EXPECT_NE(both.find("New dough: " + items.Find(r.dough)->engName), std::string::npos) << both;
     }
 }
 
@@ -188,7 +219,7 @@ TEST_F(Player, FourToFiveShowsTheFirstBread) {
     player->SetNextExp(int(player->nextExp));
     EXPECT_EQ(levelUp->levelText->text, "LEVEL 5");
     EXPECT_TRUE(levelUp->bakerys[0]->activeSelf());
-    EXPECT_EQ(levelUp->infoText1->text, "The bread is added.");
+    EXPECT_EQ(levelUp->infoText1->text, "New bread: Bread Stick");
     EXPECT_EQ(levelUp->infoText2->text, "");
 }
 
@@ -204,10 +235,21 @@ TEST(PlayerKorean, LevelUpTextsInKorean) {
     });
     engine.LoadSceneNow("Bare");
     LocalizationManager::requestedLanguage.clear();
-    ui->OpenLevelUpUI_Ani(7);
-    EXPECT_EQ(ui->infoText2->text, "3레벨 후에 새로운 레시피가 추가됩니다.");
-    ui->OpenLevelUpUI_Ani(15);
-    EXPECT_EQ(ui->infoText1->text, "새로운 레시피가 추가되었습니다.");
+    const struct {
+        float lv;
+        const char* info1;
+        const char* info2;
+    } cases[] = {
+        {7, "8레벨이 되면", "3층까지 올릴 수 있습니다"},
+        {15, "새 빵: 쿠키", ""},
+        {20, "새 빵: 크루아상", "새 반죽: 3번 반죽"},
+        {101, "", "모든 레시피가 열렸습니다."},
+    };
+    for (const auto& c : cases) {
+        ui->OpenLevelUpUI_Ani(c.lv);
+        EXPECT_EQ(ui->infoText1->text, c.info1) << c.lv;
+        EXPECT_EQ(ui->infoText2->text, c.info2) << c.lv;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 //
 // With BAKEWORKS_SHOTS=DIR set, it also writes its screenshots into DIR.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -142,9 +143,13 @@ TEST(AddedBread, ANewBreadAndItsDoughPlayFromTheOvenToTheCustomers) {
     EXPECT_TRUE(BookShows(book.menus.back(), "Honey Cake"));
     LevelUpUI& levelUp = *LevelUpUI::instance;
     levelUp.OpenLevelUpUI_Ani(101);
-    EXPECT_EQ(levelUp.infoText2->text, "A new recipe will be added after level 4");
+    EXPECT_EQ(levelUp.infoText1->text, "Coming at level 105");
+    EXPECT_EQ(levelUp.infoText2->text, "New bread: Honey Cake");
+    levelUp.OpenLevelUpUI_Ani(110);  // a dough alone shows the dough
+    EXPECT_EQ(levelUp.infoText1->text, "New dough: Dough No. 12");
+    EXPECT_EQ(levelUp.recipeArt->sprite, items.Sprite("Dough12"));
     levelUp.OpenLevelUpUI_Ani(105);
-    EXPECT_EQ(levelUp.infoText1->text, "The bread is added.");
+    EXPECT_EQ(levelUp.infoText1->text, "New bread: Honey Cake");
     ASSERT_TRUE(levelUp.recipeArt->gameObject->activeSelf());
     EXPECT_EQ(levelUp.recipeArt->sprite, "assets/art/items/HoneyCake.svg");
     game.Frames(30);
@@ -168,6 +173,7 @@ TEST(AddedBread, ANewBreadAndItsDoughPlayFromTheOvenToTheCustomers) {
     game.Frames(30);
     game.Do("tap Dough12");
     EXPECT_EQ(Product(2), items.doughs.front().dough);
+    EXPECT_EQ(DoughManager::instance->strip.statusText->text, "Opens at level 110");  // told, not chosen
     game.Do("call UIManager.CloseSlotItemInfoUI");
     game.Do("set PlayerManager.level 110");
     game.Do("tap slot 2");
@@ -176,6 +182,12 @@ TEST(AddedBread, ANewBreadAndItsDoughPlayFromTheOvenToTheCustomers) {
     EXPECT_EQ(Product(2), "Dough12");
     game.Do("tap Dough11");
     EXPECT_EQ(Product(2), "Dough11");
+    // The strip shows what the new dough bakes into, at its price, and nothing left of another.
+    const RecipeStrip& strip = DoughManager::instance->strip;
+    ASSERT_GE(strip.breads.size(), 2u);
+    EXPECT_EQ(strip.breads[0].picture->sprite, items.Sprite("HoneyCake"));
+    EXPECT_EQ(strip.breads[0].valueText->text, "23");
+    EXPECT_FALSE(strip.breads[1].root->activeSelf());
     Shot(game, "added_dough_en.png");
     game.Do("call UIManager.CloseSlotItemInfoUI");
     game.Frames(30);
@@ -187,6 +199,13 @@ TEST(AddedBread, ANewBreadAndItsDoughPlayFromTheOvenToTheCustomers) {
     EXPECT_EQ(pages->page, 0);
     game.Do("tap ChoiceNextBtn");
     EXPECT_EQ(pages->page, 1);
+    // The arrows the extra page brings stand beside the strip, not on it.
+    for (GameObject* arrow : {pages->prevBtn, pages->nextBtn}) {
+        const Vec2 a = arrow->WorldPosition(), size = arrow->GetComponent<Button>()->size;
+        GameObject* stripCard = BreadManager::instance->panel->FindChild("Card")->FindChild("RecipeStrip");
+        const Vec2 c = stripCard->WorldPosition(), half = stripCard->GetComponent<Image>()->size * 0.5f;
+        EXPECT_GE(std::fabs(a.x - c.x), half.x + size.x / 2) << arrow->name;
+    }
     game.Do("tap HoneyCake");
     EXPECT_EQ(Product(3), "HoneyCake");
     Shot(game, "added_bread_en.png");

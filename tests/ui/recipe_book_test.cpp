@@ -1,7 +1,10 @@
-// The recipe book: its arrows, shown only where they turn a page, and the covers its levels lift.
+// The recipe book: its arrows, shown only where they turn a page, the covers its levels lift, and
+// what a cover says is coming.
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
+#include "content/Content.h"
+#include "ui/Localization.h"
 #include "ui/MenuController.h"
 
 namespace {
@@ -53,6 +56,33 @@ TEST_F(RecipeBook, EachFifthLevelLiftsItsCoverAsItIsReached) {
         TestGame::Ui().OpenMenuUI();
         for (int k = 0; k < 20; ++k) EXPECT_EQ(menu->hideMenus[size_t(k)]->activeSelf(), k >= r.lifted) << k;
         TestGame::Ui().CloseMenuUI();
+    }
+}
+
+// Each cover names the bread under it and the level that lifts it, in the language shown, and
+// follows a change of language while the book is open.
+TEST_F(RecipeBook, ACoverNamesTheBreadToComeAndItsLevel) {
+    TestGame::Player().level = 22;
+    TestGame::Ui().OpenMenuUI();
+    std::vector<const BreadRecipe*> locked;
+    for (const BreadRecipe& r : content::Items().breads)
+        if (r.unlockLevel > 0) locked.push_back(&r);
+    ASSERT_EQ(locked.size(), menu->hideMenus.size());
+    auto text = [](GameObject* cover, const char* name) {
+        GameObject* o = cover->FindChild(name);
+        return o ? o->GetComponent<Label>()->text : std::string("(no ") + name + ")";
+    };
+    for (bool korean : {false, true, false}) {
+        LocalizationManager::instance->SetLanguage(korean ? "kr" : "en");
+        for (std::size_t k = 0; k < locked.size(); ++k) {
+            SCOPED_TRACE(locked[k]->bread + (korean ? " kr" : " en"));
+            const ItemEntry* bread = content::Items().Find(locked[k]->bread);
+            const std::string n = std::to_string(locked[k]->unlockLevel);
+            EXPECT_EQ(menu->hideMenus[k]->activeSelf(), locked[k]->unlockLevel > 22);
+            EXPECT_EQ(text(menu->hideMenus[k], "ComingName"), korean ? bread->korName : bread->engName);
+            EXPECT_EQ(text(menu->hideMenus[k], "LevelText"),
+                      korean ? n + "레벨에 열립니다" : "Opens at level " + n);
+        }
     }
 }
 
