@@ -111,11 +111,15 @@ void SetText(Label* l, const std::string& text) {
     if (l) l->text = text;
 }
 
+// The state of a recipe that can be made: a green that keeps 4.5:1 on the strip's cream at any
+// size its line shrinks to (the buttons' green is only for large text).
+const Color kOpenGreen = Color::Hex(0x2f7a36);
+
 void FillStrip(RecipeStrip& strip, const RecipeStripText& t) {
     SetText(strip.nameText, t.name);
     SetText(strip.valueText, t.value);
     SetText(strip.statusText, t.status);
-    if (strip.statusText) strip.statusText->color = t.locked ? palette::kAccent : palette::kGreen;
+    if (strip.statusText) strip.statusText->color = t.locked ? palette::kAccent : kOpenGreen;
 }
 }  // namespace
 
@@ -540,7 +544,7 @@ void DoughStripParts(GameObject* body, RecipeStrip& strip) {
                              palette::kCardEdge, 3)
                         ->gameObject;
     strip.nameText = StripLine(s, "RecipeName", {-310, 18}, 28, 260, palette::kText, FontFace::Title);
-    strip.statusText = StripLine(s, "RecipeStatus", {-310, -20}, 24, 260, palette::kGreen, FontFace::Body);
+    strip.statusText = StripLine(s, "RecipeStatus", {-310, -20}, 24, 260, palette::kText, FontFace::Body);
     // The breads on the right, under their caption: room for the dough with the most, up to
     // three; a dough with more shows "+N" after them.
     constexpr float kLeft = -30, kPitch = 100, kSide = 40;
@@ -571,7 +575,7 @@ void BreadStripParts(GameObject* body, BreadManager& bm) {
                         ->gameObject;
     bm.strip.nameText = StripLine(s, "RecipeName", {-222, 50}, 30, 280, palette::kText, FontFace::Title);
     bm.strip.valueText = StripLine(s, "RecipeValue", {-222, 2}, 24, 280, palette::kText, FontFace::Body);
-    bm.strip.statusText = StripLine(s, "RecipeStatus", {-222, -44}, 24, 280, palette::kGreen, FontFace::Body);
+    bm.strip.statusText = StripLine(s, "RecipeStatus", {-222, -44}, 24, 280, palette::kText, FontFace::Body);
     ui::KeyedText(s, "Needed", {150, 62}, "Dough Needed", 20, palette::kMuted);
     RequirementParts dough =
         Requirement(s, "Dough", {150, -22}, ItemPicture(content::Items().breads.front().dough), "", false,
