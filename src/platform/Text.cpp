@@ -215,7 +215,10 @@ static TTF_Font* GetFont(Renderer::Cache& cache, FontFace face, int px, int outl
     } else {
         f = OpenFont(cache, path, px);
         if (f && outline > 0) TTF_SetFontOutline(f, outline);
-        if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        // Unhinted: light hinting runs FreeType's auto-hinter, whose first use on a face scans its
+        // whole character map (thousands of Korean glyphs), the first frame's largest text cost;
+        // at 20 px and up the two look the same.
+        if (f) TTF_SetFontHinting(f, TTF_HINTING_NONE);
         it = cache.fonts.emplace(key, Renderer::Cache::Font{f, px}).first;
     }
     if (f && it->second.px != px && TTF_SetFontSize(f, px) == 0) it->second.px = px;
