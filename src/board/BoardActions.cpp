@@ -11,7 +11,6 @@
 #include "content/Content.h"
 #include "core/GoalStats.h"
 #include "core/Links.h"
-#include "flow/ObjectPool.h"
 #include "flow/Rails.h"
 #include "machines/CatalogueObjects.h"
 #include "save/SaveUnit.h"
@@ -199,7 +198,7 @@ bool Do(const Plan& plan) {
             links::SetDollar(plan.dollars);
             if (auto* im = InventoryManager::instance) im->RemoveItem(o);
             // A sold object is the pool's again, so it is not left behind unowned.
-            if (ObjectPool::instance) ObjectPool::instance->PushToPool(o->name, o);
+            links::PushToPool(o->name, o);
             if (auto* b = CreateSlotItemManager::instance; b && b->buildObj == o) b->buildObj = nullptr;
             if (repairTarget == o) repairTarget = nullptr;
             RefreshItemCount();

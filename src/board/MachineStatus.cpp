@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Links.h"
-#include "flow/ObjectPool.h"
 #include "platform/Reflect.h"
 
 void MachineStatus::Awake() {
@@ -12,8 +11,8 @@ void MachineStatus::Awake() {
 
 void MachineStatus::Start() {
     if (parentDurability) parentDurability->SetActive(false);
-    if (!smokeParticle && !isRail && ObjectPool::instance) {
-        if (GameObject* smoke = ObjectPool::instance->PopFromPool("Smoke")) {
+    if (!smokeParticle && !isRail) {
+        if (GameObject* smoke = links::PopFromPool("Smoke")) {
             // The smoke rides with its machine: placed on the machine, it goes where the
             // machine goes and is hidden with it.
             smoke->SetParent(gameObject);

@@ -6,7 +6,6 @@
 #include "board/Slot.h"
 #include "board/SlotManager.h"
 #include "core/Links.h"
-#include "flow/ObjectPool.h"
 #include "flow/Rails.h"
 #include "platform/Engine.h"
 #include "save/SaveUnit.h"
@@ -162,7 +161,7 @@ void OfferFor(const Before& b) {
                 return {};
             };
             step.apply = [b, slot, rail, dollars] {
-                GameObject* back = ObjectPool::instance ? ObjectPool::instance->PopFromPool(b.kind) : nullptr;
+                GameObject* back = links::PopFromPool(b.kind);
                 MachineStatus* m = RecordOf(back);
                 if (!m) return;
                 // The very item: its durability, its recipe; unplaced until it is placed again.

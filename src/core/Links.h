@@ -58,6 +58,11 @@ void Info(const std::string& korean, const std::string& english);
 // ObjectPool.PopFromPool: an idle copy, hidden, under `parent` (the pool's holder when null);
 // nullptr without a pool or a sub-pool of that name.
 GameObject* PopFromPool(const std::string& name, GameObject* parent = nullptr);
+// ObjectPool.PushToPool: back into the sub-pool of that name, hidden (under `parent` when given);
+// false without a pool or a sub-pool of that name.
+bool PushToPool(const std::string& name, GameObject* object, GameObject* parent = nullptr);
+// ObjectPool.GetPoolItem: whether the pool holds a sub-pool of that name; false without a pool.
+bool HasPool(const std::string& name);
 
 // ---- Camera, loading, sound, HUD, board ----
 void SetDragging(bool allowed);          // CameraHandler.bDragging

@@ -2,8 +2,8 @@
 
 #include "ads/ADBonusManager.h"
 #include "board/MachineStatus.h"
+#include "core/Links.h"
 #include "flow/Items.h"
-#include "flow/ObjectPool.h"
 #include "platform/Random.h"
 
 namespace machine {
@@ -13,8 +13,7 @@ WorkAnimation* WorkAnimationOf(GameObject* o) {
 }
 
 GameObject* TakeItemAt(const std::string& name, GameObject* entObj) {
-    if (!ObjectPool::instance) return nullptr;
-    GameObject* item = ObjectPool::instance->PopFromPool(name);
+    GameObject* item = links::PopFromPool(name);
     if (!item) return nullptr;
     if (entObj) {
         item->SetWorldPosition(entObj->WorldPosition());
@@ -37,7 +36,7 @@ float CycleRate(float defaultSpeed) {
 }
 
 bool ReturnToPool(GameObject* item) {
-    return item && ObjectPool::instance && ObjectPool::instance->PushToPool(item->name, item);
+    return item && links::PushToPool(item->name, item);
 }
 
 }  // namespace machine

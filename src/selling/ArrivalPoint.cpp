@@ -3,7 +3,6 @@
 #include "content/Content.h"
 #include "core/Links.h"
 #include "flow/Items.h"
-#include "flow/ObjectPool.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
@@ -63,13 +62,13 @@ void ArrivalPoint::Sell(GameObject* item) {
         links::NoteSale(item->name, 1, a, critical, gameObject, false);
     }
     // 6. Everything that enters leaves the line.
-    if (ObjectPool::instance) ObjectPool::instance->PushToPool(item->name, item);
+    links::PushToPool(item->name, item);
 }
 
 namespace {
 void PlayEffect(const char* pool, GameObject* tr) {
-    if (!tr || !ObjectPool::instance) return;
-    GameObject* fx = ObjectPool::instance->PopFromPool(pool);
+    if (!tr) return;
+    GameObject* fx = links::PopFromPool(pool);
     if (!fx) return;
     fx->SetWorldPosition(tr->WorldPosition());
     fx->transform.localRotation = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/Links.h"
 #include "core/World.h"
-#include "flow/ObjectPool.h"
 #include "flow/Prefabs.h"
 #include "platform/Reflect.h"
 #include "ui/Statuses.h"
@@ -59,7 +59,7 @@ void FloatingText::SetExpText(const std::string& text) {
 }
 
 void FloatingText::DestroyObj() {
-    if (ObjectPool::instance) ObjectPool::instance->PushToPool(poolItemName, gameObject);
+    links::PushToPool(poolItemName, gameObject);
 }
 
 // ---- FloatingTextController ----
@@ -74,8 +74,8 @@ void SetScreenSpace(GameObject* o, bool screen) {
 
 void Create(const char* poolName, const char* layerTag, const std::string& dollarText,
             const std::string& expText, GameObject* location) {
-    if (!ObjectPool::instance || !location) return;
-    GameObject* text = ObjectPool::instance->PopFromPool(poolName);
+    if (!location) return;
+    GameObject* text = links::PopFromPool(poolName);
     if (!text) return;
     Engine& e = Engine::Get();
     FloatingTextController::canvas = e.FindWithTag(layerTag);

@@ -6,7 +6,6 @@
 
 #include "content/Content.h"
 #include "core/Links.h"
-#include "flow/ObjectPool.h"
 #include "platform/Physics.h"
 #include "save/Prefs.h"
 #include "selling/StandParts.h"
@@ -215,8 +214,7 @@ bool SalesStandManager::Increase(int index) {
 void SalesStandManager::Stock(GameObject* item) {
     if (!item || currentSpace >= maxSpace) return;
     const int index = IndexOf(item->name);
-    if (index >= 0 && Increase(index))
-        if (ObjectPool::instance) ObjectPool::instance->PushToPool(item->name, item);
+    if (index >= 0 && Increase(index)) links::PushToPool(item->name, item);
     if (item->tag == "Bread") GetCurrentSpace();
 }
 

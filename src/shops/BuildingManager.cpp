@@ -6,7 +6,6 @@
 #include "content/Content.h"
 #include "core/Links.h"
 #include "core/World.h"
-#include "flow/ObjectPool.h"
 #include "flow/Prefabs.h"
 #include "platform/Paths.h"
 #include "platform/Physics.h"
@@ -71,7 +70,7 @@ void BuildingManager::Save() {
 
 GameObject* BuildingManager::AddStorey(const FloorRow& row) {
     links::SetCameraMaxDis(row.cameraRange);
-    GameObject* floor = ObjectPool::instance ? ObjectPool::instance->PopFromPool("Floor") : nullptr;
+    GameObject* floor = links::PopFromPool("Floor");
     if (!floor) return nullptr;
     GameObject* building = Engine::Get().FindWithTag("Building");
     floor->SetParent(building ? building : gameObject);

@@ -6,7 +6,6 @@
 #include "board/SlotManager.h"
 #include "content/Content.h"
 #include "core/Links.h"
-#include "flow/ObjectPool.h"
 #include "platform/Paths.h"
 #include "platform/Reflect.h"
 #include "save/SaveFiles.h"
@@ -25,7 +24,7 @@ constexpr int kSpaceDollarFactor = 60;
 constexpr int kSpaceGoldPrice = 50;
 
 GameObject* PopItem(const std::string& name) {
-    return ObjectPool::instance ? ObjectPool::instance->PopFromPool(name) : nullptr;
+    return links::PopFromPool(name);
 }
 
 void SetDurability(MachineStatus* m, int durability) {
@@ -211,8 +210,7 @@ void InventoryManager::ListItems() {
     GameObject* list = e.FindWithTag("Inventory");
     const bool kr = IsKorean();
     for (GameObject* item : Arrange(items, sortBy, filterBy)) {
-        GameObject* rowObj =
-            ObjectPool::instance ? ObjectPool::instance->PopFromPool("InventorySlot") : nullptr;
+        GameObject* rowObj = links::PopFromPool("InventorySlot");
         auto* row = rowObj ? rowObj->GetComponent<InventorySlot>() : nullptr;
         if (!row) continue;
         rowObj->SetParent(list);
@@ -241,7 +239,7 @@ void InventoryManager::RemoveListItems() {
         // Rows idle in the pool are already back; rows of other pages are hidden but still listed.
         const bool listed = row->parent() && row->parent()->tag == "Inventory";
         if (row->destroyed() || (!row->activeSelf() && !listed)) continue;
-        if (ObjectPool::instance) ObjectPool::instance->PushToPool("InventorySlot", row);
+        links::PushToPool("InventorySlot", row);
     }
     ItemNumRefresh();
 }

@@ -6,7 +6,6 @@
 #include "content/Content.h"
 #include "core/GoalStats.h"
 #include "core/Links.h"
-#include "flow/ObjectPool.h"
 #include "save/SaveUnit.h"
 #include "shops/InventoryManager.h"
 #include "shops/Purchase.h"
@@ -81,7 +80,7 @@ bool DoMerge(const MergePlan& plan) {
     for (GameObject* o : plan.inputs) {
         if (inv) inv->RemoveItem(o);
         // Back to the pool, as a sold object goes.
-        if (ObjectPool::instance) ObjectPool::instance->PushToPool(o->name, o);
+        links::PushToPool(o->name, o);
     }
     if (inv) inv->ItemNumRefresh();  // recounts and saves the inventory without them
     links::SaveBoard();

@@ -4,7 +4,6 @@
 #include "content/Content.h"
 #include "core/GoalStats.h"
 #include "core/Links.h"
-#include "flow/ObjectPool.h"
 #include "machines/CatalogueObjects.h"
 #include "save/SaveUnit.h"
 #include "shops/InventoryManager.h"
@@ -23,11 +22,10 @@ const board::Said kUnavailable{"지금은 받을 수 없는 아이템입니다."
 // pool has none of that kind.
 GameObject* Store(const std::string& kind) {
     const CatalogueEntry* entry = content::Kinds().Find(kind);
-    auto* pool = ObjectPool::instance;
-    GameObject* o = entry && pool ? pool->PopFromPool(kind) : nullptr;
+    GameObject* o = entry ? links::PopFromPool(kind) : nullptr;
     auto* inventory = InventoryManager::instance;
     if (!o || !inventory || !o->GetComponent<MachineStatus>()) {
-        if (o) pool->PushToPool(kind, o);
+        if (o) links::PushToPool(kind, o);
         return nullptr;
     }
     ResetToTemplate(o, *entry);
@@ -53,8 +51,7 @@ Purchase PlanPurchase(const std::string& kind, Price price, bool needsSpace, boa
         p.said = kShort;
         return p;
     }
-    const bool known = content::Kinds().Find(kind) && ObjectPool::instance &&
-                       ObjectPool::instance->GetPoolItem(kind) && inventory;
+    const bool known = content::Kinds().Find(kind) && links::HasPool(kind) && inventory;
     if (!known) {
         p.said = kUnavailable;
         return p;

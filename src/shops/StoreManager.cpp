@@ -6,7 +6,6 @@
 #include "board/StarRow.h"
 #include "content/Content.h"
 #include "core/Links.h"
-#include "flow/ObjectPool.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
 #include "shops/GachaManager.h"
@@ -90,8 +89,8 @@ void ShopSlot::Buy(bool gold) {
     if (!shops::Buy(shops::PlanPurchase(itemName, {Price(), gold}, true, kBought))) return;
     if (auto* shop = SecretShopManager::instance)
         shop->Remove(this);
-    else if (ObjectPool::instance)
-        ObjectPool::instance->PushToPool("ShopSlot", gameObject);
+    else
+        links::PushToPool("ShopSlot", gameObject);
 }
 
 void ShopSlot::BuyGoldItem() {
@@ -186,7 +185,7 @@ void SecretShopManager::OpenStep(float dt) {
     if (openShopCnt <= 0) {
         const bool panelShown = Shown(secretShopUI);
         for (ShopSlot* row : itemList)
-            if (row && ObjectPool::instance) ObjectPool::instance->PushToPool("ShopSlot", row->gameObject);
+            if (row) links::PushToPool("ShopSlot", row->gameObject);
         itemList.clear();
         Close(panelShown);
         isBtnActive = false;
@@ -250,8 +249,8 @@ ShopSlot* SecretShopManager::CreateItem(const std::string& key) {
             break;
         }
     }
-    if (!found || !ObjectPool::instance) return nullptr;
-    GameObject* o = ObjectPool::instance->PopFromPool("ShopSlot");
+    if (!found) return nullptr;
+    GameObject* o = links::PopFromPool("ShopSlot");
     auto* row = o ? o->GetComponent<ShopSlot>() : nullptr;
     if (!row) return nullptr;
     o->SetParent(slotList ? slotList : Engine::Get().FindWithTag("ShopSlots"));
@@ -280,7 +279,7 @@ ShopSlot* SecretShopManager::CreateItem(const std::string& key) {
 void SecretShopManager::Remove(ShopSlot* row) {
     auto it = std::find(itemList.begin(), itemList.end(), row);
     if (it != itemList.end()) itemList.erase(it);
-    if (row && ObjectPool::instance) ObjectPool::instance->PushToPool("ShopSlot", row->gameObject);
+    if (row) links::PushToPool("ShopSlot", row->gameObject);
 }
 
 BW_REFLECT(StoreManager) {
