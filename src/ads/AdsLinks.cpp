@@ -3,7 +3,6 @@
 #include "ads/ADBonusManager.h"
 #include "ads/RewardedAdController.h"
 #include "core/Bonuses.h"
-#include "core/GameManager.h"
 #include "core/Links.h"
 
 namespace links {
@@ -45,9 +44,9 @@ void GrantBonus(int bonusType) {
 uint64_t AdvertReceiver(int rewardType) {
     const bonuses::Row* row = bonuses::Find(rewardType);
     if (row && row->receiver == bonuses::Receiver::Gacha) return GachaAdvertReceiver();
+    if (row && row->receiver == bonuses::Receiver::Offline) return OfflineAdvertReceiver();
     const Component* receiver = nullptr;
     if (row && row->receiver == bonuses::Receiver::Bonuses) receiver = ADBonusManager::instance;
-    if (row && row->receiver == bonuses::Receiver::Offline) receiver = GameManager::instance;
     return receiver && receiver->gameObject ? receiver->gameObject->id() : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "board/SlotManager.h"
 #include "board/StoppedLines.h"
 #include "content/Content.h"
+#include "core/Links.h"
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
 #include "core/World.h"
@@ -137,9 +138,7 @@ void BuildBoard(Engine& e) {
     BuildBuilding(e);
     BuildBoardPanels(e);
     // The back key leaves either mode the way the cancel button does.
-    auto leave = [] {
-        if (auto* ui = UIManager::instance) ui->DisabledCancelBtn();
-    };
+    auto leave = [] { links::EndBuildMode(); };
     ui::AddMode({"buildMode",
                  [] { return CreateSlotItemManager::instance && CreateSlotItemManager::instance->buildMode; },
                  leave});

@@ -6,9 +6,9 @@
 #include "board/SlotManager.h"
 #include "board/Swap.h"
 #include "content/Content.h"
+#include "core/Links.h"
 #include "platform/Reflect.h"
 #include "shops/InventoryManager.h"
-#include "ui/UIManager.h"
 
 void CreateSlotItemManager::Awake() {
     instance = this;
@@ -35,9 +35,7 @@ void CreateSlotItemManager::CreateSlotItem() {
     else
         board::Do(board::PlanPlace(buildObj, slot));
     // One tap ends build mode, placed or not.
-    if (auto* ui = UIManager::instance) {
-        ui->DisabledCancelBtn();
-    } else {
+    if (!links::EndBuildMode()) {
         buildObj = nullptr;
         buildMode = false;
         slot = nullptr;

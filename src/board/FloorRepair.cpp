@@ -10,7 +10,6 @@
 #include "save/SaveUnit.h"
 #include "ui/Localization.h"
 #include "ui/Numbers.h"
-#include "ui/UIManager.h"
 
 namespace board {
 namespace {
@@ -89,10 +88,8 @@ void FloorRepairPart::Update(float) {
 
 void FloorRepairPart::RepairFloorBtn() {
     if (!board::DoFloorRepair(Plan())) return;
-    if (auto* ui = UIManager::instance) {
-        ui->CloseRepairUI();
-        ui->SetRepairText();  // the durability figures of the panels still open
-    }
+    links::CloseRepairPanel();
+    links::RefreshRepairText();  // the durability figures of the panels still open
 }
 
 BW_REFLECT(FloorRepairPart) {

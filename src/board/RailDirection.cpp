@@ -1,8 +1,8 @@
 #include "board/RailDirection.h"
 
 #include "board/Slot.h"
+#include "core/Links.h"
 #include "platform/Reflect.h"
-#include "ui/UIManager.h"
 
 void RailDirection::Awake() {
     instance = this;
@@ -14,7 +14,7 @@ void RailDirection::OnDestroy() {
 
 void RailDirection::RailDirectionBtn() {
     railDirectionMode = true;
-    if (auto* ui = UIManager::instance) ui->EnableCancelBtn();
+    links::ShowCancelButton();
     arrows = Engine::Get().FindAllWithTag("Arrow");
     // Only the arrows of slots with a rail show; the others stay hidden. Flips are left as
     // they were last set by a tap or the restore.

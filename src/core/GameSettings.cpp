@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/Links.h"
 #include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
@@ -11,7 +12,6 @@
 #include "save/SaveBook.h"
 #include "ui/Localization.h"
 #include "ui/Numbers.h"
-#include "ui/UIManager.h"
 #include "ui/Widgets.h"
 
 void GameSettings::Awake() {
@@ -64,8 +64,9 @@ void GameSettings::Load() {
     language = ReadChecked(kLanguageKey, kSystemLanguage,
                            [](int v) { return v >= kSystemLanguage && v <= kEnglish; });
     Apply();
-    if (auto* lm = LocalizationManager::instance; lm && LocalizationManager::requestedLanguage.empty())
-        if (lm->language != LanguageOf(language)) lm->SetLanguage(LanguageOf(language));
+    if (const std::string running = RunningLanguage();
+        !running.empty() && LocalizationManager::requestedLanguage.empty() && running != LanguageOf(language))
+        SwitchLanguage(LanguageOf(language));
 }
 
 std::string GameSettings::LanguageOf(int choice) {
@@ -78,7 +79,7 @@ void GameSettings::SetLanguage(int choice) {
     Save(kLanguageKey, choice);
     // A choice in the settings outlasts "--lang" from here on: the player asked for it.
     LocalizationManager::requestedLanguage.clear();
-    if (auto* lm = LocalizationManager::instance) lm->SetLanguage(LanguageOf(choice));
+    SwitchLanguage(LanguageOf(choice));
 }
 
 void GameSettings::SetNumberForm(int form) {
@@ -157,12 +158,7 @@ void GameSettings::Apply() {
     ui::SetInterfaceScale(interfaceScale / 100.f);
     ui::SetColourSafe(colourSafe);
     // The HUD's amounts are written when they change: written again in the new form.
-    if (formChanged)
-        if (UIManager* m = UIManager::instance) {
-            m->SetDollarText();
-            m->SetGoldText();
-            m->SetLevelText();
-        }
+    if (formChanged) links::RefreshPlayerTexts();
 }
 
 void GameSettings::Save(std::string_view key, int value) {

@@ -99,6 +99,19 @@ void CommitHeld() {
     p->Save();
 }
 
+bool HasPlayer() {
+    return PlayerManager::instance != nullptr;
+}
+
+bool PlayerFileRead() {
+    return PlayerManager::instance && PlayerManager::instance->saveFileRead;
+}
+
+uint64_t OfflineAdvertReceiver() {
+    auto* g = GameManager::instance;
+    return g && g->gameObject ? g->gameObject->id() : 0;
+}
+
 void Info(const std::string& text) {
     if (auto* m = InfoMessageManager::instance) m->OpenInfoMessageUI(text);
 }
@@ -145,6 +158,31 @@ void PulseDollarText() {
         if (ui->dollarAnimator) ui->dollarAnimator->SetTrigger("Hit");
         ui->SetDollarText();
     }
+}
+
+bool EndBuildMode() {
+    if (auto* ui = UIManager::instance) {
+        ui->DisabledCancelBtn();
+        return true;
+    }
+    return false;
+}
+
+void ShowCancelButton() {
+    if (auto* ui = UIManager::instance) ui->EnableCancelBtn();
+}
+
+void CloseRepairPanel() {
+    if (auto* ui = UIManager::instance) ui->CloseRepairUI();
+}
+
+void OpenGachaResult() {
+    if (auto* ui = UIManager::instance) ui->OpenGachaResultUI();
+}
+
+void RelistInventoryIfShown() {
+    if (auto* ui = UIManager::instance; ui && ui->inventoryUI && ui->inventoryUI->activeInHierarchy())
+        ui->OpenInventoryUI();
 }
 
 void RefreshPlayerTexts() {

@@ -22,6 +22,8 @@ double Dollar();                   // 0 without a player
 double Gold();                     // 0 without a player
 float Level();                     // 1 without a player (a new player's level)
 double CurrentExp();               // 0 without a player
+bool HasPlayer();                  // PlayerManager in the scene
+bool PlayerFileRead();             // PlayerManager.saveFileRead; false without a player
 void SetDollar(int amount);        // PlayerManager.SetDollar: adds, saves, refreshes the label
 void SetGold(int amount);          // PlayerManager.SetGold
 void SetNextExp(int exp);          // PlayerManager.SetNextExp: may level up
@@ -73,13 +75,24 @@ void LiftView(float worldUnits);
 // InventoryManager.items that stand on the board (MachineStatus.isEquip), in list order; empty
 // without an inventory.
 std::vector<GameObject*> PlacedItems();
-bool LoadingDone();                   // LoadingManager.isDone; false without one
-void SoundPlay(int index);            // SoundManager.SoundPlay
-void RefreshRepairText();             // UIManager.SetRepairText
-void RefreshLevelText();              // UIManager.SetLevelText
-void RefreshGoldText();               // UIManager.SetGoldText
-void PulseDollarText();               // UIManager: the dollar label's "Hit" pulse and SetDollarText
-void RefreshPlayerTexts();            // UIManager.SetLevelText, SetDollarText, SetGoldText
+// InventoryManager.items: every object the player owns, stored or placed; empty without one.
+std::vector<GameObject*> OwnedItems();
+// BuildingManager.currentFloor (the storeys built, counted as the building counts them); none
+// without a building.
+std::optional<int> CurrentFloor();
+int ThemesOwned();              // BuildingManager: the winter looks bought (hasSnowCityNight, hasSnowCityDay)
+bool LoadingDone();             // LoadingManager.isDone; false without one
+void SoundPlay(int index);      // SoundManager.SoundPlay
+void RefreshRepairText();       // UIManager.SetRepairText
+void RefreshLevelText();        // UIManager.SetLevelText
+void RefreshGoldText();         // UIManager.SetGoldText
+void PulseDollarText();         // UIManager: the dollar label's "Hit" pulse and SetDollarText
+void RefreshPlayerTexts();      // UIManager.SetLevelText, SetDollarText, SetGoldText
+bool EndBuildMode();            // UIManager.DisabledCancelBtn; false without a HUD
+void ShowCancelButton();        // UIManager.EnableCancelBtn
+void CloseRepairPanel();        // UIManager.CloseRepairUI
+void OpenGachaResult();         // UIManager.OpenGachaResultUI
+void RelistInventoryIfShown();  // UIManager.OpenInventoryUI while the inventory is up
 std::optional<bool> SettingsShown();  // UIManager.settingUI on screen; none without a HUD
 std::optional<bool> InfoShown();      // InfoMessageManager.infoMessageUI on screen; none without it
 std::string InfoText();               // InfoMessageManager.infoText; empty without one
@@ -96,8 +109,15 @@ int InventoryCapacity();                // InventoryManager.maxSpace; -1 without
 void SetInventoryCapacity(int places);  // InventoryManager.maxSpace
 bool TutorialSeen();                    // Tutorial.isCheck; false without the flag's holder (tutorial)
 void SaveBoard();                       // SlotManager.Save
-void RefreshSalesSpace();               // SalesStandManager.RefreshSpace
-void RepairAllMachines();               // SlotManager.AllRepairMachine
+// SlotManager.slots' machines and rails in slot order (empty slots left out); empty without a board.
+std::vector<GameObject*> PlacedMachines();
+// CreateSlotItemManager.slot's machine: the one whose slot panel is open; nullptr for none.
+GameObject* OpenSlotMachine();
+void ChooseToBuild(GameObject* item);  // CreateSlotItemManager.buildObj: what build mode places
+// SlotManager.AddSlot: the slots of a new storey's first child (`storey`) join the board.
+void AddStoreySlots(GameObject* storey);
+void RefreshSalesSpace();  // SalesStandManager.RefreshSpace
+void RepairAllMachines();  // SlotManager.AllRepairMachine
 // PlayerManager.dollar += amount and the dollar label, without its pulse or the earnings meter; the
 // caller saves the player.
 void GrantDollar(double amount);
@@ -124,5 +144,6 @@ void GachaAdBtn(int box);              // GachaManager.AdBtn
 // The object that takes rewards of this type now (its id), 0 when there is none: a reward is paid
 // only to the receiver that was there when the advert was asked for.
 uint64_t AdvertReceiver(int rewardType);
-uint64_t GachaAdvertReceiver();  // GachaManager's object: the receiver of the gacha boxes' rewards
+uint64_t GachaAdvertReceiver();    // GachaManager's object: the receiver of the gacha boxes' rewards
+uint64_t OfflineAdvertReceiver();  // GameManager's object: the receiver of the offline offer's reward
 }  // namespace links

@@ -1,19 +1,17 @@
 #include "goals/GoalManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "board/MachineStatus.h"
 #include "content/Content.h"
 #include "core/GoalStats.h"
 #include "core/Links.h"
-#include "core/PlayerManager.h"
 #include "platform/Reflect.h"
 #include "save/Prefs.h"
 #include "save/SaveUnit.h"
 #include "selling/SalesLog.h"
-#include "shops/BuildingManager.h"
-#include "shops/InventoryManager.h"
 #include "ui/Localization.h"
 #include "ui/Panels.h"
 #include "ui/Widgets.h"
@@ -39,10 +37,8 @@ std::string Grouped(long long v) {
 }
 
 int OwnedMachinesOfGrade(int grade) {
-    auto* inv = InventoryManager::instance;
-    if (!inv) return 0;
     int n = 0;
-    for (GameObject* o : inv->items)
+    for (GameObject* o : links::OwnedItems())
         if (auto* m = o ? o->GetComponent<MachineStatus>() : nullptr; m && !m->isRail && m->grade >= grade)
             ++n;
     return n;
@@ -71,8 +67,7 @@ void GoalManager::Start() {
 }
 
 void GoalManager::Update(float dt) {
-    auto* player = PlayerManager::instance;
-    if (!player || !player->saveFileRead) return;  // nothing is paid before the player's file is read
+    if (!links::PlayerFileRead()) return;  // nothing is paid before the player's file is read
     sinceCheck_ += dt;
     if (sinceCheck_ >= kCheckSeconds) Check();
     if (goalCard && goalCard->activeSelf()) {
@@ -124,15 +119,12 @@ void GoalManager::CountSales() {
 
 long long GoalManager::Progress(const GoalEntry& goal) const {
     const std::string& s = goal.stat;
-    if (s == "level") return PlayerManager::instance ? (long long)PlayerManager::instance->level : 0;
+    if (s == "level") return links::HasPlayer() ? (long long)links::Level() : 0;
     if (s == "floors") {
-        auto* b = BuildingManager::instance;
-        return b ? std::max(0, b->currentFloor - content::Floors().initialFloor) : 0;
+        const std::optional<int> floor = links::CurrentFloor();
+        return floor ? std::max(0, *floor - content::Floors().initialFloor) : 0;
     }
-    if (s == "themes") {
-        auto* b = BuildingManager::instance;
-        return b ? int(b->hasSnowCityNight) + int(b->hasSnowCityDay) : 0;
-    }
+    if (s == "themes") return links::ThemesOwned();
     if (s == "grade2Machines") return OwnedMachinesOfGrade(2);
     if (s == "grade3Machines") return OwnedMachinesOfGrade(3);
     if (s == "breadKinds") return (long long)BreadNames().size();

@@ -1,9 +1,7 @@
 // The recipe section of the HUD manager: showing and hiding the dough and bread choices.
-#include "board/CreateSlotItemManager.h"
 #include "board/MachineStatus.h"
-#include "board/Slot.h"
-#include "board/SlotManager.h"
 #include "core/Behaviours.h"
+#include "core/Links.h"
 #include "machines/KneaderController.h"
 #include "machines/OvenController.h"
 #include "machines/RecipePanels.h"
@@ -55,10 +53,7 @@ BW_REFLECT_MORE(UIManager, Recipes) {
 // ingredient counts and the chosen recipe.
 void ShowMachineOverlays(bool durability, bool ingredients, bool recipe) {
     using ui::Show;
-    if (!SlotManager::instance) return;
-    for (Slot* slot : SlotManager::instance->slots) {
-        GameObject* machine = slot ? slot->machine : nullptr;
-        if (!machine) continue;
+    for (GameObject* machine : links::PlacedMachines()) {
         if (auto* ms = machine->GetComponent<MachineStatus>()) Show(ms->parentDurability, durability);
         if (auto* k = machine->GetComponent<KneaderController>()) {
             Show(k->parentCookingIngredients, ingredients);
@@ -71,20 +66,13 @@ void ShowMachineOverlays(bool durability, bool ingredients, bool recipe) {
     }
 }
 
-namespace {
-GameObject* OpenSlotMachine() {
-    auto* b = CreateSlotItemManager::instance;
-    return b && b->slot ? b->slot->machine : nullptr;
-}
-}  // namespace
-
 bool UIManager::RecipeChoiceAvailable() const {
-    GameObject* m = OpenSlotMachine();
+    GameObject* m = links::OpenSlotMachine();
     auto* ms = m ? m->GetComponent<MachineStatus>() : nullptr;
     const BehaviourRow* row = ms ? BehaviourOfKind(ms->objName) : nullptr;
     return row && row->HasRecipeChoice();
 }
 
 void UIManager::ShowRecipeChoice() {
-    if (RecipeChoiceAvailable()) OpenRecipeChoiceFor(OpenSlotMachine());
+    if (RecipeChoiceAvailable()) OpenRecipeChoiceFor(links::OpenSlotMachine());
 }

@@ -226,10 +226,7 @@ bool SavingPossible() {
     const std::string text =
         Tr("지금은 저장할 수 없어 진행하지 않았습니다.\n금액은 그대로입니다.",
            "This can't be saved right now, so it was not done.\nYour balance is unchanged.");
-    if (auto* info = InfoMessageManager::instance)
-        info->OpenInfoMessageUI(text);  // a refusal, shown as the others are
-    else
-        InfoMessageManager::Tell(text, Notice::SavedRecords);
+    InfoMessageManager::Say(text, Notice::SavedRecords);  // a refusal, shown as the others are
     return false;
 }
 

@@ -1,7 +1,6 @@
 #include "shops/BuildingManager.h"
 
 #include "board/Slot.h"
-#include "board/SlotManager.h"
 #include "board/Undo.h"
 #include "content/Content.h"
 #include "core/Links.h"
@@ -79,11 +78,7 @@ GameObject* BuildingManager::AddStorey(const FloorRow& row) {
     floor->SetActive(true);
     floors.push_back(floor);
     if (auto* fc = floor->GetComponent<FloorController>()) fc->ChangeFloorImage(themeNum);
-    if (!floor->children().empty()) {
-        std::vector<Slot*> slots;
-        floor->children()[0]->GetComponentsInChildren<Slot>(slots);
-        if (auto* board = SlotManager::instance) board->AddSlot(slots);
-    }
+    if (!floor->children().empty()) links::AddStoreySlots(floor->children()[0]);
     if (roof) roof->transform.localPosition = {0, row.roofY};
     return floor;
 }

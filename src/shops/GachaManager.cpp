@@ -264,7 +264,7 @@ bool GachaManager::Deliver(const CatalogueEntry* entry, double price, bool gold,
     }
     SetGrade(entry->grade);
     if (!shops::Buy(plan)) return false;  // recounts and saves the inventory
-    if (UIManager* ui = UIManager::instance) ui->OpenGachaResultUI();
+    links::OpenGachaResult();
     return true;
 }
 
@@ -277,7 +277,7 @@ void GachaManager::CloseGachaBG_UI() {
     if (!ui::SwitchedOn(closeBtn)) return;
     links::SetDragging(false);  // the gacha panel beneath stays open
     ui::Animate("GachaUI2_Close");
-    if (!UIAnimation::instance) Show(gachaUI2, false);
+    if (!ui::Animates()) Show(gachaUI2, false);
     Show(closeBtn, false);
     Show(doneBtn, false);
     for (int b = 0; b < kBoxes; ++b)

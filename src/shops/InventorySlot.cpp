@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "board/CreateSlotItemManager.h"
 #include "board/MachineStatus.h"
 #include "board/StarRow.h"
+#include "core/Links.h"
 #include "flow/Prefabs.h"
 #include "platform/Reflect.h"
 #include "platform/Render.h"
@@ -46,7 +46,7 @@ void InventorySlot::SetGrade(int grade) {
 }
 
 void InventorySlot::OpenSelectItemUI() {
-    if (auto* build = CreateSlotItemManager::instance) build->buildObj = itemObj;
+    links::ChooseToBuild(itemObj);
     UIManager* ui = UIManager::instance;
     if (!ui) return;
     ui->OpenSelectItemUI();

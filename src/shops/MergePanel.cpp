@@ -90,8 +90,7 @@ void MergePanel::MergeConfirmBtn() {
     if (from.empty()) return;
     shops::DoMerge(shops::PlanMerge(from));
     Refresh();
-    if (UIManager* ui = UIManager::instance; ui && IsShown(ui->inventoryUI))
-        ui->OpenInventoryUI();  // relists
+    links::RelistInventoryIfShown();
 }
 
 void MergePanel::Merge(const std::string& from) {

@@ -49,7 +49,7 @@ class ShopPanels : public Component {
         BuildSecretDoor(canvas, SecretShopManager::instance);
         BuildThemePanel(canvas, *m);
         BuildMergePanel(canvas);
-        if (auto* a = UIAnimation::instance) a->animators = motions;
+        ui::SetPanelAnimators(motions);
         // Made before the building is loaded, which then starts it for a winter theme.
         if (auto* b = BuildingManager::instance) b->snow = BuildSnow(canvas);
     }

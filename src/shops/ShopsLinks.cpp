@@ -24,6 +24,20 @@ void GachaAdBtn(int box) {
     if (auto* g = GachaManager::instance) g->AdBtn(box);
 }
 
+std::vector<GameObject*> OwnedItems() {
+    return InventoryManager::instance ? InventoryManager::instance->items : std::vector<GameObject*>{};
+}
+
+std::optional<int> CurrentFloor() {
+    if (auto* b = BuildingManager::instance) return b->currentFloor;
+    return std::nullopt;
+}
+
+int ThemesOwned() {
+    auto* b = BuildingManager::instance;
+    return b ? int(b->hasSnowCityNight) + int(b->hasSnowCityDay) : 0;
+}
+
 uint64_t GachaAdvertReceiver() {
     auto* g = GachaManager::instance;
     return g && g->gameObject ? g->gameObject->id() : 0;

@@ -16,14 +16,14 @@ using ui::Show;
 void UIManager::OpenGachaUI() {
     links::SetDragging(false);
     ui::Animate("GachaUI_Open");
-    if (!UIAnimation::instance) Show(gachaUI, true);
+    if (!ui::Animates()) Show(gachaUI, true);
     if (auto* g = GachaManager::instance) g->SetGachaAmount();
 }
 
 void UIManager::CloseGachaUI() {
     links::SetDragging(true);
     ui::Animate("GachaUI_Close");
-    if (!UIAnimation::instance) Show(gachaUI, false);
+    if (!ui::Animates()) Show(gachaUI, false);
 }
 
 void UIManager::OpenGachaResultUI() {

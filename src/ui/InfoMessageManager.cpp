@@ -70,6 +70,13 @@ void InfoMessageManager::ShowCount() {
         noticeCountText->text = total > 1 ? std::to_string(shownInTurn_) + " / " + std::to_string(total) : "";
 }
 
+void InfoMessageManager::Say(const std::string& message, Notice rank) {
+    if (instance)
+        instance->OpenInfoMessageUI(message);
+    else
+        Tell(message, rank);
+}
+
 void InfoMessageManager::Tell(const std::string& message, Notice rank) {
     // After every notice of the same or a higher rank: equal ranks keep the order they came in.
     auto at = std::upper_bound(pending_.begin(), pending_.end(), rank,

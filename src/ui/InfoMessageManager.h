@@ -44,6 +44,9 @@ class InfoMessageManager : public Component {
     // otherwise; told before any pop-up exists (the start scene loads the settings and the
     // tutorial flag), it shows when the next one starts.
     static void Tell(const std::string& message, Notice rank = Notice::Other);
+    // On the pop-up at once when there is one (a refusal, as OpenInfoMessageUI shows it), else
+    // told as a notice of that rank.
+    static void Say(const std::string& message, Notice rank);
     // Start-up: notices wait until ShowNotices.
     static void HoldNotices();
     static void ShowNotices();

@@ -147,6 +147,14 @@ bool IsKorean() {
     return LocalizationManager::instance && LocalizationManager::instance->isKorean();
 }
 
+std::string RunningLanguage() {
+    return LocalizationManager::instance ? LocalizationManager::instance->language : std::string();
+}
+
+void SwitchLanguage(const std::string& lang) {
+    if (auto* lm = LocalizationManager::instance) lm->SetLanguage(lang);
+}
+
 const std::string& Tr(const std::string& korean, const std::string& english) {
     return IsKorean() ? korean : english;
 }

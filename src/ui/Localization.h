@@ -80,3 +80,7 @@ class LanguageListener : public Component {
 // The language test used by every message: Korean text when the language is "kr".
 const std::string& Tr(const std::string& korean, const std::string& english);
 bool IsKorean();
+// The running game's language ("kr", "en"); empty before the manager exists.
+std::string RunningLanguage();
+// Changes it as LocalizationManager.SetLanguage does; nothing before the manager exists.
+void SwitchLanguage(const std::string& lang);

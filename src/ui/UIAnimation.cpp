@@ -1,5 +1,7 @@
 #include "ui/UIAnimation.h"
 
+#include <utility>
+
 #include "platform/Reflect.h"
 #include "ui/UIManager.h"
 
@@ -48,6 +50,14 @@ void UIAnimation::CloseInventoryUI_Ani() {
 namespace ui {
 void Animate(const std::string& trigger) {
     if (auto* a = UIAnimation::instance) a->SetTrigger(trigger);
+}
+
+bool Animates() {
+    return UIAnimation::instance != nullptr;
+}
+
+void SetPanelAnimators(std::vector<Animator*> animators) {
+    if (auto* a = UIAnimation::instance) a->animators = std::move(animators);
 }
 }  // namespace ui
 

@@ -30,4 +30,9 @@ class UIAnimation : public Component {
 namespace ui {
 // Fires `trigger` on the HUD's animation (nothing without one).
 void Animate(const std::string& trigger);
+// Whether the HUD's animation is there to move panels (without it a panel is shown or hidden
+// at once).
+bool Animates();
+// The animators the gacha panels' triggers go to (nothing without the HUD's animation).
+void SetPanelAnimators(std::vector<Animator*> animators);
 }  // namespace ui
