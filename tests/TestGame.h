@@ -50,6 +50,9 @@ class TestGame {
         // Saves the tutorial as done first; false starts on the folder as it is (no tutorial file:
         // a first launch).
         bool tutorialSeen = true;
+        // First-time hints show (hints/HintManager.h); left out unless a test is about them, since
+        // a card over a panel would take the taps meant for it.
+        bool hints = false;
     };
 
     explicit TestGame(const std::filesystem::path& saveDir) : TestGame(saveDir, Options()) {}
@@ -67,6 +70,7 @@ class TestGame {
         run.lang = options.lang;
         run.seed = options.seed;
         run.seedGiven = true;
+        run.hints = options.hints;
         SetupGame(engine, console, run);
     }
 

@@ -11,6 +11,7 @@ for lang in en kr; do
   save="$(mktemp -d)"
   # First play: level 8, then left at 09:00.
   printf '%s\n' "wait 3" "call TutorialManager.TutorialComplete" "wait 4" "set PlayerManager.level 8" \
+    "call GameSettings.SetReducedHints true" \
     "call PlayerManager.Save" "quit" > "$save/first.txt"
   "$game" --headless --save-dir "$save" --lang "$lang" --seed 5 --clock "2026-06-01 09:00:00" \
     --script "$save/first.txt" > /dev/null

@@ -21,7 +21,7 @@ doc="$root/docs/architecture.md"
 [[ -f "$doc" ]] || { echo "check_areas: $doc is missing (it names the allowed circles)" >&2; exit 2; }
 
 hubs="platform content save ui core"
-areas="board shops machines flow selling tutorial ads goals"
+areas="board shops machines flow selling tutorial ads goals hints"
 
 cd "$src"
 files=$(find . -name '*.cpp' -o -name '*.h' | sed 's|^\./||' | sort)

@@ -2,6 +2,7 @@
 // controller as other areas reach them.
 #include "ads/ADBonusManager.h"
 #include "ads/RewardedAdController.h"
+#include "ads/VideoAdController.h"
 #include "core/Bonuses.h"
 #include "core/Links.h"
 
@@ -30,6 +31,13 @@ std::vector<RunningBonus> RunningBonuses() {
         if (b->doubleSpeed) running.push_back({1, b->spdTime});
     }
     return running;
+}
+
+bool BonusOffered() {
+    if (!ADBonusManager::instance) return false;
+    const auto* c = RewardedAdController::instance;
+    if (c && c->rewardedAd && c->rewardedAd->IsLoaded()) return true;
+    return Engine::Get().adverts().second().IsReady(VideoAdController::rewarded_video_id);
 }
 
 bool TellIfBonusBusy(int bonusType) {

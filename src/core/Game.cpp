@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/GameSettings.h"
 #include "core/LevelUpUI.h"
 #include "core/Links.h"
 #include "core/LoadingManager.h"
@@ -71,6 +72,7 @@ void BuildInGameScene(Engine& e) {
     BuildShops(e);
     BuildSalesStand(e);
     BuildGoals(e);
+    BuildHints(e);
     e.CreateObject("PlayClock")->AddComponent<PlayClock>();
 }
 
@@ -83,6 +85,7 @@ void SetupGame(Engine& engine, Console& console, const RunOptions& options) {
     engine.physics().beforeEvents = [contactsUnit] { contactsUnit->emplace(); };
     engine.physics().afterEvents = [contactsUnit] { contactsUnit->reset(); };
     LocalizationManager::requestedLanguage = options.lang;
+    GameSettings::hintsThisRun = options.hints;
     InfoMessageManager::ClearPending();
     engine.RegisterScene("Start", BuildStartScene);
     engine.RegisterScene("Loading", BuildLoadingScene);

@@ -60,6 +60,7 @@ void GameSettings::Load() {
     numberForm = ReadChecked(kNumberFormKey, 0, [](int v) { return v >= 0 && v < ui::kNumberForms; });
     interfaceScale = savedScale = ReadChecked(kInterfaceScaleKey, 100, &ValidScale);
     colourSafe = ReadChecked(kColourSafeKey, 0, [](int v) { return v == 0 || v == 1; }) == 1;
+    reducedHints = ReadChecked(kReducedHintsKey, 0, [](int v) { return v == 0 || v == 1; }) == 1;
     // A stray value is the system's language, as on the first start.
     language = ReadChecked(kLanguageKey, kSystemLanguage,
                            [](int v) { return v >= kSystemLanguage && v <= kEnglish; });
@@ -119,6 +120,15 @@ void GameSettings::SetColourSafe(bool on) {
 
 void GameSettings::ToggleColourSafe() {
     SetColourSafe(!colourSafe);
+}
+
+void GameSettings::SetReducedHints(bool on) {
+    reducedHints = on;
+    Save(kReducedHintsKey, on ? 1 : 0);
+}
+
+void GameSettings::ToggleReducedHints() {
+    SetReducedHints(!reducedHints);
 }
 
 void GameSettings::SetBatterySaver(bool on) {
@@ -188,6 +198,9 @@ BW_REFLECT(GameSettings) {
     r.op("RevertInterfaceScale", &GameSettings::RevertInterfaceScale);
     r.op("SetColourSafe", &GameSettings::SetColourSafe);
     r.op("ToggleColourSafe", &GameSettings::ToggleColourSafe);
+    r.field("reducedHints", &GameSettings::reducedHints, false);  // SetReducedHints also saves it
+    r.op("SetReducedHints", &GameSettings::SetReducedHints);
+    r.op("ToggleReducedHints", &GameSettings::ToggleReducedHints);
     r.field("language", &GameSettings::language, false);  // SetLanguage also saves and applies it
     r.op("SetLanguage", &GameSettings::SetLanguage);
     r.op("Load", &GameSettings::Load);

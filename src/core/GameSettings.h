@@ -20,6 +20,8 @@ class GameSettings : public Component {
     static constexpr std::string_view kColourSafeKey = "ColourSafe";
     static constexpr int kScaleSteps[] = {80, 90, 100, 110, 125, 150};
     static constexpr std::string_view kLanguageKey = "Language";
+    // 1: no first-time hints; 0 (a new game's) they show, each once.
+    static constexpr std::string_view kReducedHintsKey = "ReducedHints";
 
     // The window draws at most 30 frames a second, also on mains power.
     bool batterySaver = false;
@@ -32,6 +34,10 @@ class GameSettings : public Component {
     int interfaceScale = 100;
     int savedScale = 100;
     bool colourSafe = false;
+    bool reducedHints = false;
+    // Whether this run may show first-time hints at all (RunOptions::hints): a test harness's
+    // runs leave them out unless a test asks for them. Not a setting: nothing is saved.
+    static inline bool hintsThisRun = true;
     // The language chosen in the settings: the system's until the player picks one. "--lang"
     // overrides it for one run.
     enum Language { kSystemLanguage = 0, kKorean = 1, kEnglish = 2 };
@@ -54,6 +60,8 @@ class GameSettings : public Component {
     void RevertInterfaceScale();
     void SetColourSafe(bool on);
     void ToggleColourSafe();
+    void SetReducedHints(bool on);
+    void ToggleReducedHints();
     static bool ValidScale(int percent);
     // Saves the choice and shows every text in it at once.
     void SetLanguage(int choice);

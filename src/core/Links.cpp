@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/GameSettings.h"
 #include "core/History.h"
 #include "core/LoadingManager.h"
 #include "core/PlayerManager.h"
@@ -15,6 +16,18 @@
 #include "ui/Widgets.h"
 
 namespace links {
+
+bool HintsWanted() {
+    return GameSettings::hintsThisRun && GameSettings::instance && !GameSettings::instance->reducedHints;
+}
+
+void ToggleReducedHints() {
+    if (auto* s = GameSettings::instance) s->ToggleReducedHints();
+}
+
+bool ReducedHints() {
+    return GameSettings::instance && GameSettings::instance->reducedHints;
+}
 
 double Dollar() {
     if (auto* p = PlayerManager::instance) return p->dollar;

@@ -37,11 +37,18 @@ void SavePlayer();  // PlayerManager.Save
 void SpendHeld(double price, bool gold);
 void CommitHeld();  // the held spending into the player file (saves the player)
 
+// ---- Settings (GameSettings) ----
+// First-time hints may show: this run allows them and "Reduced hints" is off; false without settings.
+bool HintsWanted();
+void ToggleReducedHints();  // GameSettings.ToggleReducedHints
+bool ReducedHints();        // GameSettings.reducedHints; false without settings
+
 // ---- What the welcome back tells ----
 int WornMachines();  // placed machines worn out (SlotManager.slots), 0 without a board
 // SalesStandManager: with a stand installed, the bread families of the player's level band of
 // which the stock holds none, by name in the player's language; empty without a stand.
 std::vector<std::string> EmptyStandFamilies();
+bool StandInstalled();  // SalesStandManager.maxSpace > 0: a stand stands on the board
 
 // ---- HistoryManager (core/History.h) ----
 // HistoryManager.NoteSale: a sale at the arrival point under `seller` (its storey), or a stand
@@ -135,7 +142,10 @@ struct RunningBonus {
     float secondsLeft = 0;
 };
 std::vector<RunningBonus> RunningBonuses();
-bool TellIfBonusBusy(int bonusType);   // ADBonusManager.TellIfBusy: true (and told) while it runs
+bool TellIfBonusBusy(int bonusType);  // ADBonusManager.TellIfBusy: true (and told) while it runs
+// ADBonusManager's buttons can give a bonus now: one of the two advert providers has an advert
+// ready (RewardedAdController.rewardedAd loaded, or the second provider ready); false without them.
+bool BonusOffered();
 void GrantBonus(int bonusType);        // what the bonus table's row grants (core/Bonuses.h)
 void OpenAdInfoCanvas(int bonusType);  // GameManager.OnClickOpenAdInfoCanvas
 void CloseAdInfoCanvas();              // GameManager.OnClickCloseAdInfoCanvas

@@ -25,6 +25,7 @@ void BuildShops(Engine& e);              // shops: StoreManager, SecretShopManag
                                          // gacha, store, secret shop and theme panels, the snow
 void BuildSalesStand(Engine& e);         // selling: SalesStandManager, the stock drawer, BottomMenu
 void BuildGoals(Engine& e);              // goals: GoalManager, the book's button, card and panel
+void BuildHints(Engine& e);              // hints: HintManager and its card
 
 // Console hooks of each area (spawn, tap slot, extra commands).
 void InstallFlowConsole(Console& c);      // flow: spawn

@@ -22,6 +22,7 @@ struct RunOptions {
     std::string importFile;        // --import: replace the save with this file's, then stop
     float headlessFrame = 0.02f;   // seconds of game time per headless frame
     adverts::Settings adverts;     // --adverts, else $BAKEWORKS_ADVERTS: how the local providers behave
+    bool hints = true;             // first-time hints may show (a test harness's runs leave them out)
     WindowMemory windowMemory;     // where the window's place is kept between runs (not an option)
 };
 

@@ -34,4 +34,9 @@ std::vector<std::string> EmptyStandFamilies() {
     return empty;
 }
 
+bool StandInstalled() {
+    const SalesStandManager* stand = SalesStandManager::instance;
+    return stand && stand->maxSpace > 0;
+}
+
 }  // namespace links

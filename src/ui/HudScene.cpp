@@ -379,6 +379,11 @@ void RegisterHudSettings(UIManager* m) {
     };
     for (const SwitchRow& r : switches)
         ui::AddSettingsSwitch({r.name, "", "Game", r.order}, r.key, r.captionKey, r.value, r.onClick);
+    // The first-time hints (hints/HintManager.h), after the language: a player who knows the game
+    // looks for it on the second sheet.
+    ui::AddSettingsSwitch(
+        {"ReducedHintsBtn", "", "Hints", 450}, "Reduced hints", "No first-time tips",
+        [] { return links::ReducedHints(); }, [] { links::ToggleReducedHints(); });
     ui::AddSettingsPage({"DisplayPageBtn", "", "", 310}, "Display", "Motion, numbers, size, colours");
     RegisterDisplaySettings();
     ui::AddSettingsSwitch(

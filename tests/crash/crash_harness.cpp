@@ -62,6 +62,7 @@ const StoreValue kStoreValues[] = {
     {"strawBerryBaguetteNum", true, "call SalesStandManager.StrawBerryBaguetteIncrease"},
     {"ReducedMotion", true, "call GameSettings.ToggleReducedMotion"},
     {"MachineStatus", true, "call GameSettings.ToggleMachineStatus"},
+    {"ReducedHints", true, "call GameSettings.ToggleReducedHints"},
 };
 
 // One round of saves touching every file and the key-value store. After the player's save the run

@@ -129,7 +129,7 @@ TEST_F(SettingsPanel, ManyRowsStayInsideTheCardAndTheScreenAtEveryScaleAndEachIs
                 [i] { return i % 2 == 0; }, [] {});
     }
     for (const char* hud : {"EnvSoundBtn", "BgmSoundBtn", "BatterySaverBtn", "MachineStatusBtn",
-                            "DisplayPageBtn", "ThemeAndKeys", "LanguageRow"})
+                            "DisplayPageBtn", "ThemeAndKeys", "LanguageRow", "ReducedHintsBtn"})
         registered.insert(hud);
     const Box screen{-360, 360, -640, 640};
     for (float scale : {0.8f, 0.9f, 1.f, 1.1f, 1.25f, 1.5f}) {

@@ -23,7 +23,7 @@ def main():
     for name, doc in items_food.item_docs():
         write(os.path.join(ART, "items", name + ".svg"), doc)
         count += 1
-    for mod in ("items_fx", "items_building", "items_ui", "items_levelup", "items_customers", "items_stand", "items_gacha", "items_shop", "items_winter", "items_ads", "items_badges", "items_tutorial", "items_recipe", "items_goals"):
+    for mod in ("items_fx", "items_building", "items_ui", "items_levelup", "items_customers", "items_stand", "items_gacha", "items_shop", "items_winter", "items_ads", "items_badges", "items_tutorial", "items_recipe", "items_goals", "items_hints"):
         try:
             m = __import__(mod)
         except ModuleNotFoundError:

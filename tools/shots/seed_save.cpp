@@ -1,7 +1,8 @@
 // Writes a save folder for screenshots: the new game's board and inventory, a player at a chosen
 // level with money to spare, the tutorial seen, and extra catalogue kinds stored in the inventory.
 // With --storeys N (1-3) the building has N storeys, each the same line baking its own bread
-// (baguettes, sticks, macaroons).
+// (baguettes, sticks, macaroons). The first-time hints are marked told, as a seasoned player's are:
+// they would sit over the walks' panels.
 //   seed_save [--storeys N] DIR LEVEL KIND...
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "hints/HintManager.h"
+#include "platform/Paths.h"
+#include "save/Prefs.h"
 #include "save/SaveFiles.h"
 
 int main(int argc, char** argv) {
@@ -62,6 +66,9 @@ int main(int argc, char** argv) {
     ok = WriteTutorialData({TutorialData(true)}, dir / "Tutorial.xml").ok && ok;
     if (storeys > 1)  // the building's first bought storey is its second
         ok = WriteBuildingData({BuildingData(storeys + 1, 0, false, false)}, dir / "Building.xml").ok && ok;
+    Paths::SetSaveFolder(dir.string());
+    HintManager::MarkAllSeen();
+    ClosePrefs();
     if (!ok) std::cerr << "seed_save: could not write " << dir << "\n";
     return ok ? 0 : 1;
 }

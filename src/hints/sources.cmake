@@ -1,0 +1,4 @@
+list(APPEND BAKEWORKS_SOURCES
+  src/hints/HintManager.cpp
+  src/hints/HintScene.cpp
+)

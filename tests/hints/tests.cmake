@@ -1,0 +1,3 @@
+bakeworks_test(hints
+  hints/hints_test.cpp
+)
