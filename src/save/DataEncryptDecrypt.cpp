@@ -90,6 +90,28 @@ CtxPtr NewContext(std::string_view key, bool encrypt) {
     return ctx;
 }
 
+// One context a direction, set up for its key once and started again for each value with no
+// cipher or key given, which keeps both: a new context per value (the key's schedule, and OpenSSL
+// 3 looking the cipher up) cost some 30,000 instructions, more than the value's own work.
+EVP_CIPHER_CTX* ContextFor(std::string_view key, bool encrypt) {
+    struct Kept {
+        std::string key;
+        CtxPtr ctx;
+    };
+    static thread_local Kept kept[2];
+    Kept& k = kept[encrypt ? 1 : 0];
+    if (!k.ctx || k.key != key) {
+        k.ctx = NewContext(key, encrypt);
+        k.key = std::string(key);
+        return k.ctx.get();
+    }
+    const Crypto& c = Lib();
+    int ok = encrypt ? c.encryptInit(k.ctx.get(), nullptr, nullptr, nullptr, nullptr)
+                     : c.decryptInit(k.ctx.get(), nullptr, nullptr, nullptr, nullptr);
+    if (ok != 1) throw std::runtime_error("AES-256-ECB is not available");
+    return k.ctx.get();
+}
+
 bool IsBase64Space(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -157,13 +179,13 @@ std::optional<std::string> DataEncryptDecrypt::Decrypt(const std::string& toDecr
 }
 
 std::string DataEncryptDecrypt::encryData(const std::string& toEncrypt, std::string_view key) {
-    CtxPtr ctx = NewContext(key, true);
+    EVP_CIPHER_CTX* ctx = ContextFor(key, true);
     std::string cipher(toEncrypt.size() + kBlock, '\0');
     auto* out = reinterpret_cast<unsigned char*>(cipher.data());
     int len = 0, tail = 0;
-    if (Lib().encryptUpdate(ctx.get(), out, &len, reinterpret_cast<const unsigned char*>(toEncrypt.data()),
+    if (Lib().encryptUpdate(ctx, out, &len, reinterpret_cast<const unsigned char*>(toEncrypt.data()),
                             static_cast<int>(toEncrypt.size())) != 1 ||
-        Lib().encryptFinal(ctx.get(), out + len, &tail) != 1)
+        Lib().encryptFinal(ctx, out + len, &tail) != 1)
         throw std::runtime_error("AES-256-ECB encryption failed");
     cipher.resize(static_cast<std::size_t>(len + tail));
 
@@ -187,14 +209,14 @@ std::optional<std::string> DataEncryptDecrypt::Decrypt(const std::string& toDecr
     // A padded cipher text is never empty.
     if (bytes->empty() || bytes->size() % kBlock != 0) return fail(CipherFailure::NotWholeBlocks);
 
-    CtxPtr ctx = NewContext(key, false);
+    EVP_CIPHER_CTX* ctx = ContextFor(key, false);
     std::string plain(bytes->size() + kBlock, '\0');
     auto* out = reinterpret_cast<unsigned char*>(plain.data());
     int len = 0, tail = 0;
-    if (Lib().decryptUpdate(ctx.get(), out, &len, reinterpret_cast<const unsigned char*>(bytes->data()),
+    if (Lib().decryptUpdate(ctx, out, &len, reinterpret_cast<const unsigned char*>(bytes->data()),
                             static_cast<int>(bytes->size())) != 1)
         return fail(CipherFailure::BadPadding);
-    if (Lib().decryptFinal(ctx.get(), out + len, &tail) != 1) return fail(CipherFailure::BadPadding);
+    if (Lib().decryptFinal(ctx, out + len, &tail) != 1) return fail(CipherFailure::BadPadding);
     plain.resize(static_cast<std::size_t>(len + tail));
     return plain;
 }

@@ -56,6 +56,36 @@ TEST(Cipher, MatchesKnownAnswersUnderAGivenKey) {
     }
 }
 
+// The cipher keeps its set-up between values: a value never sees the key, the direction or the
+// failure of the one before it.
+TEST(Cipher, EachValueStandsAloneWhateverCameBefore) {
+    const std::string build = std::string(DataEncryptDecrypt::BuildKey());
+    const std::string trueStored = DataEncryptDecrypt::encryData("True", build);
+    const std::string longStored = "8B6ZBx8NL+jbpzg+B4HbyCA9APA969At32E9ue6yKog=";  // under kOtherKey
+    struct Step {
+        const char* name;
+        bool encrypt;
+        std::string in, key;
+        std::optional<std::string> out;  // nothing: refused
+    } steps[] = {
+        {"under the other key", true, "True", kOtherKey, "Wx/pw0KYDKS9E51hpmvtxQ=="},
+        {"then the build key", true, "True", build, trueStored},
+        {"back to the other key", true, "한국어 0123456789", kOtherKey, longStored},
+        {"read under the wrong key", false, longStored, build, std::nullopt},
+        {"read under its own after that", false, longStored, kOtherKey, "한국어 0123456789"},
+        {"a lost padding block", false, StoredBlock(std::string(16, 'x')), build, std::nullopt},
+        {"a good value after it", false, trueStored, build, "True"},
+        {"writing after reading", true, "", kOtherKey, "iqNiQf3o3wVNwyXGxpW4ng=="},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.name);
+        if (st.encrypt)
+            EXPECT_EQ(DataEncryptDecrypt::encryData(st.in, st.key), st.out);
+        else
+            EXPECT_EQ(DataEncryptDecrypt::Decrypt(st.in, st.key), st.out);
+    }
+}
+
 TEST(Cipher, IgnoresWhiteSpaceInsideTheStoredText) {
     std::string stored = DataEncryptDecrypt::encryData("Dough10");
     std::string spaced =
