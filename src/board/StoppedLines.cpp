@@ -138,20 +138,39 @@ void StoppedLines::Look() {
         GameObject* flag = s || flags_.count(storeys[i]) ? FlagOf(storeys[i]) : nullptr;
         if (!flag) continue;
         flag->SetActive(s != nullptr);
-        if (s)
-            if (auto* label = flag->GetComponentInChildren<Label>()) label->text = FlagText(*s);
+        if (s) SetFlagText(flag, FlagText(*s));
     }
+}
+
+namespace {
+constexpr float kFlagLeft = -350;  // the wall's left edge, inside the storey's frame
+constexpr float kFlagPad = 28;
+constexpr float kFlagMaxWidth = 300;  // clear of the second cell's machine bubble
+constexpr float kFlagTextSize = 22;
+}  // namespace
+
+// The card grows with its text, from the wall's left edge.
+void StoppedLines::SetFlagText(GameObject* flag, const std::string& text) {
+    Label* label = flag->GetComponentInChildren<Label>(true);
+    Image* card = flag->FindChild("FlagCard") ? flag->FindChild("FlagCard")->GetComponent<Image>() : nullptr;
+    if (!label || !card) return;
+    label->text = text;
+    const float width =
+        std::min(kFlagMaxWidth, MeasureTextWidth(text, kFlagTextSize, FontFace::Title) + kFlagPad);
+    card->size.x = width;
+    card->gameObject->transform.localPosition.x = kFlagLeft + width / 2;
+    label->gameObject->transform.localPosition.x = kFlagLeft + width / 2;
+    label->maxWidth = width - kFlagPad / 2;
 }
 
 GameObject* StoppedLines::FlagOf(GameObject* storey) {
     if (auto it = flags_.find(storey); it != flags_.end()) return it->second;
     // Over the wall's top left corner, above the first cell: the machines' bubbles are further right.
-    GameObject* flag = ui::Node(storey, "StoppedFlag", {-222, 70});
-    Image* card = ui::Card(flag, "FlagCard", {0, 0}, {170, 34}, palette::kRed, 17, palette::kCream, 2);
+    GameObject* flag = ui::Node(storey, "StoppedFlag", {0, 70});
+    Image* card = ui::Card(flag, "FlagCard", {0, 0}, {170, 40}, palette::kRed, 20, palette::kCream, 2);
     card->sortingOrder = world::order::kOverlay + 3;
-    Label* text =
-        ui::Text(flag, "FlagText", {0, 0}, "", 18, palette::kTextLight, TextAlign::Center, FontFace::Title);
-    text->maxWidth = 160;
+    Label* text = ui::Text(flag, "FlagText", {0, 0}, "", kFlagTextSize, palette::kTextLight,
+                           TextAlign::Center, FontFace::Title);
     text->sortingOrder = world::order::kOverlay + 4;
     flags_[storey] = flag;
     return flag;

@@ -55,4 +55,5 @@ class StoppedLines : public Component {
 
     void Look();
     GameObject* FlagOf(GameObject* storey);
+    static void SetFlagText(GameObject* flag, const std::string& text);
 };

@@ -33,6 +33,23 @@ class StoppedLine : public GameTest {
         return false;
     }
     static std::string Toasted() { return Toast::instance->line(); }
+    // The flag's text is readable and inside its card, and the card inside the storey's wall.
+    static void ExpectTheFlagReads() {
+        GameObject* storey = TestGame::S(0)->gameObject->parent()->parent();
+        GameObject* flag = nullptr;
+        for (GameObject* c : storey->children())
+            if (c->name == "StoppedFlag") flag = c;
+        ASSERT_NE(flag, nullptr);
+        const Label* label = flag->GetComponentInChildren<Label>(true);
+        const Image* card = flag->FindChild("FlagCard")->GetComponent<Image>();
+        EXPECT_GE(label->fontSize, 20.f);
+        const float width = MeasureTextWidth(label->text, label->fontSize, label->face);
+        EXPECT_LE(width, card->size.x - 16) << label->text << " in a card " << card->size.x << " wide";
+        EXPECT_GE(card->size.y, label->fontSize * 1.4f);
+        const float left = card->gameObject->transform.localPosition.x - card->size.x / 2;
+        EXPECT_GE(left, -360.f);
+        EXPECT_LE(left + card->size.x, 0.f);  // the left half: the machines' bubbles are further right
+    }
 };
 
 TEST_F(StoppedLine, AWornMachineOrAnInputMissingForAMinuteStopsTheFloorUntilItRunsAgain) {
@@ -76,6 +93,7 @@ TEST_F(StoppedLine, AWornMachineOrAnInputMissingForAMinuteStopsTheFloorUntilItRu
         std::string flag;
         EXPECT_TRUE(Flagged(&flag));
         EXPECT_EQ(flag, c.flag);
+        ExpectTheFlagReads();
         // Told once: the flag stays, the toast goes and does not come back while it stays stopped.
         game->Run(StoppedLines::kNoticeSeconds + 5);
         EXPECT_EQ(Toasted(), "");
