@@ -143,7 +143,7 @@ void StoppedLines::Look() {
 }
 
 namespace {
-constexpr float kFlagLeft = -350;  // the wall's left edge, inside the storey's frame
+constexpr float kFlagLeft = -305;  // the wall's left edge as drawn, inside the storey's frame
 constexpr float kFlagPad = 28;
 constexpr float kFlagMaxWidth = 300;  // clear of the second cell's machine bubble
 constexpr float kFlagTextSize = 22;

@@ -46,9 +46,12 @@ class StoppedLine : public GameTest {
         const float width = MeasureTextWidth(label->text, label->fontSize, label->face);
         EXPECT_LE(width, card->size.x - 16) << label->text << " in a card " << card->size.x << " wide";
         EXPECT_GE(card->size.y, label->fontSize * 1.4f);
-        const float left = card->gameObject->transform.localPosition.x - card->size.x / 2;
-        EXPECT_GE(left, -360.f);
-        EXPECT_LE(left + card->size.x, 0.f);  // the left half: the machines' bubbles are further right
+        // On the screen, within its left half: the machines' bubbles are further right.
+        const Vec2 centre = card->gameObject->WorldPosition();
+        const float half = card->size.x / 2 * card->gameObject->WorldScale().x;
+        Input& input = Engine::Get().input();
+        EXPECT_GE(input.WorldToScreen({centre.x - half, centre.y}).x, 0.f);
+        EXPECT_LE(input.WorldToScreen({centre.x + half, centre.y}).x, 360.f);
     }
 };
 
