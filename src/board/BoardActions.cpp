@@ -14,7 +14,6 @@
 #include "flow/Rails.h"
 #include "machines/CatalogueObjects.h"
 #include "save/SaveUnit.h"
-#include "shops/InventoryManager.h"
 
 namespace board {
 namespace {
@@ -40,7 +39,7 @@ void Tell(const Said& said) {
 }
 
 void RefreshItemCount() {
-    if (auto* im = InventoryManager::instance) im->ItemNumRefresh();
+    links::RefreshItemCount();
 }
 
 const Said kShort{"금액이 부족합니다.", "The amount is not enough."};
@@ -51,8 +50,7 @@ const Said kSold{"판매 되었습니다.", "It's sold."};
 GameObject* repairTarget = nullptr;
 
 bool Owned(GameObject* o) {
-    auto* im = InventoryManager::instance;
-    return o && im && std::find(im->items.begin(), im->items.end(), o) != im->items.end();
+    return links::Owns(o);
 }
 }  // namespace
 
@@ -71,7 +69,7 @@ GameObject* RepairTarget() {
 
 void SaveBoardAndInventory() {
     if (auto* sm = SlotManager::instance) sm->Save();
-    if (auto* im = InventoryManager::instance) im->Save();
+    links::SaveInventory();
 }
 
 Slot* SlotHolding(GameObject* object) {
@@ -196,7 +194,7 @@ bool Do(const Plan& plan) {
             m->equipSlotNumber = MachineStatus::kNotPlaced;
             m->StopSmoke();
             links::SetDollar(plan.dollars);
-            if (auto* im = InventoryManager::instance) im->RemoveItem(o);
+            links::RemoveOwned(o);
             // A sold object is the pool's again, so it is not left behind unowned.
             links::PushToPool(o->name, o);
             if (auto* b = CreateSlotItemManager::instance; b && b->buildObj == o) b->buildObj = nullptr;

@@ -11,9 +11,10 @@
 #include "board/Slot.h"
 #include "board/StarRow.h"
 #include "core/History.h"
+#include "core/Links.h"
+#include "core/SceneParts.h"
 #include "machines/Shortage.h"
 #include "platform/Animation.h"
-#include "shops/BuildingManager.h"
 #include "shops/InventoryManager.h"
 #include "shops/InventorySlot.h"
 #include "ui/Localization.h"
@@ -157,10 +158,7 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
     f.itemNumText = ui::Text(countBar->gameObject, "ItemNumText", {0, 0}, "", 27, palette::kText,
                              TextAlign::Center, FontFace::Title);
     Btn(
-        p.card, "ExpandBtn", {228, 382}, {180, 88}, "Expand",
-        [] {
-            if (auto* im = InventoryManager::instance) im->OpenInvenExpansionUI();
-        },
+        p.card, "ExpandBtn", {228, 382}, {180, 88}, "Expand", [] { links::OpenInventoryExpansion(); },
         ButtonStyle::Secondary, 28);
 
     // What the grid shows, and in which order: a row of filters, a row of sorts.
@@ -178,10 +176,8 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
         const Choice& c = filters[i];
         ChoiceChip(
             p.card, c.name, {-252 + 126.f * i, 290}, {120, 88}, c.key,
-            [v = c.value] { return InventoryManager::instance && InventoryManager::instance->filterBy == v; },
-            [v = c.value] {
-                if (auto* im = InventoryManager::instance) im->SetFilter(v);
-            });
+            [v = c.value] { return links::InventoryFilter() == v; },
+            [v = c.value] { links::SetInventoryFilter(v); });
     }
     Txt(p.card, "SortLabel", {-312, 196}, "Sort", 26, palette::kMuted, TextAlign::Left, FontFace::Title);
     const Choice sorts[] = {{"SortKindBtn", "Kind", InventoryManager::kByKind},
@@ -191,10 +187,8 @@ void BuildInventoryPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
         const Choice& c = sorts[i];
         ChoiceChip(
             p.card, c.name, {-130 + 180.f * i, 196}, {170, 88}, c.key,
-            [v = c.value] { return InventoryManager::instance && InventoryManager::instance->sortBy == v; },
-            [v = c.value] {
-                if (auto* im = InventoryManager::instance) im->SetSort(v);
-            });
+            [v = c.value] { return links::InventorySort() == v; },
+            [v = c.value] { links::SetInventorySort(v); });
     }
 
     GameObject* list = ui::Node(p.card, "InventoryList", {0, -138});
@@ -247,71 +241,6 @@ void BuildDetailPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
                      ButtonStyle::Primary)
                      ->gameObject;
     f.closeBtn->SetActive(false);
-}
-
-void BuildExpansionPanel(GameObject* canvas) {
-    auto close = [] {
-        if (auto* im = InventoryManager::instance) im->CloseInvenExpansionUI();
-    };
-    ui::Panel p = ui::MakePanel(canvas, "InvenExpansionUI", {560, 560}, "Expand Inventory", close);
-    auto* im = InventoryManager::instance;
-    ui::Picture(p.card, "Icon", {0, 120}, {120, 120}, "assets/art/ui/btn_inventory.svg");
-    Label* info = Txt(p.card, "Info", {0, 18}, "Add 1 space to your inventory.", 28);
-    info->maxWidth = 480;
-    Button* dollar = Btn(
-        p.card, "BuyDollarBtn", {-125, -130}, {220, 110}, "",
-        [] {
-            if (auto* m = InventoryManager::instance) m->BuySpaceDollar();
-        },
-        ButtonStyle::Primary);
-    ui::Picture(dollar->gameObject, "Icon", {-70, 0}, {48, 48}, "assets/art/fx/dollar.svg");
-    Label* dollarText = ui::Text(dollar->gameObject, "BuyDollarText", {18, 0}, "", 32, palette::kTextLight,
-                                 TextAlign::Center, FontFace::Title);
-    Button* gold = Btn(
-        p.card, "BuyGoldBtn", {125, -130}, {220, 110}, "",
-        [] {
-            if (auto* m = InventoryManager::instance) m->BuySpaceGold();
-        },
-        ButtonStyle::Secondary);
-    ui::Picture(gold->gameObject, "Icon", {-70, 0}, {48, 48}, "assets/art/fx/gold.svg");
-    Label* goldText = ui::Text(gold->gameObject, "BuyGoldText", {18, 0}, "", 32, palette::kTextLight,
-                               TextAlign::Center, FontFace::Title);
-    if (im) {
-        im->InvenExpansionUI = p.root;
-        im->buyDollarText = dollarText;
-        im->buyGoldText = goldText;
-    }
-}
-
-void BuildFloorPanel(GameObject* canvas) {
-    auto* building = BuildingManager::instance;
-    auto close = [] {
-        if (auto* b = BuildingManager::instance) b->CloseExtensionBuildingUI();
-    };
-    ui::Panel p = ui::MakePanel(canvas, "ExtensionBuildingUI", {560, 680}, "Add Floor", close);
-    ui::Picture(p.card, "Icon", {0, 130}, {130, 130}, "assets/art/ui/btn_floors.svg");
-    Label* info = Txt(p.card, "Info", {0, 10}, "Add a floor with 5 more cells.", 28);
-    info->maxWidth = 480;
-    Button* buy = Btn(p.card, "CreateFloorBtn", {0, -150}, {300, 110}, "", [] {
-        if (auto* b = BuildingManager::instance) b->CreateFloor();
-    });
-    buy->operation = "BuildingManager.CreateFloor";
-    ui::Picture(buy->gameObject, "Icon", {-95, 0}, {52, 52}, "assets/art/fx/dollar.svg");
-    Label* amount = ui::Text(buy->gameObject, "AmountText", {25, 0}, "", 36, palette::kTextLight,
-                             TextAlign::Center, FontFace::Title);
-    // The building's looks are chosen here too.
-    Btn(
-        p.card, "ThemesBtn", {0, -270}, {300, 88}, "Themes",
-        [] {
-            if (auto* b = BuildingManager::instance) b->CloseExtensionBuildingUI();
-            if (UIManager* m = Hud()) m->OpenThemeUI();
-        },
-        ButtonStyle::Secondary);
-    ui::SetSortingOrder(p.root, ui::layer::kPanel);
-    if (building) {
-        building->extensionBuildingUI = p.root;
-        building->amountText = amount;
-    }
 }
 
 void BuildSlotPanel(GameObject* canvas, UIManager& f, BoardPanels& x) {
@@ -488,7 +417,7 @@ void BoardPanels::Start() {
                               Call(&UIManager::CloseYesOrNo_Rail));
     m->yesOrNoUI_inven = YesNo(canvas, "YesOrNoUI_inven", &x.yesNoInvenText, Call(&UIManager::InvenItemSell),
                                Call(&UIManager::CloseYesOrNo_Inven));
-    BuildExpansionPanel(canvas);
+    BuildInventoryExpansionPanel(canvas);
     BuildFloorPanel(canvas);
     // One layer per panel: later panels cover earlier ones whole, titles and close buttons too.
     for (GameObject* p : {m->slotItemUI, m->inventoryUI, m->selectItemUI})
@@ -497,8 +426,7 @@ void BoardPanels::Start() {
     for (GameObject* p : {m->repairUI, m->yesOrNoUI_machine, m->yesOrNoUI_rail, m->yesOrNoUI_inven})
         ui::SetSortingOrder(p, kConfirmLayer);
     // Over every panel that opens it: the inventory, the gacha and the secret shop.
-    if (auto* im = InventoryManager::instance; im && im->InvenExpansionUI)
-        ui::SetSortingOrder(im->InvenExpansionUI, ui::layer::kPanel + 30);
+    RaiseExpansionPanel();
 }
 
 void BuildBoardPanels(Engine& e) {

@@ -172,8 +172,6 @@ void InstallBoardConsole(Console& c) {
             add("selectDoughUI", ui->selectDoughUI);
             add("selectBreadUI", ui->selectBreadUI);
         }
-        if (auto* inv = InventoryManager::instance) add("InvenExpansionUI", inv->InvenExpansionUI);
-        if (auto* b = BuildingManager::instance) add("extensionBuildingUI", b->extensionBuildingUI);
     });
     AddStateSection("board", [](nlohmann::json& s) {
         auto* b = CreateSlotItemManager::instance;
@@ -184,40 +182,6 @@ void InstallBoardConsole(Console& c) {
             {"slot", b && b->slot ? b->slot->Number() : -1},
             {"railDirectionMode", d && d->railDirectionMode},
             {"stoppedFloors", StoppedFloors()}};
-    });
-    AddStateSection("inventory", [](nlohmann::json& s) {
-        auto* inv = InventoryManager::instance;
-        if (!inv) {
-            s["inventory"] = nullptr;
-            return;
-        }
-        nlohmann::json items = nlohmann::json::array();
-        for (GameObject* o : inv->items) {
-            auto* m = o->GetComponent<MachineStatus>();
-            items.push_back({{"name", o->name},
-                             {"durability", m ? m->currentDurability : 0},
-                             {"isEquip", m && m->isEquip},
-                             {"equipSlotNumber", m ? m->equipSlotNumber : MachineStatus::kNotPlaced}});
-        }
-        s["inventory"] = {{"maxSpace", inv->maxSpace}, {"currentSpace", inv->currentSpace}, {"items", items}};
-    });
-    AddStateSection("building", [](nlohmann::json& s) {
-        auto* b = BuildingManager::instance;
-        if (!b) {
-            s["building"] = nullptr;
-            return;
-        }
-        nlohmann::json storeys = nlohmann::json::array();
-        for (GameObject* f : b->floors) storeys.push_back(f->transform.localPosition.y);
-        s["building"] = {
-            {"currentFloor", b->currentFloor},
-            {"maxFloor", b->maxFloor},
-            {"themeNum", b->themeNum},
-            {"hasSnowCityNight", b->hasSnowCityNight},
-            {"hasSnowCityDay", b->hasSnowCityDay},
-            {"snow", b->snow && b->snow->gameObject->activeInHierarchy() && b->snow->isPlaying()},
-            {"storeys", storeys},
-            {"roofY", b->roof ? b->roof->transform.localPosition.y : 0.f}};
     });
     AddStateSection("sales", [](nlohmann::json& s) { s["sales"] = SalesLog::Get().ToJson(); });
 }

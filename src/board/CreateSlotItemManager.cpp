@@ -8,7 +8,6 @@
 #include "content/Content.h"
 #include "core/Links.h"
 #include "platform/Reflect.h"
-#include "shops/InventoryManager.h"
 
 void CreateSlotItemManager::Awake() {
     instance = this;
@@ -61,9 +60,8 @@ void CreateSlotItemManager::PlaceChosen(const std::string& name, bool rail) {
 void CreateSlotItemManager::CreateLoadItem(const std::string& name, Slot* target, int slotNum) {
     if (!target) return;
     const CatalogueEntry* entry = content::Kinds().Find(name);
-    auto* inv = InventoryManager::instance;
-    if (!entry || !inv) return;
-    for (GameObject* item : inv->items) {
+    if (!entry) return;
+    for (GameObject* item : links::OwnedItems()) {
         auto* record = item->GetComponent<MachineStatus>();
         if (item->name != name || !record || record->equipSlotNumber != slotNum) continue;
         Attach(item, target, *entry, true);

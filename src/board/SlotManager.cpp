@@ -14,7 +14,6 @@
 #include "save/SaveNotices.h"
 #include "save/SaveRecovery.h"
 #include "save/SaveRules.h"
-#include "shops/InventoryManager.h"
 
 void SlotManager::Awake() {
     instance = this;
@@ -94,7 +93,7 @@ Routine SlotManager::AutoSave() {
     for (;;) {
         if (links::LoadingDone()) {
             Save();
-            if (auto* im = InventoryManager::instance) im->Save();
+            links::SaveInventory();
             co_await WaitForSeconds(1);
         }
         co_await NextFrame();
@@ -132,10 +131,9 @@ namespace {
 // storey lost, a kill between the board's save and the inventory's) go back to storage, so they
 // can be installed or sold again instead of hiding on no slot at all.
 void ReleaseUnplaced() {
-    auto* inv = InventoryManager::instance;
     auto* board = SlotManager::instance;
-    if (!inv || !board) return;
-    for (GameObject* item : inv->items) {
+    if (!board) return;
+    for (GameObject* item : links::OwnedItems()) {
         auto* m = item->GetComponent<MachineStatus>();
         if (!m || !m->isEquip) continue;
         bool placed = false;

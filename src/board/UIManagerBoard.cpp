@@ -15,7 +15,6 @@
 #include "machines/RecipePanels.h"
 #include "platform/Reflect.h"
 #include "save/TextForms.h"
-#include "shops/InventoryManager.h"
 #include "ui/Localization.h"
 #include "ui/Numbers.h"
 #include "ui/UIManager.h"
@@ -75,14 +74,12 @@ void UIManager::OpenInventoryUI() {
     Show(inventoryUI, true);
     if (inventoryAnimator) inventoryAnimator->SetTrigger("InventoryUI_Open");
     links::SetDragging(false);
-    if (auto* im = InventoryManager::instance) {
-        im->ListItems();
-        if (itemNumText) itemNumText->text = im->ItemNumText();
-    }
+    links::RelistInventory();
+    if (const auto count = links::InventoryCountText(); count && itemNumText) itemNumText->text = *count;
 }
 
 void UIManager::CloseInventoryUI() {
-    if (auto* im = InventoryManager::instance) im->RemoveListItems();
+    links::ClearInventoryList();
     if (inventoryAnimator)
         inventoryAnimator->SetTrigger("InventoryUI_Close");
     else
@@ -363,10 +360,8 @@ void UIManager::SellRail() {
 void UIManager::InvenItemSell() {
     auto* b = Build();
     board::Do(board::PlanSell(b ? b->buildObj : nullptr));
-    if (auto* im = InventoryManager::instance) {
-        im->ListItems();
-        im->ItemNumRefresh();
-    }
+    links::RelistInventory();
+    links::RefreshItemCount();
     Show(selectItemUI, false);
     Show(yesOrNoUI_inven, false);
 }

@@ -9,7 +9,6 @@
 #include "flow/Rails.h"
 #include "platform/Engine.h"
 #include "save/SaveUnit.h"
-#include "shops/InventoryManager.h"
 
 namespace undo {
 namespace {
@@ -26,8 +25,7 @@ const board::Said kGone{"그 물건이 이제 없어 되돌릴 수 없습니다.
                         "Can't undo: that item is no longer there."};
 
 bool Owned(GameObject* o) {
-    auto* im = InventoryManager::instance;
-    return o && im && std::find(im->items.begin(), im->items.end(), o) != im->items.end();
+    return links::Owns(o);
 }
 
 // The cell takes `rail`-kind objects back: a rail on an empty cell, a machine on a cell's lone rail.
@@ -81,7 +79,7 @@ bool Take() {
         SaveUnit unit;  // the money, the inventory and the board together, or none of them
         step.apply();
         board::SaveBoardAndInventory();
-        if (auto* im = InventoryManager::instance) im->ListItems();
+        links::RelistInventory();
         unit.Commit();
     }
     undoing = false;
@@ -103,10 +101,7 @@ Before Capture(const board::Plan& plan) {
             b.maxDurability = m->maxDurability;
             b.product = m->productionItemName;
         }
-        if (auto* im = InventoryManager::instance) {
-            auto it = std::find(im->items.begin(), im->items.end(), plan.object);
-            b.inventoryIndex = size_t(it - im->items.begin());
-        }
+        if (const auto at = links::OwnedIndex(plan.object)) b.inventoryIndex = *at;
     }
     return b;
 }
@@ -154,8 +149,7 @@ void OfferFor(const Before& b) {
                 if (links::Dollar() < double(dollars))
                     return {"달러가 부족해 판매를 되돌릴 수 없습니다.",
                             "Can't undo the sale: not enough dollars to pay it back."};
-                auto* im = InventoryManager::instance;
-                if (im && int(im->items.size()) >= im->maxSpace)
+                if (links::InventoryFull())
                     return {"창고가 가득 차 판매를 되돌릴 수 없습니다.",
                             "Can't undo the sale: the inventory is full."};
                 return {};
@@ -172,11 +166,8 @@ void OfferFor(const Before& b) {
                 m->isEquip = false;
                 m->equipSlotNumber = MachineStatus::kNotPlaced;
                 back->SetActive(false);
-                if (auto* im = InventoryManager::instance) {
-                    const size_t at = std::min(b.inventoryIndex, im->items.size());
-                    im->items.insert(im->items.begin() + std::ptrdiff_t(at), back);
-                    im->ItemNumRefresh();
-                }
+                links::InsertOwned(back, b.inventoryIndex);
+                links::RefreshItemCount();
                 if (Slot* s = slot()) {
                     board::Do(board::PlanPlace(back, s));
                     if (rail) PointRail(s, b.railLeft);

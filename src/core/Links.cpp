@@ -189,6 +189,10 @@ void CloseRepairPanel() {
     if (auto* ui = UIManager::instance) ui->CloseRepairUI();
 }
 
+void OpenThemes() {
+    if (auto* ui = UIManager::instance) ui->OpenThemeUI();
+}
+
 void OpenGachaResult() {
     if (auto* ui = UIManager::instance) ui->OpenGachaResultUI();
 }

@@ -9,6 +9,7 @@
 // definition beside that manager: core/Links.cpp for the managers of core/ and ui/, the area's
 // own <Area>Links.cpp (board/BoardLinks.cpp, shops/ShopsLinks.cpp, ...) for a game area's, so that
 // core includes no game area. Nothing here includes another area's header.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -84,6 +85,25 @@ void LiftView(float worldUnits);
 std::vector<GameObject*> PlacedItems();
 // InventoryManager.items: every object the player owns, stored or placed; empty without one.
 std::vector<GameObject*> OwnedItems();
+bool Owns(const GameObject* object);  // the object is one of InventoryManager.items
+// Where the object stands in InventoryManager.items (its size when it is not there); none without
+// an inventory.
+std::optional<std::size_t> OwnedIndex(const GameObject* object);
+// InventoryManager.items gets the object at `index` (at the end when past it).
+void InsertOwned(GameObject* object, std::size_t index);
+void RemoveOwned(GameObject* object);             // InventoryManager.RemoveItem
+bool InventoryFull();                             // InventoryManager.items fill maxSpace; false without one
+void SaveInventory();                             // InventoryManager.Save
+void RefreshItemCount();                          // InventoryManager.ItemNumRefresh
+void RelistInventory();                           // InventoryManager.ListItems: the inventory panel's rows
+void ClearInventoryList();                        // InventoryManager.RemoveListItems
+void OpenInventoryExpansion();                    // InventoryManager.OpenInvenExpansionUI
+int InventoryFilter();                            // InventoryManager.filterBy; -1 without an inventory
+void SetInventoryFilter(int filter);              // InventoryManager.SetFilter
+int InventorySort();                              // InventoryManager.sortBy; -1 without an inventory
+void SetInventorySort(int sort);                  // InventoryManager.SetSort
+void OpenThemes();                                // UIManager.OpenThemeUI (shops)
+std::optional<std::string> InventoryCountText();  // InventoryManager.ItemNumText; none without one
 // BuildingManager.currentFloor (the storeys built, counted as the building counts them); none
 // without a building.
 std::optional<int> CurrentFloor();

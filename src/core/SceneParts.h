@@ -26,6 +26,11 @@ void BuildShops(Engine& e);              // shops: StoreManager, SecretShopManag
 void BuildSalesStand(Engine& e);         // selling: SalesStandManager, the stock drawer, BottomMenu
 void BuildGoals(Engine& e);              // goals: GoalManager, the book's button, card and panel
 void BuildHints(Engine& e);              // hints: HintManager and its card
+// The shops' panels the board's panels open, made among them (shops): the inventory's expansion,
+// the new floor; then the expansion raised over every panel that opens it.
+void BuildInventoryExpansionPanel(GameObject* canvas);
+void BuildFloorPanel(GameObject* canvas);
+void RaiseExpansionPanel();
 
 // Console hooks of each area (spawn, tap slot, extra commands).
 void InstallFlowConsole(Console& c);      // flow: spawn

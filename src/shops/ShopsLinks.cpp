@@ -28,6 +28,72 @@ std::vector<GameObject*> OwnedItems() {
     return InventoryManager::instance ? InventoryManager::instance->items : std::vector<GameObject*>{};
 }
 
+bool Owns(const GameObject* object) {
+    auto* im = InventoryManager::instance;
+    return object && im && std::find(im->items.begin(), im->items.end(), object) != im->items.end();
+}
+
+std::optional<std::size_t> OwnedIndex(const GameObject* object) {
+    auto* im = InventoryManager::instance;
+    if (!im) return std::nullopt;
+    return std::size_t(std::find(im->items.begin(), im->items.end(), object) - im->items.begin());
+}
+
+void InsertOwned(GameObject* object, std::size_t index) {
+    if (auto* im = InventoryManager::instance)
+        im->items.insert(im->items.begin() + std::ptrdiff_t(std::min(index, im->items.size())), object);
+}
+
+void RemoveOwned(GameObject* object) {
+    if (auto* im = InventoryManager::instance) im->RemoveItem(object);
+}
+
+bool InventoryFull() {
+    auto* im = InventoryManager::instance;
+    return im && int(im->items.size()) >= im->maxSpace;
+}
+
+void SaveInventory() {
+    if (auto* im = InventoryManager::instance) im->Save();
+}
+
+void RefreshItemCount() {
+    if (auto* im = InventoryManager::instance) im->ItemNumRefresh();
+}
+
+void RelistInventory() {
+    if (auto* im = InventoryManager::instance) im->ListItems();
+}
+
+void ClearInventoryList() {
+    if (auto* im = InventoryManager::instance) im->RemoveListItems();
+}
+
+std::optional<std::string> InventoryCountText() {
+    if (auto* im = InventoryManager::instance) return im->ItemNumText();
+    return std::nullopt;
+}
+
+void OpenInventoryExpansion() {
+    if (auto* im = InventoryManager::instance) im->OpenInvenExpansionUI();
+}
+
+int InventoryFilter() {
+    return InventoryManager::instance ? InventoryManager::instance->filterBy : -1;
+}
+
+void SetInventoryFilter(int filter) {
+    if (auto* im = InventoryManager::instance) im->SetFilter(filter);
+}
+
+int InventorySort() {
+    return InventoryManager::instance ? InventoryManager::instance->sortBy : -1;
+}
+
+void SetInventorySort(int sort) {
+    if (auto* im = InventoryManager::instance) im->SetSort(sort);
+}
+
 std::optional<int> CurrentFloor() {
     if (auto* b = BuildingManager::instance) return b->currentFloor;
     return std::nullopt;

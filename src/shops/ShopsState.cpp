@@ -1,6 +1,7 @@
 // The shops' sections of the console's `state`: the gacha, the shops and their panels.
 #include <nlohmann/json.hpp>
 
+#include "board/MachineStatus.h"
 #include "content/Content.h"
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
@@ -80,6 +81,44 @@ void InstallShopsConsole(Console&) {
         if (auto* g = GachaManager::instance) panels["gachaOddsUI"] = Shown(g->oddsUI);
         if (auto* st = StoreManager::instance) panels["shopUI"] = Shown(st->shopUI);
         if (auto* se = SecretShopManager::instance) panels["secretShopUI"] = Shown(se->secretShopUI);
+        if (auto* inv = InventoryManager::instance; inv && inv->InvenExpansionUI)
+            panels["InvenExpansionUI"] = inv->InvenExpansionUI->activeInHierarchy();
+        if (auto* b = BuildingManager::instance; b && b->extensionBuildingUI)
+            panels["extensionBuildingUI"] = b->extensionBuildingUI->activeInHierarchy();
+    });
+    AddStateSection("inventory", [](nlohmann::json& s) {
+        auto* inv = InventoryManager::instance;
+        if (!inv) {
+            s["inventory"] = nullptr;
+            return;
+        }
+        nlohmann::json items = nlohmann::json::array();
+        for (GameObject* o : inv->items) {
+            auto* m = o->GetComponent<MachineStatus>();
+            items.push_back({{"name", o->name},
+                             {"durability", m ? m->currentDurability : 0},
+                             {"isEquip", m && m->isEquip},
+                             {"equipSlotNumber", m ? m->equipSlotNumber : MachineStatus::kNotPlaced}});
+        }
+        s["inventory"] = {{"maxSpace", inv->maxSpace}, {"currentSpace", inv->currentSpace}, {"items", items}};
+    });
+    AddStateSection("building", [](nlohmann::json& s) {
+        auto* b = BuildingManager::instance;
+        if (!b) {
+            s["building"] = nullptr;
+            return;
+        }
+        nlohmann::json storeys = nlohmann::json::array();
+        for (GameObject* f : b->floors) storeys.push_back(f->transform.localPosition.y);
+        s["building"] = {
+            {"currentFloor", b->currentFloor},
+            {"maxFloor", b->maxFloor},
+            {"themeNum", b->themeNum},
+            {"hasSnowCityNight", b->hasSnowCityNight},
+            {"hasSnowCityDay", b->hasSnowCityDay},
+            {"snow", b->snow && b->snow->gameObject->activeInHierarchy() && b->snow->isPlaying()},
+            {"storeys", storeys},
+            {"roofY", b->roof ? b->roof->transform.localPosition.y : 0.f}};
     });
 }
 

@@ -13,6 +13,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/shops/Purchase.cpp
   src/shops/SecretShopPanels.cpp
   src/shops/ShopScene.cpp
+  src/shops/SpacePanels.cpp
   src/shops/ShopsState.cpp
   src/shops/StoreManager.cpp
   src/shops/StorePanel.cpp
