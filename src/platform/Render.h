@@ -194,6 +194,8 @@ std::string FontPath(FontFace face, bool bold);
 // The width `text` takes at `size` in `face`, as the renderer draws it, for layout done before or
 // without a renderer; 0 when the font cannot be opened.
 float MeasureTextWidth(const std::string& text, float size, FontFace face);
+// The lines `text` takes wrapped at `maxWidth`, as the renderer wraps it; 0 for no text or no font.
+int MeasureTextLines(const std::string& text, float size, FontFace face, float maxWidth);
 
 // Routes the frame's pointer press and release to the top-most button under the pointer
 // (screen-space interface first, then world objects); a raycast-target image blocks what is below.

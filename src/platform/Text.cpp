@@ -384,6 +384,22 @@ float MeasureTextWidth(const std::string& text, float size, FontFace face) {
     return WidestLine(*cache, text, size, face);
 }
 
+int MeasureTextLines(const std::string& text, float size, FontFace face, float maxWidth) {
+    if (text.empty()) return 0;
+    if (!TTF_WasInit() && TTF_Init() != 0) return 0;
+    static Renderer::Cache* const cache = new Renderer::Cache;
+    TTF_Font* font = GetFont(*cache, face, int(size), 0);
+    if (!font) return 0;
+    // Wrapped as the renderer wraps it: the same call, the same width.
+    SDL_Surface* s =
+        RenderTextSurface(*cache, text, int(size), {0, 0, 0, 255}, face, 0, TextAlign::Left, int(maxWidth));
+    if (!s) return 0;
+    const int skip = std::max(1, TTF_FontLineSkip(font));
+    const int lines = (s->h + skip / 2) / skip;
+    SDL_FreeSurface(s);
+    return std::max(1, lines);
+}
+
 void Renderer::DrawText(const std::string& text, Vec2 pos, float size, Color c, TextAlign align,
                         FontFace face, float outline, Color outlineColor, float maxWidth, float alpha) {
     if (text.empty() || size < 1) return;

@@ -8,6 +8,7 @@
 #include "core/Links.h"
 #include "platform/Random.h"
 #include "platform/Reflect.h"
+#include "platform/Render.h"
 #include "shops/GachaManager.h"
 #include "shops/Purchase.h"
 #include "ui/Localization.h"
@@ -19,6 +20,27 @@ using ui::Show;
 using ui::Shown;
 
 const board::Said kBought{"구매 완료.", "Purchase completed."};
+
+// A row has room for three lines of description: the whole sentences that fit, the first always
+// (the machine's own card tells the rest).
+constexpr int kRowLines = 3;
+
+std::string FitSentences(const std::string& text, const Label& line) {
+    auto fits = [&](const std::string& t) {
+        return MeasureTextLines(t, line.fontSize, line.face, line.maxWidth) <= kRowLines;
+    };
+    if (line.maxWidth <= 0 || fits(text)) return text;
+    std::string kept;
+    for (size_t from = 0; from < text.size();) {
+        const size_t stop = text.find(". ", from);
+        const size_t end = stop == std::string::npos ? text.size() : stop + 1;
+        const std::string next = kept + (kept.empty() ? "" : " ") + text.substr(from, end - from);
+        if (!kept.empty() && !fits(next)) break;
+        kept = next;
+        from = end + 1;  // past the space
+    }
+    return kept;
+}
 }  // namespace
 
 // ---- the dollar store ----
@@ -260,7 +282,8 @@ ShopSlot* SecretShopManager::CreateItem(const std::string& key) {
     const bool kr = IsKorean();
     if (row->itemNameText)
         row->itemNameText->text = OneLineName(kr ? found->machineName : found->engName, found, kr);
-    if (row->itemInfoText) row->itemInfoText->text = kr ? found->info : found->engInfo;
+    if (row->itemInfoText)
+        row->itemInfoText->text = FitSentences(kr ? found->info : found->engInfo, *row->itemInfoText);
     row->grade = grade;
     if (row->itemImg) {
         row->itemImg->sprite = found->sprite;

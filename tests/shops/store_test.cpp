@@ -107,7 +107,10 @@ TEST_F(Shops, TheSecretShopCountsDownThenOpensForTwoMinutes) {
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->engName, SecretShopManager::Families()[i]);
         EXPECT_EQ(e->grade, row->grade);
-        EXPECT_EQ(row->itemInfoText->text, e->engInfo) << "the description, not the abilities";
+        // The description, not the abilities: its first sentences, as many as three lines hold.
+        const Label& info = *row->itemInfoText;
+        EXPECT_EQ(e->engInfo.rfind(info.text, 0), 0u) << info.text;
+        EXPECT_LE(MeasureTextLines(info.text, info.fontSize, info.face, info.maxWidth), 3) << info.text;
         EXPECT_EQ(Shown(row->dollarObj), row->isDollar);
         EXPECT_EQ(Shown(row->goldObj), !row->isDollar);
         offered.push_back(row->itemName);
@@ -243,4 +246,29 @@ TEST_F(Shops, TheShopClosingLeavesOtherPanelsHoldingTheCamera) {
     EXPECT_FALSE(S().isOpen);
     EXPECT_FALSE(CameraHandler::instance->bDragging);
     EXPECT_TRUE(Shown(TestGame::Ui().gachaUI));
+}
+
+// A description longer than a row's three lines keeps its first whole sentences (the Korean
+// rotating rail's runs to five lines), in both languages.
+TEST_F(Shops, TheSecretShopsRowsTellTheirMachineInThreeLinesAtMost) {
+    for (const char* lang : {"kr", "en"}) {
+        SCOPED_TRACE(lang);
+        TestGame game(dir.path(), {.lang = lang});
+        ASSERT_TRUE(game.Start());
+        Open(game);
+        S().OpenShopBtn();
+        ASSERT_FALSE(S().itemList.empty());
+        for (ShopSlot* row : S().itemList) {
+            const CatalogueEntry* e = GachaManager::instance->Find(row->itemName);
+            ASSERT_NE(e, nullptr);
+            const std::string& whole = std::string(lang) == "kr" ? e->info : e->engInfo;
+            const Label& info = *row->itemInfoText;
+            SCOPED_TRACE(info.text);
+            EXPECT_FALSE(info.text.empty());
+            EXPECT_EQ(whole.rfind(info.text, 0), 0u);
+            const char after = info.text.size() < whole.size() ? whole[info.text.size()] : ' ';
+            EXPECT_EQ(after, ' ') << "cut inside a sentence";
+            EXPECT_LE(MeasureTextLines(info.text, info.fontSize, info.face, info.maxWidth), 3);
+        }
+    }
 }
