@@ -6,7 +6,12 @@
 // without a GPU is a software rasteriser. Run it under a display, e.g.
 // `xvfb-run -s "-screen 0 1280x1024x24"`.
 //
+// The line's save is one the game reads as it is; "panel open" starts from one whose machines wear
+// more than they can (durability out of range), so the notice of the values it corrected stays
+// open over the line with its dim the whole run.
+//
 //   window_bench [--seconds S] [--repeats N]     the pacing modes (default 8 s each, 3 repeats)
+//   window_bench --before BINARY                 also the cases of another build, in turn with these
 //   window_bench --memory-minutes M             resident set after 1 minute and after M minutes
 #include <signal.h>
 #include <sys/wait.h>
@@ -106,16 +111,21 @@ int main(int argc, char** argv) {
     double seconds = 8;
     int repeats = 3;
     double memoryMinutes = 0;
+    std::string before;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--seconds")
             seconds = std::max(1.0, std::atof(argv[i + 1]));
         else if (a == "--repeats")
             repeats = std::max(1, std::atoi(argv[i + 1]));
+        else if (a == "--before")
+            before = argv[i + 1];
         else if (a == "--memory-minutes")
             memoryMinutes = std::max(2.0, std::atof(argv[i + 1]));
         else {
-            std::fprintf(stderr, "usage: window_bench [--seconds S] [--repeats N] [--memory-minutes M]\n");
+            std::fprintf(
+                stderr,
+                "usage: window_bench [--seconds S] [--repeats N] [--before BINARY] [--memory-minutes M]\n");
             return 2;
         }
     }
@@ -124,9 +134,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path dir = fs::temp_directory_path() / ("bakeworks-window-" + std::to_string(getpid()));
-    bench::WriteFactory(dir / "saves", 1, PlayerData(1, 0, 300, 0, 10), 1000000);
-    const std::vector<std::string> game = {
-        BAKEWORKS_BINARY, "--save-dir", (dir / "saves").string(), "--lang", "en", "--seed", "1"};
+    // Written again before each run: the game writes the corrected values back as it starts.
+    auto fresh = [&] {
+        bench::WriteFactory(dir / "saves", 1, PlayerData(1, 0, 300, 0, 20), 500);
+        bench::WriteFactory(dir / "notice", 1, PlayerData(1, 0, 300, 0, 10), 1000000);
+    };
+    fresh();
+    auto run = [&](const std::string& binary, const char* saves) {
+        return std::vector<std::string>{binary,   "--save-dir", (dir / saves).string(), "--lang", "en",
+                                        "--seed", "1"};
+    };
+    const std::vector<std::string> game = run(BAKEWORKS_BINARY, "saves");
     const std::vector<std::string> base = {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                            "XDG_CACHE_HOME=" + (dir / "cache").string()};
     auto cheapest = base;
@@ -171,18 +189,25 @@ int main(int argc, char** argv) {
     };
     auto openGl = with("focused");
     openGl.push_back("BAKEWORKS_RENDERER=accelerated");
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"bare window, 60 fps", {BARE_WINDOW_BINARY}, cheapest},
         {"game, focused", game, with("focused")},
+        {"game, panel open", run(BAKEWORKS_BINARY, "notice"), with("focused")},
         {"game, battery", game, with("battery")},
         {"game, unfocused", game, with("unfocused")},
         {"game, focused, OpenGL", game, openGl},
     };
-    std::vector<std::vector<double>> cpu(std::size(cases)), fps(std::size(cases)),
-        backdrops(std::size(cases));
+    if (!before.empty()) {
+        cases.push_back({"before, focused", run(before, "saves"), with("focused")});
+        cases.push_back({"before, panel open", run(before, "notice"), with("focused")});
+        cases.push_back({"before, battery", run(before, "saves"), with("battery")});
+        cases.push_back({"before, unfocused", run(before, "saves"), with("unfocused")});
+    }
+    std::vector<std::vector<double>> cpu(cases.size()), fps(cases.size()), backdrops(cases.size());
     // Alternate the cases so a change in the machine's load touches them alike.
     for (int r = 0; r < repeats; ++r)
-        for (size_t i = 0; i < std::size(cases); ++i) {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            fresh();
             Sample s = Measure(cases[i].argv, cases[i].env, 5, seconds, report);
             if (s.cpuPerSecond < 0) return 1;
             cpu[i].push_back(s.cpuPerSecond);
@@ -194,7 +219,7 @@ int main(int argc, char** argv) {
     std::printf("CPU seconds per wall second under %s; medians of %d runs of %.0f s\n",
                 std::getenv("DISPLAY"), repeats, seconds);
     std::printf("%-22s %8s %10s %10s %10s\n", "program", "fps", "CPU s/s", "/ bare", "backdrops");
-    for (size_t i = 0; i < std::size(cases); ++i)
+    for (size_t i = 0; i < cases.size(); ++i)
         std::printf("%-22s %8.1f %10.3f %10.2f %10.0f\n", cases[i].name, Median(fps[i]), Median(cpu[i]),
                     bare > 0 ? Median(cpu[i]) / bare : 0, Median(backdrops[i]));
     std::printf("backdrops: times the game drew its backdrop into its texture in the whole run\n");

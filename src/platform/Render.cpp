@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/PictureCache.h"
 #include "platform/RenderCache.h"
+#include "platform/SoftBlend.h"
 
 // ---- widgets ---------------------------------------------------------------------------------
 
@@ -128,6 +129,9 @@ float ParticleEffect::Opacity(const Particle& p) const {
 Renderer::Renderer(SDL_Renderer* r, bool owns) : r_(r), owns_(owns), cache_(std::make_unique<Cache>()) {
     if (!TTF_WasInit()) TTF_Init();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0)
+        softwareWindow_ = SDL_RenderGetWindow(r_);
 }
 
 Renderer::~Renderer() {
@@ -221,8 +225,11 @@ void Renderer::DrawCard(Rect rc, float radius, Color fill, float outlineWidth, C
     Rect outer{rc.x - ow, rc.y - ow, rc.w + 2 * ow, rc.h + 2 * ow};
     radius = std::max(0.f, std::min(radius, std::min(rc.w, rc.h) / 2));
     if (radius < 0.5f && ow == 0) {
-        SDL_SetRenderDrawColor(r_, Uint8(fill.r * 255), Uint8(fill.g * 255), Uint8(fill.b * 255),
-                               Uint8(fill.a * 255));
+        const SDL_Color c{Uint8(fill.r * 255), Uint8(fill.g * 255), Uint8(fill.b * 255), Uint8(fill.a * 255)};
+        if (c.a < 255 && rc.x == 0 && rc.y == 0 && rc.w == Input::kWidth && rc.h == Input::kHeight &&
+            DimScreen(c))
+            return;
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
         SDL_FRect fr{rc.x, rc.y, rc.w, rc.h};
         SDL_RenderFillRectF(r_, &fr);
         return;
@@ -290,6 +297,24 @@ void Renderer::DrawCard(Rect rc, float radius, Color fill, float outlineWidth, C
     }
     SDL_FRect dst{outer.x, outer.y, w / s, h / s};
     SDL_RenderCopyF(r_, it->second.tex, nullptr, &dst);
+}
+
+// A panel's dim covers the whole canvas: on the window's own framebuffer it is blended here, with
+// the bytes SDL's fill would give (platform/SoftBlend.h), at a fraction of its cost.
+bool Renderer::DimScreen(SDL_Color c) {
+    if (!softwareWindow_ || SDL_GetRenderTarget(r_)) return false;
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(r_, &vp);
+    if (vp.x != 0 || vp.y != 0) return false;  // bars above or left: SDL offsets its fill itself
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r_, &sx, &sy);
+    SDL_RenderFlush(r_);  // what is queued below the dim must be drawn first
+    SDL_Surface* screen = SDL_GetWindowSurface(softwareWindow_);
+    if (!softblend::Supports(screen)) return false;
+    const SDL_Rect px{0, 0, std::max(1, int(Input::kWidth * sx)), std::max(1, int(Input::kHeight * sy))};
+    if (!softblend::BlendFill(screen, px, c)) return false;
+    ++screenDims_;
+    return true;
 }
 
 void Renderer::FillRoundedGeometry(Rect rc, float radius, Color c) {

@@ -9,6 +9,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Window;
+struct SDL_Color;
 class Engine;
 class Input;
 
@@ -160,6 +162,8 @@ class Renderer {
 
     // How often the backdrop has been drawn into its texture (once, while nothing changes).
     uint64_t backdropRedraws() const { return backdropRedraws_; }
+    // How often a full-canvas dim was blended straight into the window's framebuffer.
+    uint64_t screenDims() const { return screenDims_; }
     // The driver lost what its target textures held (SDL_RENDER_TARGETS_RESET): draw it again.
     void BackdropLost();
 
@@ -173,15 +177,17 @@ class Renderer {
     const Tex* QuadTexture(const Quad& q);
     void DrawCard(Rect rc, float radius, Color fill, float outlineWidth, Color outline);
     void FillRoundedGeometry(Rect rc, float radius, Color c);
+    bool DimScreen(SDL_Color c);
     bool MakeQuad(Component* c, bool isScreen, const Input& in, Quad& q);
     void DrawQuad(const Quad& q);
     void DrawBackdrop(std::vector<Quad>& quads);
     void ClearTo(Color c);
-    uint64_t backdropRedraws_ = 0;
+    uint64_t backdropRedraws_ = 0, screenDims_ = 0;
     float pxScale_ = 1;            // output pixels per logical pixel
     uint64_t scaleChangedAt_ = 0;  // the frame the window last changed size (0: never)
     static constexpr uint64_t kSettleFrames = 30;
     SDL_Renderer* r_;
+    SDL_Window* softwareWindow_ = nullptr;  // the window SDL's software renderer draws into, if any
     bool owns_;
     std::unique_ptr<Cache> cache_;
 };

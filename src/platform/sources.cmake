@@ -19,6 +19,7 @@ list(APPEND BAKEWORKS_SOURCES
   src/platform/Random.cpp
   src/platform/Reflect.cpp
   src/platform/Render.cpp
+  src/platform/SoftBlend.cpp
   src/platform/Text.cpp
   src/platform/UiInput.cpp
   src/platform/WindowConsole.cpp

@@ -6,6 +6,7 @@ bakeworks_test(platform
   platform/random_clock_test.cpp
   platform/console_test.cpp
   platform/screenshot_test.cpp
+  platform/soft_blend_test.cpp
   platform/pacing_test.cpp
   platform/picture_cache_test.cpp
   platform/options_test.cpp
