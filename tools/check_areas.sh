@@ -14,7 +14,9 @@ if [[ "${1:-}" == "--at-most" ]]; then
   max_hub=$2 max_circle=$3 max_instance=$4
   shift 4
 fi
-root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
+given="${1:-$(dirname "${BASH_SOURCE[0]}")/..}"
+# Absolute, so a relative root still names the same folder after the cd below.
+root="$(cd "$given" 2>/dev/null && pwd)" || { echo "check_areas: no folder $given" >&2; exit 2; }
 src="$root/src"
 doc="$root/docs/architecture.md"
 [[ -d "$src" ]] || { echo "check_areas: no src/ folder under $root" >&2; exit 2; }

@@ -27,7 +27,7 @@ tree() {  # a clean tree: board and shops call each other (a named circle), both
 expect() {  # expect NAME STATUS PATTERN...: the check's exit status and lines of its output
   local name=$1 want=$2 got=0 out
   shift 2
-  out=$(bash "$check" "$tmp/r" 2>&1) || got=$?
+  out=$(cd "$tmp" && bash "$check" "${root:-$tmp/r}" 2>&1) || got=$?
   if [[ "$got" != "$want" ]]; then
     echo "FAIL $name: exit $got, wanted $want"; echo "$out"; fail=1; return
   fi
@@ -58,5 +58,11 @@ expect instance 1 "direct instance uses across folders: 2" "shops/Inventory.cpp:
 tree
 printf 'void Own() { SlotManager::instance; }\n' >>"$tmp/r/src/board/SlotManager.cpp"
 expect own-folder 0 "direct instance uses across folders: 0"
+
+# The root given as a relative path names the same tree.
+tree
+root=r expect relative-root 0 "direct instance uses across folders: 0"
+tree
+root=missing expect no-root 2 "check_areas: no folder missing"
 
 exit $fail
