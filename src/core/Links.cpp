@@ -112,6 +112,18 @@ void CommitHeld() {
     p->Save();
 }
 
+float TempDollar() {
+    return PlayerManager::instance ? PlayerManager::instance->tempDollar : 0.f;
+}
+
+void ResetTempDollar() {
+    if (auto* p = PlayerManager::instance) p->tempDollar = 0;
+}
+
+double NextExp() {
+    return PlayerManager::instance ? PlayerManager::instance->nextExp : 0;
+}
+
 bool HasPlayer() {
     return PlayerManager::instance != nullptr;
 }

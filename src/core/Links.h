@@ -29,6 +29,9 @@ void SetDollar(int amount);        // PlayerManager.SetDollar: adds, saves, refr
 void SetGold(int amount);          // PlayerManager.SetGold
 void SetNextExp(int exp);          // PlayerManager.SetNextExp: may level up
 void AddTempDollar(float amount);  // PlayerManager.tempDollar += amount
+float TempDollar();                // PlayerManager.tempDollar (the earnings meter's); 0 without a player
+void ResetTempDollar();            // PlayerManager.tempDollar = 0
+double NextExp();                  // PlayerManager.nextExp; 0 without a player
 // Spending: subtract the price directly and refresh the label (the caller saves the player).
 void SpendDollar(double price);
 void SpendGold(double price);
@@ -108,6 +111,7 @@ std::optional<std::string> InventoryCountText();  // InventoryManager.ItemNumTex
 // without a building.
 std::optional<int> CurrentFloor();
 int ThemesOwned();              // BuildingManager: the winter looks bought (hasSnowCityNight, hasSnowCityDay)
+std::optional<int> Storeys();   // BuildingManager.floors: the storeys standing; none without a building
 bool LoadingDone();             // LoadingManager.isDone; false without one
 void SoundPlay(int index);      // SoundManager.SoundPlay
 void RefreshRepairText();       // UIManager.SetRepairText

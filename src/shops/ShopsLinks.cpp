@@ -99,6 +99,11 @@ std::optional<int> CurrentFloor() {
     return std::nullopt;
 }
 
+std::optional<int> Storeys() {
+    if (auto* b = BuildingManager::instance) return int(b->floors.size());
+    return std::nullopt;
+}
+
 int ThemesOwned() {
     auto* b = BuildingManager::instance;
     return b ? int(b->hasSnowCityNight) + int(b->hasSnowCityDay) : 0;

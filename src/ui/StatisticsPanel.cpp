@@ -9,7 +9,6 @@
 #include "core/Links.h"
 #include "core/StateSections.h"
 #include "platform/Reflect.h"
-#include "shops/BuildingManager.h"
 #include "ui/Localization.h"
 #include "ui/Panels.h"
 #include "ui/UIManager.h"
@@ -262,7 +261,7 @@ void StatisticsPanel::DrawTotals() {
 }
 
 void StatisticsPanel::DrawFloors(const history::Row& sum) {
-    const int storeys = BuildingManager::instance ? int(BuildingManager::instance->floors.size()) : 1;
+    const int storeys = links::Storeys().value_or(1);
     for (int f = 0; f < kFloorRows; ++f) {
         FloorRowParts& r = floors[size_t(f)];
         const bool on = f < storeys;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "content/Content.h"
+#include "core/Links.h"
 #include "core/PlayerManager.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
@@ -60,15 +61,14 @@ void UIManager::Start() {
         Engine& e = Engine::Get();
         for (;;) {
             co_await NextFrame();
-            PlayerManager* p = PlayerManager::instance;
             if (self->earningsPerSecondTime >= 7200) {
                 // Two hours without a reset: the meter starts over by itself.
                 self->earningsPerSecondTime = 0;
                 self->tempEarningsPerSecondTime = 0;
-                if (p) p->tempDollar = 0;
+                links::ResetTempDollar();
             }
             self->earningsPerSecondTime += e.deltaTime();
-            const float earned = p ? p->tempDollar : 0.f;
+            const float earned = links::TempDollar();
             // A frame of no length right after a reset has measured nothing yet: 0, not 0/0.
             const float rate = self->earningsPerSecondTime > 0 ? earned / self->earningsPerSecondTime : 0.f;
             self->tempEarningsPerSecondTime = std::isfinite(rate) ? rate : 0.f;
@@ -112,11 +112,11 @@ void UIManager::DoubleClick() {
 }
 
 void UIManager::SetLevelText() {
-    PlayerManager* p = PlayerManager::instance;
-    if (!p) return;
-    if (levelText) levelText->text = LevelCaption(p->level);
-    const double percent = p->currentExp / p->nextExp * 100;
-    const std::string amounts = ui::Amount(p->currentExp) + "/" + ui::Amount(p->nextExp);
+    if (!links::HasPlayer()) return;
+    const double exp = links::CurrentExp(), next = links::NextExp();
+    if (levelText) levelText->text = LevelCaption(links::Level());
+    const double percent = exp / next * 100;
+    const std::string amounts = ui::Amount(exp) + "/" + ui::Amount(next);
     if (expText)
         expText->text = percent == 0 ? amounts + "\n(0%)" : amounts + "\n(" + Fixed(percent, 3) + "%)";
     if (expBar)
@@ -124,13 +124,17 @@ void UIManager::SetLevelText() {
 }
 
 void UIManager::SetDollarText() {
-    PlayerManager* p = PlayerManager::instance;
-    if (p && dollarText) dollarText->text = p->dollar <= 0 ? "0" : ui::Amount(p->dollar);
+    if (links::HasPlayer() && dollarText) {
+        const double dollar = links::Dollar();
+        dollarText->text = dollar <= 0 ? "0" : ui::Amount(dollar);
+    }
 }
 
 void UIManager::SetGoldText() {
-    PlayerManager* p = PlayerManager::instance;
-    if (p && goldText) goldText->text = p->gold <= 0 ? "0" : ui::Amount(p->gold);
+    if (links::HasPlayer() && goldText) {
+        const double gold = links::Gold();
+        goldText->text = gold <= 0 ? "0" : ui::Amount(gold);
+    }
 }
 
 void UIManager::OpenSettingUI() {
@@ -157,7 +161,7 @@ void UIManager::OpenMenuUI() {
     Show(menuUI, true);
     if (MenuController* menu = MenuController::instance) {
         menu->DefaultMenuPage();
-        menu->SetMenu(PlayerManager::instance ? int(PlayerManager::instance->level) : 0);
+        menu->SetMenu(links::HasPlayer() ? int(links::Level()) : 0);
     }
 }
 
@@ -191,7 +195,7 @@ void UIManager::TutorialStart() {
 void UIManager::ResetEarningsPerSecondTime() {
     earningsPerSecondTime = 0;
     tempEarningsPerSecondTime = 0;
-    if (PlayerManager::instance) PlayerManager::instance->tempDollar = 0;
+    links::ResetTempDollar();
     Show(remeasureText, false);
     Engine::Get().StopRoutine(remeasureRoutine_);
     remeasureRoutine_ = Engine::Get().StartRoutine(this, [](GameObject* notice) -> Routine {
