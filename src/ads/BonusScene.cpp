@@ -12,6 +12,7 @@
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
 #include "platform/Reflect.h"
+#include "ui/HudLayout.h"
 #include "ui/KeyBindings.h"
 #include "ui/KeysCard.h"
 #include "ui/Localization.h"
@@ -146,6 +147,7 @@ void BuildBonuses(Engine& e) {
              }});
     }
     ui::SetSortingOrder(row, ui::layer::kHud);
+    ui::PlaceOnHud(row, ui::HudRow::Ground);
     // The stand's drawer opens over the row: it steps aside meanwhile.
     ui::HideWhilePanelShown(row, "salesStandUI");
 

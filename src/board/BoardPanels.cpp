@@ -17,6 +17,7 @@
 #include "platform/Animation.h"
 #include "shops/InventoryManager.h"
 #include "shops/InventorySlot.h"
+#include "ui/HudLayout.h"
 #include "ui/Localization.h"
 #include "ui/StatisticsPanel.h"
 #include "ui/UIManager.h"
@@ -381,6 +382,7 @@ void BuildModeButtons(GameObject* canvas, UIManager& f, BoardPanels& x) {
                                  });
     dir->operation = "RailDirection.RailDirectionBtn";
     ui::SetSortingOrder(dir->gameObject, ui::layer::kHud);
+    ui::PlaceOnHud(dir->gameObject, ui::HudRow::Ground);
 
     // While placing or turning: what to do, and the way out, over the earnings row (the door, the
     // meter and the view switch wait meanwhile), so that every cell stays free to tap.
@@ -394,6 +396,7 @@ void BuildModeButtons(GameObject* canvas, UIManager& f, BoardPanels& x) {
                                     Call(&UIManager::DisabledCancelBtn));
     cancel->operation = "UIManager.DisabledCancelBtn";
     ui::SetSortingOrder(group, ui::layer::kHud + 5);
+    ui::PlaceOnHud(group, ui::HudRow::Earnings, ui::HudSide::Centre, banner);
     group->SetActive(false);
     f.cancelBtn = group;
 }

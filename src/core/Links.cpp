@@ -158,7 +158,7 @@ void LiftView(float worldUnits) {
     if (!c) return;
     c->minDis -= worldUnits;
     const float y = c->Position().y - worldUnits;
-    c->SetPosition({0, std::clamp(y, c->minDis, std::max(c->minDis, c->maxDis))});
+    c->SetPosition({0, std::clamp(y, c->Low(), c->High())});
 }
 
 bool LoadingDone() {

@@ -6,6 +6,7 @@
 #include "core/SceneParts.h"
 #include "core/StateSections.h"
 #include "goals/GoalManager.h"
+#include "ui/HudLayout.h"
 #include "ui/Localization.h"
 #include "ui/Panels.h"
 #include "ui/Widgets.h"
@@ -51,6 +52,7 @@ void BuildCard(GameObject* canvas, GoalManager* m) {
                              FontFace::Title);
     m->cardReward->maxWidth = 190;
     ui::SetSortingOrder(root, ui::layer::kHud + 6);
+    ui::PlaceOnHud(root, ui::HudRow::Top);
     root->SetActive(false);
     m->goalCard = root;
 }

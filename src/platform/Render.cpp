@@ -567,6 +567,7 @@ void Renderer::Draw(Engine& engine) {
                 if (l->minFontSize > 0 && maxWidth > 0)
                     size = FitOneLine(size, l->minFontSize * std::abs(sc.y) * zoom, maxWidth,
                                       [&](float s) { return TextWidth(l->text, s, l->face); });
+                if (isScreen) size = ScreenTextSize(size);
                 DrawText(l->text, center, size, l->color, l->align, l->face,
                          l->outlineWidth * std::abs(sc.y) * zoom, l->outlineColor, maxWidth, l->color.a);
             } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
@@ -610,6 +611,19 @@ void Renderer::Draw(Engine& engine) {
         drop(cache_->cards, 240);
         drop(cache_->sprites, 1200);
     }
+}
+
+namespace {
+float screenTextShrink = 1;
+}  // namespace
+
+void SetScreenTextShrink(float factor) {
+    screenTextShrink = factor;
+}
+
+float ScreenTextSize(float scaledSize) {
+    if (screenTextShrink >= 1 || screenTextShrink <= 0) return scaledSize;
+    return std::max(scaledSize, std::min(scaledSize / screenTextShrink, kMinScreenText));
 }
 
 bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error) {

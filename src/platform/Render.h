@@ -66,6 +66,13 @@ std::string KeepUnitsTogether(const std::string& text);
 // when none does (the text then wraps at that size).
 float FitOneLine(float size, float minSize, float maxWidth, const std::function<float(float)>& width);
 
+// Screen texts made smaller by the interface (a factor under 1) are drawn no smaller than
+// kMinScreenText, unless they were that small at full size too (a text growing in from nothing).
+constexpr float kMinScreenText = 20;
+void SetScreenTextShrink(float factor);
+// The size a screen text whose size after its scales is `scaledSize` is drawn at.
+float ScreenTextSize(float scaledSize);
+
 // A tappable area bound to an operation.
 class Button : public Component {
   public:

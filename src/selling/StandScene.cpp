@@ -14,6 +14,7 @@
 #include "core/World.h"
 #include "platform/Animation.h"
 #include "selling/SalesStandManager.h"
+#include "ui/HudLayout.h"
 #include "ui/KeyBindings.h"
 #include "ui/KeysCard.h"
 #include "ui/Localization.h"
@@ -38,13 +39,18 @@ constexpr Vec2 kPill{kBubblePos.x + 36, kBubblePos.y + 7.6f};  // and its quanti
 class SlideIn : public Component {
   public:
     Vec2 home;
-    float lift = 0;  // world units
+    float top = 0;    // the drawer's top edge above its holder's origin, at 100 %
+    float floor = 0;  // the first storey's floor, canvas y at the lowest view
     void OnEnable() override {
         age_ = Animator::Instant() ? kSeconds : 0;  // reduced motion: in place at once
         Update(0);
-        links::LiftView(lift);
+        // The holder moves and scales with the interface scale.
+        const GameObject* holder = gameObject->parent();
+        const float y = holder ? holder->WorldPosition().y : 0, scale = holder ? holder->WorldScale().y : 1;
+        lift_ = (y + top * scale + 12 - floor) / world::kWorldUnit;
+        links::LiftView(lift_);
     }
-    void OnDisable() override { links::LiftView(-lift); }
+    void OnDisable() override { links::LiftView(-lift_); }
     void Update(float dt) override {
         age_ = std::min(age_ + dt, kSeconds);
         const float u = age_ / kSeconds, ease = 1 - (1 - u) * (1 - u);
@@ -54,6 +60,7 @@ class SlideIn : public Component {
   private:
     static constexpr float kSeconds = 0.2f;
     float age_ = 0;
+    float lift_ = 0;  // world units
 };
 
 GameObject* Tile(GameObject* shelf, const std::string& name, const std::string& back,
@@ -117,14 +124,17 @@ void BuildCustomer(GameObject* card, SalesStandManager* m, int n) {
 }
 
 void BuildDrawer(GameObject* canvas, SalesStandManager* m, BottomMenu* menu) {
-    GameObject* root = ui::Node(canvas, "SalesStandUI", kCardPos);
+    // Above the bottom bar at every interface scale.
+    GameObject* holder = ui::Node(canvas, "SalesStandHolder");
+    ui::PlaceOnHud(holder, ui::HudRow::OverBar);
+    GameObject* root = ui::Node(holder, "SalesStandUI", kCardPos);
     auto* slide = root->AddComponent<SlideIn>();
     slide->home = kCardPos;
     // The first storey's floor, seen from the lowest view, goes a little above the drawer's top.
     const FloorsContent& floors = content::Floors();
-    const float floor =
+    slide->floor =
         world::kBuildingOriginY + (floors.firstStoreyY - floors.storeySize.y / 2) * world::kBuildingUnit;
-    slide->lift = (kCardPos.y + kCardSize.y / 2 + 12 - floor) / world::kWorldUnit;
+    slide->top = kCardPos.y + kCardSize.y / 2;
     Image* card = ui::Card(root, "Card", {0, 0}, kCardSize, palette::kCard, 32, palette::kOutline, 4);
     card->raycastTarget = true;
     GameObject* c = card->gameObject;
@@ -216,6 +226,7 @@ void BuildButton(GameObject* canvas, BottomMenu* menu) {
     menu->animator->AddClip("isOpen=true", away);
     menu->animator->AddClip("isOpen=false", back);
     ui::SetSortingOrder(holder, ui::layer::kHud);
+    ui::PlaceOnHud(holder, ui::HudRow::Ground);
     (void)canvas;
 }
 

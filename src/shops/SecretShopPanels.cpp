@@ -5,6 +5,7 @@
 #include "shops/GachaLayout.h"
 #include "shops/ShopPanels.h"
 #include "shops/StoreManager.h"
+#include "ui/HudLayout.h"
 #include "ui/Localization.h"
 #include "ui/Panels.h"
 #include "ui/UIManager.h"
@@ -71,6 +72,7 @@ void BuildSecretDoor(GameObject* canvas, SecretShopManager* shop) {
     Label* count = Plain(door->gameObject, "ShopCntText", {0, -33}, 22, palette::kTextLight);
     count->maxWidth = 70;
     ui::SetSortingOrder(door->gameObject, ui::layer::kHud);
+    ui::PlaceOnHud(door->gameObject, ui::HudRow::Earnings, ui::HudSide::Left);
     // The stand's drawer opens over it: it steps aside meanwhile.
     ui::HideWhilePanelShown(door->gameObject, "salesStandUI");
     if (!shop) return;

@@ -5,8 +5,10 @@
 #include "platform/Animation.h"
 #include "platform/Input.h"
 #include "platform/Reflect.h"
+#include "ui/HudLayout.h"
 #include "ui/Panels.h"
 #include "ui/SoundManager.h"
+#include "ui/Widgets.h"
 
 namespace {
 constexpr float kBaseOffsetPx = 0;
@@ -40,6 +42,7 @@ void CameraHandler::SetPosition(Vec2 units) {
 void CameraHandler::Start() {
     mainCamera = Engine::Get().FindWithTag("MainCamera");
     bDragging = true;
+    FollowBand();
     Engine::Get().StartRoutine(this, Drag());
 }
 
@@ -48,6 +51,7 @@ Routine CameraHandler::Drag() {
     bool dragging = false;  // this press is a camera drag (it did not start on the interface)
     for (;;) {
         co_await NextFrame();
+        FollowBand();
         ui::RecheckDragging();
         if (!bDragging) {
             dragging = false;
@@ -62,18 +66,28 @@ Routine CameraHandler::Drag() {
             Vec2 d = Input::ScreenToViewport(in.pointerPosition()) - panOrigin;
             float y = Position().y;
             // Outside the range the camera waits for the release, which brings it back.
-            if (y >= minDis && y <= maxDis) SetPosition({0, oldPos.y - d.y * panSpeed});
+            if (y >= Low() && y <= High()) SetPosition({0, oldPos.y - d.y * panSpeed});
         }
         if (in.GetPointerUp()) {
             float y = Position().y;
-            if (y < minDis)
-                SetPosition({0, minDis});
-            else if (y > maxDis)
-                SetPosition({0, maxDis});
+            if (y < Low())
+                SetPosition({0, Low()});
+            else if (y > High())
+                SetPosition({0, High()});
             panOrigin = {};
             dragging = false;
         }
     }
+}
+
+void CameraHandler::FollowBand() {
+    const float scale = ui::InterfaceScale();
+    if (scale == bandScale_) return;
+    bandScale_ = scale;
+    const float y = Position().y;
+    const bool atBottom = y <= Low() + 1e-4f;
+    slackBelow = ui::ViewSlackBelow(scale) / world::kWorldUnit;
+    SetPosition({0, atBottom ? Low() : std::clamp(y, Low(), High())});
 }
 
 void TouchEffect::Start() {

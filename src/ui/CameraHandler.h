@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/Math.h"
 
@@ -10,6 +12,11 @@ class CameraHandler : public Component {
     GameObject* mainCamera = nullptr;
     float minDis = 0;
     float maxDis = 0;  // raised by the building as storeys are added
+    // How far below that range it may go (world units) because the HUD at the interface scale
+    // leaves the board a smaller band: every cell can still be scrolled clear of it.
+    float slackBelow = 0;
+    float Low() const { return minDis - slackBelow; }
+    float High() const { return std::max(Low(), maxDis); }
     float panSpeed = 1;
     bool bDragging = true;
     Vec2 oldPos;     // camera height when the drag began (world units; x stays 0)
@@ -19,10 +26,15 @@ class CameraHandler : public Component {
     void Start() override;
     void OnDestroy() override;
     Routine Drag();
+    // Takes the slack for the interface scale; a view at the bottom of the range stays there.
+    void FollowBand();
 
     // The camera's position in world units, and placing it (the engine camera is in pixels).
     Vec2 Position() const;
     void SetPosition(Vec2 worldUnits);
+
+  private:
+    float bandScale_ = -1;  // the interface scale the slack was taken for
 };
 
 // Every release of the pointer clicks and leaves a short touch mark from the pool ("Touch").

@@ -13,6 +13,7 @@
 #include "core/World.h"
 #include "platform/Input.h"
 #include "ui/CameraHandler.h"
+#include "ui/HudLayout.h"
 #include "ui/InfoMessageManager.h"
 #include "ui/KeysCard.h"
 #include "ui/Localization.h"
@@ -91,6 +92,11 @@ void BuildTopBar(GameObject* hud, UIManager* m) {
     ui::Picture(moneyCard, "GoldIcon", {-128, -36}, {60, 60}, "assets/art/fx/gold.svg");
     m->goldText = ui::Text(moneyCard, "GoldText", {-88, -38}, "0", 34, palette::kText, TextAlign::Left,
                            FontFace::Title);
+    // A balance of many digits shrinks to stay in its well.
+    for (Label* l : {m->dollarText, m->goldText}) {
+        l->maxWidth = 147 + 88;
+        l->minFontSize = 24;
+    }
 
     // The earnings meter: a tap opens the statistics (where the meter can be restarted).
     Button* meter = Pill(hud, "EarningsBtn", {-34, ui::layout::kEarningsRowY}, {408, 88}, [] {
@@ -452,6 +458,7 @@ void BuildHud(Engine& e) {
     BuildTopBar(hud, m);
     BuildBottomBar(hud, m);
     ui::SetSortingOrder(hud, ui::layer::kHud);
+    ui::FollowInterfaceScale(hud);
     ui::BuildUndoButton(canvas);  // over the messages: not on the HUD's layer
 
     e.CreateObject("PlayerManager")->AddComponent<PlayerManager>();

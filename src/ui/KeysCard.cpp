@@ -183,10 +183,10 @@ void MoveStorey(int by) {
     if (!c || AnyPanelHoldingCamera()) return;
     const float step = StoreyStep();
     if (step <= 0) return;
-    const float top = std::max(c->minDis, c->maxDis);
+    const float low = c->Low(), top = c->High();
     const float from = c->Position().y;
-    const float n = std::round((from - c->minDis) / step) + float(by);
-    c->SetPosition({0, std::clamp(c->minDis + n * step, c->minDis, top)});
+    const float n = std::round((from - low) / step) + float(by);
+    c->SetPosition({0, std::clamp(low + n * step, low, top)});
 }
 
 // The key of a panel the HUD opens with a button: closes it when it is the top panel, else presses

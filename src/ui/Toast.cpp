@@ -1,6 +1,7 @@
 #include "ui/Toast.h"
 
 #include "platform/Reflect.h"
+#include "ui/HudLayout.h"
 #include "ui/Widgets.h"
 
 void Toast::Awake() {
@@ -48,6 +49,7 @@ Toast* BuildToast(GameObject* canvas) {
     t->text = ui::Text(t->card, "ToastText", {0, 0}, "", 28, palette::kTextLight);
     t->text->maxWidth = 520;
     ui::SetSortingOrder(root, ui::layer::kMessage);
+    ui::PlaceOnHud(root, ui::HudRow::OverBoard);
     return t;
 }
 

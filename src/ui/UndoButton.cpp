@@ -5,6 +5,7 @@
 
 #include "board/Undo.h"
 #include "platform/Reflect.h"
+#include "ui/HudLayout.h"
 #include "ui/Localization.h"
 #include "ui/Panels.h"
 #include "ui/Widgets.h"
@@ -51,6 +52,7 @@ void BuildUndoButton(GameObject* hud) {
                       FontFace::Title);
     u->pill->SetActive(false);
     ui::SetSortingOrder(holder, ui::layer::kMessage + 1);
+    ui::PlaceOnHud(holder, ui::HudRow::OverBoard);
 }
 }  // namespace ui
 

@@ -264,6 +264,7 @@ float InterfaceScale() {
 
 void SetInterfaceScale(float scale) {
     interfaceScale = scale;
+    SetScreenTextShrink(scale);
 }
 
 float PanelScale(Vec2 cardSize) {

@@ -1,5 +1,6 @@
 list(APPEND BAKEWORKS_SOURCES
   src/ui/CameraHandler.cpp
+  src/ui/HudLayout.cpp
   src/ui/HudPanels.cpp
   src/ui/HudScene.cpp
   src/ui/InfoMessageManager.cpp

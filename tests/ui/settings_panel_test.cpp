@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "LayoutBoxes.h"
 #include "TestGame.h"
 #include "core/SceneParts.h"
 #include "platform/Input.h"
@@ -44,35 +45,9 @@ TEST(SettingsSheets, RowsGoOnToTheNextSheetWhenTheCardIsFull) {
     }
 }
 
-struct Box {
-    float l, r, b, t;
-    bool Inside(const Box& o, float slack = 0.5f) const {
-        return l >= o.l - slack && r <= o.r + slack && b >= o.b - slack && t <= o.t + slack;
-    }
-    bool Overlaps(const Box& o) const {
-        return l < o.r - 0.5f && o.l < r - 0.5f && b < o.t - 0.5f && o.b < t - 0.5f;
-    }
-};
-
-Box BoxOf(const Image* im) {
-    const Vec2 p = im->gameObject->WorldPosition(), s = im->gameObject->WorldScale();
-    const float w = im->size.x * s.x / 2, h = im->size.y * s.y / 2;
-    return {p.x - w, p.x + w, p.y - h, p.y + h};
-}
-
-// The box of every picture under `o`.
-Box Extent(GameObject* o) {
-    Box b{1e9f, -1e9f, 1e9f, -1e9f};
-    std::function<void(GameObject*)> walk = [&](GameObject* g) {
-        if (auto* im = g->GetComponent<Image>()) {
-            Box x = BoxOf(im);
-            b = {std::min(b.l, x.l), std::max(b.r, x.r), std::min(b.b, x.b), std::max(b.t, x.t)};
-        }
-        for (GameObject* c : g->children()) walk(c);
-    };
-    walk(o);
-    return b;
-}
+using layout_boxes::Box;
+using layout_boxes::BoxOf;
+using layout_boxes::Extent;
 
 class SettingsPanel : public GameTest {
   protected:

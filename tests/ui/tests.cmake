@@ -5,6 +5,7 @@ bakeworks_test(ui
   ui/sound_test.cpp
   ui/settings_test.cpp
   ui/settings_panel_test.cpp
+  ui/hud_scale_test.cpp
   ui/numbers_test.cpp
   ui/info_message_test.cpp
   ui/camera_test.cpp
