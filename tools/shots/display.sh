@@ -17,6 +17,7 @@ trap 'rm -rf "$work"' EXIT
 seeded="$work/seeded"
 "$build/seed_save" "$seeded" 12 2_Kneader_Pink 3_Oven_Blue >/dev/null
 
+# The goal cards of the seeded level would lie over the top cards: the board's shots close them.
 # Runs a console script in a fresh copy of the seeded save: run LANG <<script
 run() {
   local lang="$1" dir
@@ -45,6 +46,7 @@ call GameSettings.TryInterfaceScale $scale
 call GameSettings.KeepInterfaceScale
 call GameSettings.SetNumberForm $form
 wait 0.5
+$(for i in 1 2 3 4 5 6 7 8; do printf 'call GoalManager.CloseGoalCard\nframes 2\n'; done)
 screenshot $(printf "$s" board)
 tap SettingsBtn
 wait 1
