@@ -509,7 +509,14 @@ void Renderer::DrawBackdrop(std::vector<Quad>& quads) {
         for (const Quad& q : quads)
             if (!q.sprite.empty()) QuadTexture(q);
     }
-    ClearTo(clearColor);  // the letterbox bars around the canvas
+    // The letterbox bars around the canvas. Without bars the copy below covers every pixel, and
+    // clearing the whole window first would be a second full-screen pass for nothing.
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(r_, &vp);
+    int ow = 0, oh = 0;
+    const bool covers = SDL_GetRendererOutputSize(r_, &ow, &oh) == 0 && vp.x == 0 && vp.y == 0 &&
+                        int(Input::kWidth * sx) >= ow && int(Input::kHeight * sy) >= oh;
+    if (!covers) ClearTo(clearColor);
     SDL_FRect dst{0, 0, Input::kWidth, Input::kHeight};
     SDL_RenderCopyF(r_, b.tex, nullptr, &dst);
 }

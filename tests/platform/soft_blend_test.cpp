@@ -163,4 +163,49 @@ TEST_F(WindowDim, TheDimIsTheBytesOfSdlsFillAtEveryWindowSize) {
     }
 }
 
+// A window's first frame over a backdrop: where the canvas leaves bars they are the clear colour
+// (the copy of the backdrop does not reach them, and a new framebuffer holds nothing).
+TEST_F(WindowDim, LetterboxBarsAreClearedWhereTheBackdropDoesNotReach) {
+    Build([&](Engine& e) {
+        GameObject* wall = e.CreateObject("Wall");
+        auto* image = wall->AddComponent<Image>();
+        image->size = {2000, 3000};
+        image->color = Color{0.4f, 0.6f, 0.3f, 1};
+        image->sortingOrder = kBackdropOrderBelow - 1;
+    });
+    Frames(1);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Bars left and right, above and below, none.
+    const struct {
+        int w, h, barX, barY;
+    } sizes[] = {{800, 900, 5, 450}, {600, 1400, 300, 3}, {540, 960, -1, -1}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+        SDL_Window* window = SDL_CreateWindow("bars", 0, 0, size.w, size.h, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(sdl, nullptr) << SDL_GetError();
+        SDL_RenderSetLogicalSize(sdl, int(Input::kWidth), int(Input::kHeight));
+        {
+            Renderer renderer(sdl);
+            renderer.Draw(engine);
+            SDL_RenderFlush(sdl);
+            SDL_Surface* s = SDL_GetWindowSurface(window);
+            auto at = [&](int x, int y) {
+                Uint8 r, g, b;
+                SDL_GetRGB(static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g,
+                           &b);
+                return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+            };
+            const uint32_t clear = 0xbfe3f2, wall = (102u << 16) | (153u << 8) | 76u;
+            EXPECT_EQ(at(size.w / 2, size.h / 2), wall) << "the backdrop in the middle";
+            if (size.barX >= 0) {
+                EXPECT_EQ(at(size.barX, size.barY), clear) << "a bar";
+            }
+        }
+        SDL_DestroyRenderer(sdl);
+        SDL_DestroyWindow(window);
+    }
+}
+
 }  // namespace
