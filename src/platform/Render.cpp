@@ -569,14 +569,10 @@ void Renderer::Draw(Engine& engine) {
             if (!isScreen && (center.y < -400 || center.y > Input::kHeight + 400))
                 continue;  // far off screen
             if (auto* l = dynamic_cast<Label*>(c)) {
-                float size = l->fontSize * std::abs(sc.y) * zoom;
-                const float maxWidth = l->maxWidth * std::abs(sc.x) * zoom;
-                if (l->minFontSize > 0 && maxWidth > 0)
-                    size = FitOneLine(size, l->minFontSize * std::abs(sc.y) * zoom, maxWidth,
-                                      [&](float s) { return TextWidth(l->text, s, l->face); });
-                if (isScreen) size = ScreenTextSize(size);
-                DrawText(l->text, center, size, l->color, l->align, l->face,
-                         l->outlineWidth * std::abs(sc.y) * zoom, l->outlineColor, maxWidth, l->color.a);
+                const LabelFit fit =
+                    FitLabel(*l, sc, zoom, isScreen, [&](float s) { return TextWidth(l->text, s, l->face); });
+                DrawText(l->text, center, fit.size, l->color, l->align, l->face,
+                         l->outlineWidth * std::abs(sc.y) * zoom, l->outlineColor, fit.maxWidth, l->color.a);
             } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
                 if (p->particles().empty()) continue;
                 // One texture and colour for all of an effect's particles (the snow has ~150).
@@ -631,6 +627,19 @@ void SetScreenTextShrink(float factor) {
 float ScreenTextSize(float scaledSize) {
     if (screenTextShrink >= 1 || screenTextShrink <= 0) return scaledSize;
     return std::max(scaledSize, std::min(scaledSize / screenTextShrink, kMinScreenText));
+}
+
+LabelFit FitLabel(const Label& l, Vec2 scale, float zoom, bool screen,
+                  const std::function<float(float)>& width) {
+    float size = l.fontSize * std::abs(scale.y) * zoom;
+    float maxWidth = l.maxWidth * std::abs(scale.x) * zoom;
+    const bool oneLine = l.minFontSize > 0 && maxWidth > 0;
+    if (oneLine) size = FitOneLine(size, l.minFontSize * std::abs(scale.y) * zoom, maxWidth, width);
+    if (screen) size = ScreenTextSize(size);
+    // A one-line label is shrunk to its width, never wrapped: "100%" stays whole in a chip even
+    // where the floor of 20 px raised it past its width.
+    if (!l.wrap) maxWidth = 0;
+    return {size, maxWidth};
 }
 
 bool SaveScreenshot(Engine& engine, const std::string& path, std::string* error) {

@@ -55,6 +55,7 @@ class Label : public Component {
     float maxWidth = 0;  // wrap width in local units; 0: no wrapping
     // With maxWidth: a text too wide for one line shrinks, down to this size, before it wraps.
     float minFontSize = 0;
+    bool wrap = true;  // false: one line, however long (with minFontSize, shrunk to maxWidth first)
     int sortingOrder = 0;
 };
 
@@ -72,6 +73,13 @@ constexpr float kMinScreenText = 20;
 void SetScreenTextShrink(float factor);
 // The size a screen text whose size after its scales is `scaledSize` is drawn at.
 float ScreenTextSize(float scaledSize);
+// The size and wrap width a label is drawn at, under its object's world scale and the camera's zoom
+// (screen labels: 1), `width` measuring its text at a size.
+struct LabelFit {
+    float size, maxWidth;
+};
+LabelFit FitLabel(const Label& l, Vec2 scale, float zoom, bool screen,
+                  const std::function<float(float)>& width);
 
 // A tappable area bound to an operation.
 class Button : public Component {

@@ -320,6 +320,7 @@ void AddSettingsChoice(SettingsPlace at, const std::string& key, int count,
                               FontFace::Title);
             cap->maxWidth = each - 12;
             cap->minFontSize = 20;
+            cap->wrap = false;  // "100%" in a chip of six is one word
             marks->fills.push_back(fill);
             marks->captions.push_back(cap);
         }

@@ -153,6 +153,46 @@ TEST_F(SettingsPanel, ManyRowsStayInsideTheCardAndTheScreenAtEveryScaleAndEachIs
     }
 }
 
+// A choice's caption is one line at every scale: below 100 % the floor of 20 px raises it past the
+// size it was fitted at, and it must not then wrap ("100" over "%").
+TEST_F(SettingsPanel, EveryChoiceCaptionIsOneLineAtEveryScale) {
+    for (float scale : {0.8f, 0.9f, 1.f, 1.1f, 1.25f, 1.5f}) {
+        SCOPED_TRACE(scale);
+        ui::SetInterfaceScale(scale);
+        ui->OpenSettingUI();
+        Run(0.5);
+        for (int sheet = 0; sheet < 5 && !engine.Find("DisplayPageBtn"); ++sheet) Tap("SettingsNextBtn");
+        Tap("DisplayPageBtn");
+        Run(0.5);
+        int captions = 0;
+        std::function<void(GameObject*)> walk = [&](GameObject* g) {
+            if (!g->activeSelf()) return;
+            if (auto* l = g->GetComponent<Label>(); l && g->name == "Caption" && !l->text.empty()) {
+                ++captions;
+                const LabelFit fit = FitLabel(*l, g->WorldScale(), 1, true, [&](float size) {
+                    return MeasureTextWidth(l->text, size, l->face);
+                });
+                EXPECT_GE(fit.size, kMinScreenText - 0.01f) << l->text;
+                EXPECT_EQ(MeasureTextLines(l->text, fit.size, l->face, fit.maxWidth), 1) << l->text;
+                // and inside its chip
+                const Button* chip = g->parent()->GetComponent<Button>();
+                ASSERT_NE(chip, nullptr);
+                EXPECT_LE(MeasureTextWidth(l->text, fit.size, l->face), chip->size.x * g->WorldScale().x)
+                    << l->text;
+            }
+            for (GameObject* c : g->children()) walk(c);
+        };
+        for (int sheet = 0; sheet < 5; ++sheet) {
+            walk(Card());
+            if (!engine.Find("SettingsNextBtn")) break;
+            Tap("SettingsNextBtn");
+        }
+        EXPECT_GE(captions, 9);  // the number forms and the scales
+        ui->CloseSettingUI();
+        Run(0.5);
+    }
+}
+
 TEST_F(SettingsPanel, APageOpensFromItsRowAndTheBackButtonOrKeyReturnsBeforeTheKeyCloses) {
     ui->OpenSettingUI();
     Run(0.5);
