@@ -5,29 +5,9 @@
 # tools/colours/check_colours.py measures). Headless, software renderer. Run after a build:
 #   tools/shots/display.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-build="${1:-$here/build}"
-out="${2:-$here/docs/screenshots}"
-mkdir -p "$out"
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-export SDL_RENDER_DRIVER=software
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/walk.sh"
 
-seeded="$work/seeded"
 "$build/seed_save" "$seeded" 12 2_Kneader_Pink 3_Oven_Blue >/dev/null
-
-# The goal cards of the seeded level would lie over the top cards: the board's shots close them.
-# Runs a console script in a fresh copy of the seeded save: run LANG <<script
-run() {
-  local lang="$1" dir
-  dir="$(mktemp -d -p "$work")"
-  cp -r "$seeded/." "$dir/"
-  cat >"$dir/script.txt"
-  "$build/bakeworks" --headless --seed 7 --save-dir "$dir" --lang "$lang" --script "$dir/script.txt" \
-    >"$dir/out.txt" 2>&1 || { cat "$dir/out.txt" >&2; exit 1; }
-  if grep -q '"error"' "$dir/out.txt"; then grep '"error"' "$dir/out.txt" >&2; exit 1; fi
-}
 
 for lang in kr en; do
   for scale in 80 100 150; do

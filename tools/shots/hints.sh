@@ -6,17 +6,9 @@
 # Run after a build:
 #   tools/shots/hints.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-build="${1:-$here/build}"
-out="${2:-$here/docs/screenshots}"
-mkdir -p "$out"
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-export SDL_RENDER_DRIVER=software
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/walk.sh"
 
 # The seeded save marks every hint told; the walk makes them new again first.
-seeded="$work/seeded"
 "$build/seed_save" "$seeded" 12 1_SalesStand >/dev/null
 
 run() {
