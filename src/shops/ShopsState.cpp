@@ -123,30 +123,22 @@ void InstallShopsConsole(Console&) {
 }
 
 namespace {
-template <class M>
-std::function<GameObject*()> Field(GameObject* M::*field) {
-    return [field]() -> GameObject* { return M::instance ? M::instance->*field : nullptr; };
-}
-
-template <class M>
-std::function<void()> Op(void (M::*op)()) {
-    return [op] {
-        if (M::instance) (M::instance->*op)();
-    };
-}
+using ui::PanelField;
+using ui::PanelOp;
 }  // namespace
 
 void RegisterShopPanels() {
     using ui::AddPanel;
-    AddPanel({"InvenExpansionUI", Field(&InventoryManager::InvenExpansionUI),
-              Op(&InventoryManager::CloseInvenExpansionUI)});
-    AddPanel({"extensionBuildingUI", Field(&BuildingManager::extensionBuildingUI),
-              Op(&BuildingManager::CloseExtensionBuildingUI)});
-    AddPanel({"gachaOddsUI", Field(&GachaManager::oddsUI), [] {
+    AddPanel({"InvenExpansionUI", PanelField(&InventoryManager::InvenExpansionUI),
+              PanelOp(&InventoryManager::CloseInvenExpansionUI)});
+    AddPanel({"extensionBuildingUI", PanelField(&BuildingManager::extensionBuildingUI),
+              PanelOp(&BuildingManager::CloseExtensionBuildingUI)});
+    AddPanel({"gachaOddsUI", PanelField(&GachaManager::oddsUI), [] {
                   if (GachaManager::instance && GachaManager::instance->oddsUI)
                       GachaManager::instance->oddsUI->SetActive(false);
               }});
-    AddPanel({"gachaUI2", Field(&GachaManager::gachaUI2), Op(&GachaManager::CloseGachaBG_UI)});
-    AddPanel({"shopUI", Field(&StoreManager::shopUI), Op(&StoreManager::CloseShopBtn)});
-    AddPanel({"secretShopUI", Field(&SecretShopManager::secretShopUI), Op(&SecretShopManager::CloseShopBtn)});
+    AddPanel({"gachaUI2", PanelField(&GachaManager::gachaUI2), PanelOp(&GachaManager::CloseGachaBG_UI)});
+    AddPanel({"shopUI", PanelField(&StoreManager::shopUI), PanelOp(&StoreManager::CloseShopBtn)});
+    AddPanel({"secretShopUI", PanelField(&SecretShopManager::secretShopUI),
+              PanelOp(&SecretShopManager::CloseShopBtn)});
 }

@@ -12,52 +12,49 @@
 #include "ui/UIManager.h"
 
 namespace {
-template <class M>
-std::function<GameObject*()> Field(GameObject* M::*field) {
-    return [field]() -> GameObject* { return M::instance ? M::instance->*field : nullptr; };
-}
-
-template <class M>
-std::function<void()> Op(void (M::*op)()) {
-    return [op] {
-        if (M::instance) (M::instance->*op)();
-    };
-}
+using ui::PanelField;
+using ui::PanelOp;
 }  // namespace
 
 void RegisterHudPanels() {
     using ui::AddPanel;
     // Messages and covers that come by themselves: they do not stop the camera.
-    AddPanel({"infoMessageUI", Field(&InfoMessageManager::infoMessageUI),
-              Op(&InfoMessageManager::CloseInfoMessageUI), false});
+    AddPanel({"infoMessageUI", PanelField(&InfoMessageManager::infoMessageUI),
+              PanelOp(&InfoMessageManager::CloseInfoMessageUI), false});
     AddPanel({"levelUpUI", [] { return LevelUpUI::instance ? LevelUpUI::instance->panel() : nullptr; },
-              Op(&LevelUpUI::CloseLevelUpUI_Ani), false});
-    AddPanel({"loadingUI", Field(&LoadingManager::loadingObj), {}, false});
+              PanelOp(&LevelUpUI::CloseLevelUpUI_Ani), false});
+    AddPanel({"loadingUI", PanelField(&LoadingManager::loadingObj), {}, false});
     // The HUD's own.
     // The back key leaves a settings page for the page it came from before it closes the panel.
-    AddPanel({"settingUI", Field(&UIManager::settingUI), [] {
+    AddPanel({"settingUI", PanelField(&UIManager::settingUI), [] {
                   if (!ui::SettingsBack() && UIManager::instance) UIManager::instance->CloseSettingUI();
               }});
     AddPanel({"scaleConfirmUI", [] { return ui::ScaleConfirmPanel(); }, [] { ui::RevertScaleTrial(); }});
-    AddPanel({"menuUI", Field(&UIManager::menuUI), Op(&UIManager::CloseMenuUI)});
-    AddPanel({"themeUI", Field(&UIManager::themeUI), Op(&UIManager::CloseThemeUI)});
+    AddPanel({"menuUI", PanelField(&UIManager::menuUI), PanelOp(&UIManager::CloseMenuUI)});
+    AddPanel({"themeUI", PanelField(&UIManager::themeUI), PanelOp(&UIManager::CloseThemeUI)});
     // The board's: the inventory and its detail, a slot's panel and what opens over it.
-    AddPanel({"inventoryUI", Field(&UIManager::inventoryUI), Op(&UIManager::CloseInventoryUI)});
-    AddPanel({"selectItemUI", Field(&UIManager::selectItemUI), Op(&UIManager::CloseSelectItemUI)});
-    AddPanel({"slotItemUI", Field(&UIManager::slotItemUI), Op(&UIManager::CloseSlotItemInfoUI)});
-    AddPanel({"selectDoughUI", Field(&UIManager::selectDoughUI), Op(&UIManager::CloseSelectDoughUI)});
-    AddPanel({"selectBreadUI", Field(&UIManager::selectBreadUI), Op(&UIManager::CloseSelectBreadUI)});
-    AddPanel({"repairUI", Field(&UIManager::repairUI), Op(&UIManager::CloseRepairUI)});
+    AddPanel({"inventoryUI", PanelField(&UIManager::inventoryUI), PanelOp(&UIManager::CloseInventoryUI)});
+    AddPanel({"selectItemUI", PanelField(&UIManager::selectItemUI), PanelOp(&UIManager::CloseSelectItemUI)});
+    AddPanel({"slotItemUI", PanelField(&UIManager::slotItemUI), PanelOp(&UIManager::CloseSlotItemInfoUI)});
     AddPanel(
-        {"yesOrNoUI_machine", Field(&UIManager::yesOrNoUI_machine), Op(&UIManager::CloseYesOrNo_Machine)});
-    AddPanel({"yesOrNoUI_rail", Field(&UIManager::yesOrNoUI_rail), Op(&UIManager::CloseYesOrNo_Rail)});
-    AddPanel({"yesOrNoUI_inven", Field(&UIManager::yesOrNoUI_inven), Op(&UIManager::CloseYesOrNo_Inven)});
+        {"selectDoughUI", PanelField(&UIManager::selectDoughUI), PanelOp(&UIManager::CloseSelectDoughUI)});
+    AddPanel(
+        {"selectBreadUI", PanelField(&UIManager::selectBreadUI), PanelOp(&UIManager::CloseSelectBreadUI)});
+    AddPanel({"repairUI", PanelField(&UIManager::repairUI), PanelOp(&UIManager::CloseRepairUI)});
+    AddPanel({"yesOrNoUI_machine", PanelField(&UIManager::yesOrNoUI_machine),
+              PanelOp(&UIManager::CloseYesOrNo_Machine)});
+    AddPanel(
+        {"yesOrNoUI_rail", PanelField(&UIManager::yesOrNoUI_rail), PanelOp(&UIManager::CloseYesOrNo_Rail)});
+    AddPanel({"yesOrNoUI_inven", PanelField(&UIManager::yesOrNoUI_inven),
+              PanelOp(&UIManager::CloseYesOrNo_Inven)});
     // The shops' (the shops add their managers' own panels, RegisterShopPanels).
-    AddPanel({"gachaUI", Field(&UIManager::gachaUI), Op(&UIManager::CloseGachaUI)});
-    AddPanel({"gachaResultUI", Field(&UIManager::gachaResultUI), Op(&UIManager::CloseGachaResultUI)});
+    AddPanel({"gachaUI", PanelField(&UIManager::gachaUI), PanelOp(&UIManager::CloseGachaUI)});
+    AddPanel(
+        {"gachaResultUI", PanelField(&UIManager::gachaResultUI), PanelOp(&UIManager::CloseGachaResultUI)});
     // The offline offer waits for one of its two buttons: the back key must not choose for the player.
-    AddPanel({"offlineRevenueUi", Field(&GameManager::offlineRevenueUi), {}});
-    AddPanel({"adInfoCanvas", Field(&GameManager::adInfoCanvas), Op(&GameManager::OnClickCloseAdInfoCanvas)});
+    AddPanel({"offlineRevenueUi", PanelField(&GameManager::offlineRevenueUi), {}});
+    AddPanel({"adInfoCanvas", PanelField(&GameManager::adInfoCanvas),
+              PanelOp(&GameManager::OnClickCloseAdInfoCanvas)});
 
     AddStateSection("toast", [](nlohmann::json& s) {
         const Toast* t = Toast::instance;

@@ -17,6 +17,18 @@ struct PanelEntry {
 
 // Adds (or replaces, by name) a panel. Areas that the HUD does not see add their own.
 void AddPanel(PanelEntry entry);
+// A panel entry's parts from a manager's field and operation, read through its instance when
+// asked (null or nothing while the manager does not exist).
+template <class M>
+std::function<GameObject*()> PanelField(GameObject* M::*field) {
+    return [field]() -> GameObject* { return M::instance ? M::instance->*field : nullptr; };
+}
+template <class M>
+std::function<void()> PanelOp(void (M::*op)()) {
+    return [op] {
+        if (M::instance) (M::instance->*op)();
+    };
+}
 const std::vector<PanelEntry>& Panels();
 const PanelEntry* FindPanel(const std::string& name);
 // What Enter does while the panel of that name is on top (its "yes"); empty: nothing.
