@@ -4,19 +4,13 @@
 # into docs/screenshots/saves_*_{kr,en}.png (headless, software renderer). Run after a build:
 #   tools/shots/saves.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-build="${1:-$here/build}"
-out="${2:-$here/docs/screenshots}"
-mkdir -p "$out"
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-export SDL_RENDER_DRIVER=software TZ=UTC
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-"$build/seed_save" "$work/seeded" 12 2_Kneader_Pink 3_Oven_Blue >/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/walk.sh"
+export TZ=UTC
+"$build/seed_save" "$seeded" 12 2_Kneader_Pink 3_Oven_Blue >/dev/null
 
 for lang in kr en; do
   dir="$work/$lang"
-  cp -r "$work/seeded" "$dir"
+  cp -r "$seeded" "$dir"
   # Exports go to ~/Documents: a home of its own, with one export in it.
   export HOME="$work/home-$lang"
   mkdir -p "$HOME/Documents"
